@@ -1,0 +1,28 @@
+// The application's life as the game sees it: going to the background and coming back, focus, and
+// quitting. The platform layer (or a test, or the scenario runner) reports them here; every active
+// component hears them through its hooks first, then the engine's own services (the save store
+// commits after the components had their say).
+#pragma once
+
+#include "engine/core/Event.h"
+
+namespace engine {
+
+class Application {
+public:
+    static void SetInBackground(bool isInBackground);
+    static void SetFocus(bool hasFocus);
+    // Components hear OnApplicationQuit, then OnAfterQuit runs. The caller ends the process.
+    static void Quit();
+
+    static bool IsInBackground();
+    static bool HasFocus();
+    static bool IsQuitting();
+
+    static Event<bool>& OnAfterBackground();
+    static Event<>& OnAfterQuit();
+
+    static void Reset();
+};
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+// Behaviour lives in components on scene objects. The scene calls their hooks:
+//   Awake        when the component is created (a scene load creates every component first),
+//   Start        before its first frame,
+//   Update       every frame, LateUpdate after every Update and routine of the frame,
+//   OnDestroy    when it is destroyed (at the end of the frame in which Destroy was asked),
+// and the application notices. An inactive object runs no hooks; a disabled component runs no
+// per-frame hooks. Every concrete component starts with ENGINE_COMPONENT(Type), which gives it a
+// type name (its name in scene files) and a copy for templates.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "engine/core/Object.h"
+#include "engine/core/Reflect.h"
+#include "engine/core/Routine.h"
+
+#define ENGINE_COMPONENT(Type)                                                              \
+public:                                                                                     \
+    static constexpr std::string_view kTypeName = #Type;                                   \
+    std::string_view TypeName() const override { return kTypeName; }                        \
+    std::unique_ptr<::engine::Component> Clone() const override {                           \
+        return std::make_unique<Type>(*this);                                               \
+    }
+
+namespace engine {
+
+class Scene;
+class SceneObject;
+
+class Component : public Object {
+public:
+    Component() = default;
+    // A copy keeps the settings and starts its own life: not awake, not started, no routines.
+    Component(const Component& other) : Object(other), m_IsEnabled(other.m_IsEnabled) {}
+    Component& operator=(const Component&) = delete;
+    ~Component() override = default;
+
+    virtual std::string_view TypeName() const = 0;
+    virtual std::unique_ptr<Component> Clone() const = 0;
+    // The authored fields; see Reflect.h.
+    virtual void Reflect(Reflector&) {}
+
+    // --- Lifecycle hooks ---
+    virtual void Awake() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDestroy() {}
+
+    // --- Application notices ---
+    virtual void OnApplicationPause(bool /*isInBackground*/) {}
+    virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+    virtual void OnApplicationQuit() {}
+
+    SceneObject& GetSceneObject() const { return *m_Owner; }
+    // The scene the component lives in; nullptr on a template.
+    Scene* GetScene() const;
+
+    bool IsEnabled() const { return m_IsEnabled; }
+    void SetEnabled(bool isEnabled);
+    bool IsActiveAndEnabled() const;
+    bool DidAwake() const { return m_DidAwake; }
+    bool DidStart() const { return m_DidStart; }
+
+    // --- Routines ---
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
+    bool IsRoutineRunning(RoutineHandle handle) const;
+
+private:
+    friend class Scene;
+    friend class SceneObject;
+
+    SceneObject* m_Owner = nullptr;
+    bool m_IsEnabled = true;
+    bool m_DidAwake = false;
+    bool m_DidStart = false;
+    bool m_IsDestroyed = false;  // OnDestroy has run; the memory goes with its object or at frame end
+    size_t m_SceneIndex = 0;     // place in the scene's component list
+};
+
+}  // namespace engine

@@ -1,0 +1,118 @@
+// Timed routines: C++20 coroutines that a component starts and that wait for the next frame, for
+// seconds of scaled game time or for seconds of real time.
+//
+//     engine::Routine Blink() {
+//         while (true) {
+//             Toggle();
+//             co_await engine::WaitSeconds{0.5f};
+//         }
+//     }
+//     m_Blink = StartRoutine(Blink());
+//
+// The first stretch runs at once inside StartRoutine. A routine stops when it returns, when its
+// handle is stopped, or when its component is destroyed or its object deactivated. Waits resume after
+// the per-frame steps and before the after-frame steps, never in the frame they began.
+#pragma once
+
+#include <coroutine>
+#include <cstdint>
+#include <exception>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class Component;
+
+struct NextFrame {};
+struct WaitSeconds {
+    float seconds;
+};
+struct WaitRealSeconds {
+    float seconds;
+};
+
+class Routine {
+public:
+    enum class WaitKind { None, NextFrame, ScaledSeconds, RealSeconds };
+
+    struct promise_type {
+        WaitKind waitKind = WaitKind::None;
+        double wakeAt = 0.0;
+        int64_t suspendFrame = 0;
+
+        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        // Game logic never throws across a routine; reaching this is a programming error.
+        void unhandled_exception() { std::terminate(); }
+
+        std::suspend_always await_transform(NextFrame);
+        std::suspend_always await_transform(WaitSeconds wait);
+        std::suspend_always await_transform(WaitRealSeconds wait);
+    };
+    using CoroutineHandle = std::coroutine_handle<promise_type>;
+
+    Routine(Routine&& other) noexcept : m_Coroutine(std::exchange(other.m_Coroutine, {})) {}
+    Routine& operator=(Routine&& other) noexcept;
+    Routine(const Routine&) = delete;
+    Routine& operator=(const Routine&) = delete;
+    ~Routine();
+
+    // Hands the coroutine over to the scheduler.
+    CoroutineHandle Release() { return std::exchange(m_Coroutine, {}); }
+
+private:
+    explicit Routine(CoroutineHandle coroutine) : m_Coroutine(coroutine) {}
+    CoroutineHandle m_Coroutine;
+};
+
+// Names one started routine. Stopping a finished or already stopped routine does nothing.
+struct RoutineHandle {
+    uint32_t id = 0;
+    bool IsNone() const { return id == 0; }
+    bool operator==(const RoutineHandle&) const = default;
+};
+
+// Runs the routines of one scene.
+class RoutineScheduler {
+public:
+    RoutineScheduler() = default;
+    RoutineScheduler(const RoutineScheduler&) = delete;
+    RoutineScheduler& operator=(const RoutineScheduler&) = delete;
+    ~RoutineScheduler();
+
+    RoutineHandle Start(Routine routine, Component& owner);
+    void Stop(RoutineHandle handle);
+    void StopAllOf(const Component& owner);
+    // Stops every routine whose component is gone, disabled by its object, or deactivated.
+    void StopInactive();
+    bool IsRunning(RoutineHandle handle) const;
+    // Resumes every routine whose wait is over.
+    void Tick();
+    void Clear();
+    size_t Count() const;
+
+private:
+    struct Entry {
+        Routine::CoroutineHandle coroutine;
+        Ref<Component> owner;
+        uint32_t id;
+        bool isStopped;
+        bool isRunning;
+    };
+
+    static bool IsReady(const Routine::promise_type& promise);
+    // Resumes entry `index`; false once the routine is over.
+    bool Resume(size_t index);
+    void Compact();
+
+    std::vector<Entry> m_Entries;
+    uint32_t m_LastId = 0;
+    int m_TickDepth = 0;
+};
+
+}  // namespace engine

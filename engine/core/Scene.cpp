@@ -1,0 +1,308 @@
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+#include <cassert>
+#include <unordered_map>
+
+namespace engine {
+
+namespace {
+
+uint64_t Key(Handle handle) { return (uint64_t{handle.index} << 32) | handle.generation; }
+
+// Points every reference that names something inside the copied templates at its copy.
+class RemapReflector final : public NullReflector {
+public:
+    explicit RemapReflector(const std::unordered_map<uint64_t, Object*>& copies) : m_Copies(copies) {}
+    using NullReflector::Field;
+    void Reference(std::string_view, RefBase& ref, const RefTarget&) override {
+        if (auto found = m_Copies.find(Key(ref.GetHandle())); found != m_Copies.end()) {
+            ref.SetHandle(found->second->GetHandle());
+        }
+    }
+
+private:
+    const std::unordered_map<uint64_t, Object*>& m_Copies;
+};
+
+}  // namespace
+
+struct Scene::CopyContext {
+    std::unordered_map<uint64_t, Object*> copies;  // original handle → its copy
+    std::vector<Component*> components;
+};
+
+Scene::Scene() = default;
+
+Scene::~Scene() {
+    // Unloading the last scene destroys everything, survivors included.
+    for (auto& root : m_Roots) root->m_SurvivesSceneLoad = false;
+    DestroyAllButSurvivors();
+    m_Routines.Clear();
+}
+
+// --- Objects ---
+
+SceneObject& Scene::CreateObject(std::string name, SceneObject* parent) {
+    assert(!parent || parent->m_Scene == this);
+    if (parent) return parent->CreateChild(std::move(name));
+    auto object = std::make_unique<SceneObject>(std::move(name));
+    object->m_Scene = this;
+    m_Roots.push_back(std::move(object));
+    return *m_Roots.back();
+}
+
+std::unique_ptr<SceneObject> Scene::CopyTree(const SceneObject& prototype, SceneObject* parent, CopyContext& context) {
+    auto copy = std::make_unique<SceneObject>(prototype.m_Name);
+    copy->m_Tag = prototype.m_Tag;
+    copy->m_Layer = prototype.m_Layer;
+    copy->m_IsActive = prototype.m_IsActive;
+    copy->m_LocalPosition = prototype.m_LocalPosition;
+    copy->m_LocalRotation = prototype.m_LocalRotation;
+    copy->m_LocalScale = prototype.m_LocalScale;
+    copy->m_Scene = this;
+    copy->m_Parent = parent;
+    context.copies[Key(prototype.GetHandle())] = copy.get();
+    for (const auto& original : prototype.m_Components) {
+        std::unique_ptr<Component> clone = original->Clone();
+        clone->m_Owner = copy.get();
+        context.copies[Key(original->GetHandle())] = clone.get();
+        context.components.push_back(clone.get());
+        copy->m_Components.push_back(std::move(clone));
+    }
+    for (const auto& child : prototype.m_Children) {
+        copy->m_Children.push_back(CopyTree(*child, copy.get(), context));
+    }
+    return copy;
+}
+
+SceneObject& Scene::Instantiate(const SceneObject& prototype, SceneObject* parent) {
+    assert(!parent || parent->m_Scene == this);
+    CopyContext context;
+    std::unique_ptr<SceneObject> copy = CopyTree(prototype, parent, context);
+    RemapReflector remap(context.copies);
+    for (Component* component : context.components) component->Reflect(remap);
+
+    SceneObject& placed = *copy;
+    (parent ? parent->m_Children : m_Roots).push_back(std::move(copy));
+    for (Component* component : context.components) Register(*component);
+    AwakeTree(placed);
+    return placed;
+}
+
+std::vector<SceneObject*> Scene::InstantiateAll(std::span<const SceneObject* const> prototypes) {
+    CopyContext context;
+    std::vector<std::unique_ptr<SceneObject>> copies;
+    for (const SceneObject* prototype : prototypes) copies.push_back(CopyTree(*prototype, nullptr, context));
+    RemapReflector remap(context.copies);
+    for (Component* component : context.components) component->Reflect(remap);
+
+    std::vector<SceneObject*> placed;
+    for (auto& copy : copies) {
+        placed.push_back(copy.get());
+        m_Roots.push_back(std::move(copy));
+    }
+    // Every component exists before the first one is awoken.
+    for (Component* component : context.components) Register(*component);
+    for (SceneObject* object : placed) AwakeTree(*object);
+    return placed;
+}
+
+void Scene::Destroy(SceneObject& object) {
+    assert(object.m_Scene == this);
+    if (object.m_IsPendingDestroy) return;
+    object.m_IsPendingDestroy = true;
+    m_PendingObjects.emplace_back(&object);
+}
+
+void Scene::Destroy(Component& component) {
+    assert(component.GetScene() == this);
+    m_PendingComponents.emplace_back(&component);
+}
+
+void Scene::FlushDestroyed() {
+    // Destroying may ask for more destruction (an OnDestroy that destroys another object).
+    for (size_t i = 0; i < m_PendingObjects.size(); ++i) {
+        if (SceneObject* object = m_PendingObjects[i].Get()) {
+            DestroyNow(*object);
+            DetachAndDelete(*object);
+        }
+    }
+    for (size_t i = 0; i < m_PendingComponents.size(); ++i) {
+        Component* component = m_PendingComponents[i].Get();
+        if (!component) continue;
+        DestroyComponentNow(*component);
+        auto& list = component->m_Owner->m_Components;
+        std::erase_if(list, [component](const auto& owned) { return owned.get() == component; });
+    }
+    m_PendingObjects.clear();
+    m_PendingComponents.clear();
+    if (m_HasHoles) CompactComponents();
+}
+
+void Scene::DestroyAllButSurvivors() {
+    for (size_t i = 0; i < m_Roots.size();) {
+        SceneObject& root = *m_Roots[i];
+        if (root.m_SurvivesSceneLoad) {
+            ++i;
+            continue;
+        }
+        DestroyNow(root);
+        m_Roots.erase(m_Roots.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    FlushDestroyed();
+    m_StartQueue.clear();
+    m_Routines.StopInactive();
+}
+
+void Scene::MarkSurvivesLoad(SceneObject& root) {
+    assert(root.m_Scene == this);
+    // Only roots survive; a child goes with its parent.
+    if (root.m_Parent) root.SetParent(nullptr);
+    root.m_SurvivesSceneLoad = true;
+}
+
+SceneObject* Scene::FindObject(std::string_view name) const {
+    std::vector<const SceneObject*> open;
+    for (auto it = m_Roots.rbegin(); it != m_Roots.rend(); ++it) open.push_back(it->get());
+    while (!open.empty()) {
+        const SceneObject* object = open.back();
+        open.pop_back();
+        if (object->m_Name == name && !object->m_IsPendingDestroy) return const_cast<SceneObject*>(object);
+        for (auto it = object->m_Children.rbegin(); it != object->m_Children.rend(); ++it) open.push_back(it->get());
+    }
+    return nullptr;
+}
+
+// --- Components ---
+
+bool Scene::IsFindable(const Component& component) {
+    return !component.m_IsDestroyed && component.m_Owner->IsActiveInHierarchy();
+}
+
+void Scene::Register(Component& component) {
+    component.m_SceneIndex = m_Components.size();
+    m_Components.push_back(&component);
+}
+
+void Scene::AwakeComponent(Component& component) {
+    if (component.m_DidAwake || component.m_IsDestroyed) return;
+    component.m_DidAwake = true;
+    component.Awake();
+    m_StartQueue.emplace_back(&component);
+}
+
+void Scene::AwakeTree(SceneObject& object) {
+    if (!object.IsActiveInHierarchy()) return;
+    // By index: an Awake may add components or children.
+    for (size_t i = 0; i < object.m_Components.size(); ++i) AwakeComponent(*object.m_Components[i]);
+    for (size_t i = 0; i < object.m_Children.size(); ++i) AwakeTree(*object.m_Children[i]);
+}
+
+void Scene::OnActivated(SceneObject& object) {
+    if (!object.IsActiveInHierarchy()) return;
+    AwakeTree(object);
+    // Awoken earlier but never started (it was inactive or disabled at its first chance).
+    std::vector<SceneObject*> open{&object};
+    while (!open.empty()) {
+        SceneObject* current = open.back();
+        open.pop_back();
+        if (!current->m_IsActive) continue;
+        for (auto& component : current->m_Components) {
+            if (component->m_DidAwake && !component->m_DidStart) m_StartQueue.emplace_back(component.get());
+        }
+        for (auto& child : current->m_Children) open.push_back(child.get());
+    }
+}
+
+void Scene::OnDeactivated() { m_Routines.StopInactive(); }
+
+void Scene::DestroyComponentNow(Component& component) {
+    if (component.m_IsDestroyed) return;
+    component.m_IsDestroyed = true;
+    if (component.m_DidAwake) component.OnDestroy();
+    m_Routines.StopAllOf(component);
+    m_Components[component.m_SceneIndex] = nullptr;
+    m_HasHoles = true;
+}
+
+void Scene::DestroyNow(SceneObject& object) {
+    object.m_IsPendingDestroy = true;
+    for (size_t i = 0; i < object.m_Children.size(); ++i) DestroyNow(*object.m_Children[i]);
+    for (size_t i = 0; i < object.m_Components.size(); ++i) DestroyComponentNow(*object.m_Components[i]);
+}
+
+void Scene::DetachAndDelete(SceneObject& object) {
+    auto& siblings = object.m_Parent ? object.m_Parent->m_Children : m_Roots;
+    std::erase_if(siblings, [&object](const auto& sibling) { return sibling.get() == &object; });
+}
+
+void Scene::CompactComponents() {
+    size_t kept = 0;
+    for (Component* component : m_Components) {
+        if (!component) continue;
+        component->m_SceneIndex = kept;
+        m_Components[kept++] = component;
+    }
+    m_Components.resize(kept);
+    m_HasHoles = false;
+}
+
+// --- Frames ---
+
+void Scene::RunFrame() {
+    m_IsInFrame = true;
+    // Start: by index, since a Start may create components that then start in this frame too.
+    for (size_t i = 0; i < m_StartQueue.size(); ++i) {
+        Component* component = m_StartQueue[i].Get();
+        if (!component || component->m_DidStart || !component->IsActiveAndEnabled()) continue;
+        component->m_DidStart = true;
+        component->Start();
+    }
+    m_StartQueue.clear();
+
+    // Components added during a step wait for the next frame's Start.
+    const size_t count = m_Components.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* component = m_Components[i];
+        if (component && component->m_DidStart && component->IsActiveAndEnabled()) component->Update();
+    }
+    m_Routines.Tick();
+    for (size_t i = 0; i < count; ++i) {
+        Component* component = m_Components[i];
+        if (component && component->m_DidStart && component->IsActiveAndEnabled()) component->LateUpdate();
+    }
+    FlushDestroyed();
+    m_IsInFrame = false;
+}
+
+// --- Application notices ---
+
+void Scene::BroadcastPause(bool isInBackground) {
+    const size_t count = m_Components.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (Component* component = m_Components[i]; component && component->m_DidAwake && component->IsActiveAndEnabled()) {
+            component->OnApplicationPause(isInBackground);
+        }
+    }
+}
+
+void Scene::BroadcastFocus(bool hasFocus) {
+    const size_t count = m_Components.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (Component* component = m_Components[i]; component && component->m_DidAwake && component->IsActiveAndEnabled()) {
+            component->OnApplicationFocus(hasFocus);
+        }
+    }
+}
+
+void Scene::BroadcastQuit() {
+    const size_t count = m_Components.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (Component* component = m_Components[i]; component && component->m_DidAwake && component->IsActiveAndEnabled()) {
+            component->OnApplicationQuit();
+        }
+    }
+}
+
+}  // namespace engine

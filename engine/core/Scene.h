@@ -1,0 +1,123 @@
+// The live world: root objects, the list of every component for the frame steps, the routines and
+// the objects waiting to be destroyed. There is one scene at a time (SceneManager swaps its content);
+// objects marked to survive a load stay when the next scene's content arrives.
+//
+// Order of one frame (RunFrame):
+//   1. Start of every component that has not started yet (in creation order),
+//   2. Update of every component,
+//   3. routines whose wait is over,
+//   4. LateUpdate of every component,
+//   5. destruction of everything Destroy was asked for during the frame.
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+#include "engine/core/SceneObject.h"
+
+namespace engine {
+
+class Scene {
+public:
+    Scene();
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    // --- Objects ---
+    SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
+    // Copies a template with its children and components under `parent` (nullptr: a root). References
+    // that point inside the template are moved to the copy; others keep their target. The copies are
+    // created first and then awoken, like a scene load.
+    SceneObject& Instantiate(const SceneObject& prototype, SceneObject* parent = nullptr);
+    // The same for several templates at once, remapping references between them too (a scene load).
+    std::vector<SceneObject*> InstantiateAll(std::span<const SceneObject* const> prototypes);
+
+    // Takes effect at the end of the frame, or at FlushDestroyed for tools that run no frames.
+    void Destroy(SceneObject& object);
+    void Destroy(Component& component);
+    void FlushDestroyed();
+    // Destroys every root that is not marked to survive scene loads, at once.
+    void DestroyAllButSurvivors();
+    // Keeps a root object (and everything under it) when the next scene loads.
+    void MarkSurvivesLoad(SceneObject& root);
+
+    size_t GetRootCount() const { return m_Roots.size(); }
+    SceneObject& GetRoot(size_t index) const { return *m_Roots[index]; }
+    // The first live object with that name, searching depth first from the roots.
+    SceneObject* FindObject(std::string_view name) const;
+
+    // --- Components ---
+    // The first live component of type T on an active object, in creation order.
+    template <class T>
+    T* FindFirst() const {
+        for (Component* component : m_Components) {
+            if (component && IsFindable(*component)) {
+                if (auto* typed = dynamic_cast<T*>(component)) return typed;
+            }
+        }
+        return nullptr;
+    }
+    template <class T>
+    void FindAll(std::vector<T*>& found) const {
+        for (Component* component : m_Components) {
+            if (component && IsFindable(*component)) {
+                if (auto* typed = dynamic_cast<T*>(component)) found.push_back(typed);
+            }
+        }
+    }
+    template <class T>
+    int Count() const {
+        int count = 0;
+        for (Component* component : m_Components) {
+            if (component && IsFindable(*component) && dynamic_cast<T*>(component)) ++count;
+        }
+        return count;
+    }
+
+    // --- Frames ---
+    void RunFrame();
+    bool IsInFrame() const { return m_IsInFrame; }
+    RoutineScheduler& GetRoutines() { return m_Routines; }
+
+    // --- Application notices, to every active component ---
+    void BroadcastPause(bool isInBackground);
+    void BroadcastFocus(bool hasFocus);
+    void BroadcastQuit();
+
+private:
+    friend class SceneObject;
+    friend class Component;
+    struct CopyContext;
+
+    std::unique_ptr<SceneObject> CopyTree(const SceneObject& prototype, SceneObject* parent, CopyContext& context);
+
+    static bool IsFindable(const Component& component);
+    void Register(Component& component);
+    void RegisterTree(SceneObject& object);
+    // Awake for every component of the tree whose object is active, then queue it for Start.
+    void AwakeTree(SceneObject& object);
+    void AwakeComponent(Component& component);
+    // The tree became active: awake what never was, queue for Start what never started.
+    void OnActivated(SceneObject& object);
+    void OnDeactivated();
+    void DestroyNow(SceneObject& object);
+    void DestroyComponentNow(Component& component);
+    void CompactComponents();
+    void DetachAndDelete(SceneObject& object);
+
+    std::vector<std::unique_ptr<SceneObject>> m_Roots;
+    std::vector<Component*> m_Components;  // creation order; nullptr where one was destroyed
+    std::vector<Ref<Component>> m_StartQueue;
+    std::vector<Ref<SceneObject>> m_PendingObjects;
+    std::vector<Ref<Component>> m_PendingComponents;
+    RoutineScheduler m_Routines;
+    bool m_IsInFrame = false;
+    bool m_HasHoles = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,145 @@
+#include "engine/core/SceneObject.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+SceneObject::SceneObject(std::string name) : m_Name(std::move(name)) {}
+
+// Children and components go with their object; their handles die with them.
+SceneObject::~SceneObject() = default;
+
+std::unique_ptr<SceneObject> SceneObject::CreatePrototype(std::string name) {
+    return std::make_unique<SceneObject>(std::move(name));
+}
+
+bool SceneObject::IsActiveInHierarchy() const {
+    for (const SceneObject* object = this; object; object = object->m_Parent) {
+        if (!object->m_IsActive) return false;
+    }
+    return true;
+}
+
+void SceneObject::SetActive(bool isActive) {
+    if (m_IsActive == isActive) return;
+    m_IsActive = isActive;
+    if (!m_Scene) return;
+    if (isActive) {
+        if (IsActiveInHierarchy()) m_Scene->OnActivated(*this);
+    } else {
+        m_Scene->OnDeactivated();
+    }
+}
+
+SceneObject* SceneObject::FindChild(std::string_view path) const {
+    const size_t slash = path.find('/');
+    const std::string_view first = path.substr(0, slash);
+    for (const auto& child : m_Children) {
+        if (child->m_Name != first) continue;
+        if (slash == std::string_view::npos) return child.get();
+        if (SceneObject* found = child->FindChild(path.substr(slash + 1))) return found;
+    }
+    return nullptr;
+}
+
+SceneObject& SceneObject::CreateChild(std::string name) {
+    auto child = std::make_unique<SceneObject>(std::move(name));
+    child->m_Scene = m_Scene;
+    child->m_Parent = this;
+    m_Children.push_back(std::move(child));
+    return *m_Children.back();
+}
+
+bool SceneObject::IsUnder(const SceneObject& ancestor) const {
+    for (const SceneObject* object = this; object; object = object->m_Parent) {
+        if (object == &ancestor) return true;
+    }
+    return false;
+}
+
+void SceneObject::SetParent(SceneObject* parent, bool keepWorldTransform) {
+    if (parent == m_Parent) return;
+    assert(!parent || parent->m_Scene == m_Scene);
+    assert(!parent || !parent->IsUnder(*this));
+    assert((parent || m_Scene) && "a template object needs a parent");
+    const glm::vec3 worldPosition = GetPosition();
+    const glm::quat worldRotation = GetRotation();
+    const glm::vec3 worldScale = GetLossyScale();
+
+    auto& from = m_Parent ? m_Parent->m_Children : m_Scene->m_Roots;
+    auto found = std::find_if(from.begin(), from.end(), [this](const auto& child) { return child.get() == this; });
+    assert(found != from.end());
+    std::unique_ptr<SceneObject> self = std::move(*found);
+    from.erase(found);
+    auto& to = parent ? parent->m_Children : m_Scene->m_Roots;
+    m_Parent = parent;
+    to.push_back(std::move(self));
+
+    if (keepWorldTransform) {
+        SetPosition(worldPosition);
+        SetRotation(worldRotation);
+        const glm::vec3 parentScale = parent ? parent->GetLossyScale() : glm::vec3(1.0f);
+        m_LocalScale = worldScale / parentScale;
+    }
+    if (m_Scene) {
+        if (IsActiveInHierarchy()) {
+            m_Scene->OnActivated(*this);
+        } else {
+            m_Scene->OnDeactivated();
+        }
+    }
+}
+
+glm::mat4 SceneObject::GetLocalMatrix() const {
+    return glm::translate(glm::mat4(1.0f), m_LocalPosition) * glm::mat4_cast(m_LocalRotation) *
+           glm::scale(glm::mat4(1.0f), m_LocalScale);
+}
+
+glm::mat4 SceneObject::GetLocalToWorld() const {
+    return m_Parent ? m_Parent->GetLocalToWorld() * GetLocalMatrix() : GetLocalMatrix();
+}
+
+glm::vec3 SceneObject::GetPosition() const {
+    return m_Parent ? glm::vec3(m_Parent->GetLocalToWorld() * glm::vec4(m_LocalPosition, 1.0f)) : m_LocalPosition;
+}
+
+void SceneObject::SetPosition(const glm::vec3& worldPosition) {
+    m_LocalPosition = m_Parent ? glm::vec3(glm::inverse(m_Parent->GetLocalToWorld()) * glm::vec4(worldPosition, 1.0f))
+                               : worldPosition;
+}
+
+glm::quat SceneObject::GetRotation() const {
+    return m_Parent ? m_Parent->GetRotation() * m_LocalRotation : m_LocalRotation;
+}
+
+void SceneObject::SetRotation(const glm::quat& worldRotation) {
+    m_LocalRotation = m_Parent ? glm::inverse(m_Parent->GetRotation()) * worldRotation : worldRotation;
+}
+
+glm::vec3 SceneObject::GetLossyScale() const {
+    return m_Parent ? m_Parent->GetLossyScale() * m_LocalScale : m_LocalScale;
+}
+
+glm::vec3 SceneObject::GetForward() const { return GetRotation() * glm::vec3(0.0f, 0.0f, 1.0f); }
+glm::vec3 SceneObject::GetRight() const { return GetRotation() * glm::vec3(1.0f, 0.0f, 0.0f); }
+glm::vec3 SceneObject::GetUp() const { return GetRotation() * glm::vec3(0.0f, 1.0f, 0.0f); }
+
+Component& SceneObject::AddComponent(std::unique_ptr<Component> component) {
+    assert(component && !component->m_Owner);
+    component->m_Owner = this;
+    m_Components.push_back(std::move(component));
+    Component& added = *m_Components.back();
+    if (m_Scene) {
+        m_Scene->Register(added);
+        if (IsActiveInHierarchy()) m_Scene->AwakeComponent(added);
+    }
+    return added;
+}
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+# Shared by ./play and ./test: installs the Debian packages the build needs when any is missing.
+# Sourced, not run.
+
+CINEMA_PACKAGES=(
+  cmake ninja-build g++ clang libclang-rt-14-dev ccache pkg-config
+  libsdl2-dev libgl-dev libegl-dev libgl1-mesa-dri libegl-mesa0 libgles2
+  libglm-dev nlohmann-json3-dev libsqlite3-dev libimgui-dev libstb-dev fonts-dejavu-core
+  googletest libgtest-dev libgmock-dev libbenchmark-dev
+)
+
+cinema_install_packages() {
+  local missing=()
+  for package in "${CINEMA_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
+  done
+  [[ ${#missing[@]} -eq 0 ]] && return 0
+  echo "Installing missing packages: ${missing[*]}"
+  local sudo=()
+  [[ $(id -u) -ne 0 ]] && sudo=(sudo)
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# ccache keeps rebuilds cheap across clones; its folder lives beside the user's other caches.
+export CCACHE_DIR=${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/cinema-ccache}
+
+cinema_jobs() {
+  nproc 2>/dev/null || echo 2
+}
