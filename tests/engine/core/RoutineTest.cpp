@@ -1,0 +1,131 @@
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Scene.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using engine::Component;
+using engine::Routine;
+
+class Ticker : public Component {
+    ENGINE_COMPONENT(Ticker)
+public:
+    std::vector<int> frames;  // Time::FrameCount at every stretch
+
+    Routine EveryFrame(int count) {
+        for (int i = 0; i < count; ++i) {
+            frames.push_back(static_cast<int>(engine::Time::FrameCount()));
+            co_await engine::NextFrame{};
+        }
+    }
+    Routine AfterScaled(float seconds) {
+        frames.push_back(static_cast<int>(engine::Time::FrameCount()));
+        co_await engine::WaitSeconds{seconds};
+        frames.push_back(static_cast<int>(engine::Time::FrameCount()));
+    }
+    Routine AfterReal(float seconds) {
+        frames.push_back(static_cast<int>(engine::Time::FrameCount()));
+        co_await engine::WaitRealSeconds{seconds};
+        frames.push_back(static_cast<int>(engine::Time::FrameCount()));
+    }
+};
+
+struct SelfStopper : Component {
+    ENGINE_COMPONENT(SelfStopper)
+    engine::RoutineHandle handle;
+    int stretches = 0;
+    int childStretches = 0;
+    Routine Child() {
+        ++childStretches;
+        co_await engine::NextFrame{};
+        ++childStretches;
+    }
+    Routine Main() {
+        while (true) {
+            ++stretches;
+            StartRoutine(Child());
+            if (stretches == 2) StopRoutine(handle);
+            co_await engine::NextFrame{};
+        }
+    }
+};
+
+class RoutineTest : public testsupport::EngineFixture {
+protected:
+    Ticker& MakeTicker() {
+        Ticker& ticker = GetScene().CreateObject("ticker").AddComponent<Ticker>();
+        RunFrames(1);  // frame 1: started
+        return ticker;
+    }
+};
+
+TEST_F(RoutineTest, FirstStretchRunsAtOnceThenOncePerFrame) {
+    Ticker& ticker = MakeTicker();
+    ticker.StartRoutine(ticker.EveryFrame(3));
+    EXPECT_EQ(ticker.frames, (std::vector<int>{1}));
+    RunFrames(5);
+    EXPECT_EQ(ticker.frames, (std::vector<int>{1, 2, 3}));
+}
+
+struct WaitCase {
+    const char* name;
+    float timeScale;
+    bool isReal;
+    float seconds;
+    int wakeFrame;  // the frame (counting from the start frame 1) in which the routine resumes
+};
+
+class RoutineWaitTest : public RoutineTest, public ::testing::WithParamInterface<WaitCase> {};
+
+TEST_P(RoutineWaitTest, WaitsResumeOnTheFrameTheirTimeIsReached) {
+    const WaitCase& c = GetParam();
+    engine::Time::SetTimeScale(c.timeScale);
+    Ticker& ticker = MakeTicker();
+    ticker.StartRoutine(c.isReal ? ticker.AfterReal(c.seconds) : ticker.AfterScaled(c.seconds));
+    RunFrames(200);
+    const std::vector<int> expected = c.wakeFrame > 0 ? std::vector<int>{1, c.wakeFrame} : std::vector<int>{1};
+    EXPECT_EQ(ticker.frames, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Waits, RoutineWaitTest,
+    ::testing::Values(WaitCase{"scaled", 1.0f, false, 1.0f, 61}, WaitCase{"scaledFaster", 2.0f, false, 1.0f, 31},
+                      WaitCase{"scaledStopped", 0.0f, false, 0.1f, 0} /* never resumes */,
+                      WaitCase{"realIgnoresScale", 2.0f, true, 1.0f, 61},
+                      WaitCase{"zeroWaitsOneFrame", 1.0f, false, 0.0f, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RoutineTest, StoppedByHandleByDestructionAndByDeactivation) {
+    Ticker& byHandle = MakeTicker();
+    Ticker& byDestroy = GetScene().CreateObject("b").AddComponent<Ticker>();
+    Ticker& byDeactivate = GetScene().CreateObject("c").AddComponent<Ticker>();
+    RunFrames(1);
+    const auto handle = byHandle.StartRoutine(byHandle.EveryFrame(100));
+    byDestroy.StartRoutine(byDestroy.EveryFrame(100));
+    byDeactivate.StartRoutine(byDeactivate.EveryFrame(100));
+    EXPECT_TRUE(byHandle.IsRoutineRunning(handle));
+
+    byHandle.StopRoutine(handle);
+    GetScene().Destroy(byDestroy.GetSceneObject());
+    byDeactivate.GetSceneObject().SetActive(false);
+    RunFrames(3);
+
+    EXPECT_FALSE(byHandle.IsRoutineRunning(handle));
+    EXPECT_EQ(byHandle.frames.size(), 1u);
+    EXPECT_EQ(byDeactivate.frames.size(), 1u);
+    EXPECT_EQ(GetScene().GetRoutines().Count(), 0u);
+}
+
+TEST_F(RoutineTest, ARoutineMayStopItselfAndStartOthers) {
+    auto& stopper = GetScene().CreateObject("s").AddComponent<SelfStopper>();
+    RunFrames(1);
+    stopper.handle = stopper.StartRoutine(stopper.Main());
+    RunFrames(4);
+    EXPECT_EQ(stopper.stretches, 2);
+    EXPECT_EQ(stopper.childStretches, 4);
+}
+
+}  // namespace
