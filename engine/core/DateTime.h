@@ -10,6 +10,14 @@
 
 namespace engine {
 
+// A length of time, as the difference of two dates gives it.
+struct TimeSpan {
+    double seconds = 0.0;
+    double TotalSeconds() const { return seconds; }
+    double TotalMinutes() const { return seconds / 60.0; }
+    double TotalHours() const { return seconds / 3600.0; }
+};
+
 class DateTime {
 public:
     DateTime() = default;
@@ -21,6 +29,7 @@ public:
     DateTime AddSeconds(double seconds) const;
     // this − other, in seconds: negative when other is later.
     double SecondsSince(const DateTime& other) const;
+    TimeSpan operator-(const DateTime& other) const { return {SecondsSince(other)}; }
 
     // The fixed culture's general date and time text: "yyyy-MM-dd HH:mm:ss" (whole seconds).
     std::string ToText() const;

@@ -11,6 +11,7 @@ struct SceneManagerState {
     SceneManager::Loader loader;
     int activeIndex = -1;
     int pendingIndex = -1;
+    bool isLoading = false;
     Event<> onEndOfFrame;
     Event<int> onSceneLoaded;
 };
@@ -32,7 +33,9 @@ Event<int>& SceneManager::OnSceneLoaded() { return State().onSceneLoaded; }
 
 void SceneManager::LoadScene(int index) {
     assert(index >= 0);
-    if (GetScene().IsInFrame()) {
+    // A load asked while a frame runs or while a scene's components awake (a launch scene that loads
+    // the next one) waits for the end of the frame.
+    if (GetScene().IsInFrame() || State().isLoading) {
         State().pendingIndex = index;
     } else {
         LoadNow(index);
@@ -45,7 +48,14 @@ void SceneManager::LoadNow(int index) {
     state.pendingIndex = -1;
     state.scene->DestroyAllButSurvivors();
     state.activeIndex = index;
-    state.loader(index, *state.scene);
+    state.isLoading = true;
+    try {
+        state.loader(index, *state.scene);
+    } catch (...) {
+        state.isLoading = false;
+        throw;
+    }
+    state.isLoading = false;
     state.onSceneLoaded.Raise(index);
 }
 

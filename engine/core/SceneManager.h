@@ -23,7 +23,8 @@ public:
     // How many scenes are loaded: 1 once a scene is, 0 before. (One scene at a time.)
     static int GetLoadedSceneCount();
 
-    // Asks for scene `index`; during a frame it happens at the end of that frame, otherwise at once.
+    // Asks for scene `index`: at once between frames; at the end of the frame when asked during one or
+    // while another scene is loading.
     static void LoadScene(int index);
     static void ReloadActiveScene() { LoadScene(GetActiveIndex()); }
     static bool IsLoadPending();

@@ -1,0 +1,44 @@
+// Runs a session: the start-up sequence (on creation and on the first frame), the game-wide pause,
+// the trips to the background and back, the total time played and the reload after a prestige.
+//
+// This is the session's composition root: its .cpp calls into every subsystem's start-up, which is
+// why it alone in core/ reaches up to economy/, progression/, interface/ and services/.
+#pragma once
+
+#include "engine/core/Object.h"
+#include "game/core/SingletonMB.h"
+
+namespace game {
+
+class OfflineEarningsManager;
+class ZoneManager;
+
+class GameManager : public SingletonMB<GameManager> {
+    ENGINE_COMPONENT(GameManager)
+public:
+    void Awake() override;
+    void Start() override;
+    void OnApplicationPause(bool isInBackground) override;
+
+    void Pause();
+    void Resume();
+    bool IsPause() const { return m_Pause; }
+    // Reloads the loaded scene: every component is destroyed and made again, and the start-up reruns.
+    void Reload();
+    // Stored total plus the real time since the application started, in seconds.
+    float GetTotalTimePlayed() const;
+    // The last start-up stage: bonuses and the main menu.
+    void InitSideSystems();
+
+    bool DidStart() const { return m_DidStart; }
+
+private:
+    void OnTutorialEnd();
+
+    engine::Ref<ZoneManager> m_ZoneManager;
+    engine::Ref<OfflineEarningsManager> m_OfflineEarningManager;
+    bool m_DidStart = false;
+    bool m_Pause = false;
+};
+
+}  // namespace game

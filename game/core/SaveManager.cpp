@@ -1,0 +1,106 @@
+#include "game/core/SaveManager.h"
+
+#include <algorithm>
+
+#include "engine/core/Culture.h"
+#include "engine/core/Time.h"
+#include "engine/store/Store.h"
+
+namespace game {
+
+namespace {
+
+engine::Store& Store() { return engine::Store::Get(); }
+
+
+}  // namespace
+
+std::string SaveManager::CurrencyKey(ECurrency currency) { return std::to_string(static_cast<int>(currency)); }
+
+// --- Prestige ---
+
+int SaveManager::GetPrestigeLevel() const {
+    const int stored = Store().GetInt(c_PrestigeLevelKey, 0);
+    return std::clamp(stored, 0, std::max(0, m_PrestigeCount - 1));
+}
+
+void SaveManager::IncrementPrestige() {
+    const int level = Store().GetInt(c_PrestigeLevelKey, 0);
+    if (level + 1 < m_PrestigeCount) Store().SetInt(c_PrestigeLevelKey, level + 1);
+}
+
+void SaveManager::Reset() {
+    // The level as stored, not clamped: the caller has already raised it.
+    const int level = Store().GetInt(c_PrestigeLevelKey, 0);
+    const bool isHapticActive = IsHapticActive();
+    Store().DeleteAll();
+    Store().SetInt(c_NewPrestigeKey, 1);
+    Store().SetInt(c_PrestigeLevelKey, level);
+    // A returning player after the reload: no tutorial, no offline earnings for the time before.
+    SetLastConnectionDate();
+    SetHapticActive(isHapticActive);
+}
+
+// --- Upgrades and zones ---
+
+void SaveManager::SaveCurrentLevel(const std::string& upgradeTag, int level) {
+    Store().SetInt(upgradeTag, level);
+    // A bought level is money spent: it must not be lost to a crash.
+    Store().Flush();
+}
+
+int SaveManager::GetCurrentLevel(const std::string& upgradeTag) const { return Store().GetInt(upgradeTag, 0); }
+
+bool SaveManager::IsUnlock(const std::string& zoneTag) const { return Store().GetInt(zoneTag, 0) == 1; }
+
+void SaveManager::Unlock(const std::string& zoneTag) { Store().SetInt(zoneTag, 1); }
+
+// --- Currency ---
+
+void SaveManager::SaveCurrencyAmount(ECurrency currency, double totalAmount) {
+    Store().SetString(CurrencyKey(currency), engine::Culture::FormatGeneral(totalAmount));
+}
+
+double SaveManager::GetCurrencyAmount(ECurrency currency) const {
+    const std::string text = Store().GetString(CurrencyKey(currency), "0");
+    return engine::Culture::ParseDouble(text).value_or(0.0);
+}
+
+// --- Dates ---
+
+void SaveManager::SetLastConnectionDate() {
+    Store().SetString(c_LastDateTimeKey, engine::Time::LocalNow().ToText());
+}
+
+engine::DateTime SaveManager::GetLastConnectionDate() const {
+    const engine::DateTime now = engine::Time::LocalNow();
+    if (!Store().HasKey(c_LastDateTimeKey)) return now;
+    return engine::DateTime::Parse(Store().GetString(c_LastDateTimeKey)).value_or(now);
+}
+
+bool SaveManager::AlreadyConnect() const { return Store().HasKey(c_LastDateTimeKey); }
+
+engine::TimeSpan SaveManager::GetDiffTimeSpan() const {
+    const engine::DateTime now = engine::Time::LocalNow();
+    if (!Store().HasKey(c_LastDateTimeKey)) return {};
+    const std::optional<engine::DateTime> last = engine::DateTime::Parse(Store().GetString(c_LastDateTimeKey));
+    return last ? now - *last : engine::TimeSpan{};
+}
+
+// --- Options and times ---
+
+bool SaveManager::IsHapticActive() const { return Store().GetInt(c_HapticKey, 1) == 1; }
+
+void SaveManager::SetHapticActive(bool active) { Store().SetInt(c_HapticKey, active ? 1 : 0); }
+
+float SaveManager::GetCurrentTotalTime() const { return Store().GetFloat(c_TotalTimeKey, 0.0f); }
+
+void SaveManager::AddCurrentTotalTime(float additionalTime) {
+    Store().SetFloat(c_TotalTimeKey, GetCurrentTotalTime() + additionalTime);
+}
+
+float SaveManager::GetCurrentTimerStackBonus() const { return Store().GetFloat(c_StackBonusTimeKey, 0.0f); }
+
+void SaveManager::SetCurrentTimerStackBonus(float totalSeconds) { Store().SetFloat(c_StackBonusTimeKey, totalSeconds); }
+
+}  // namespace game

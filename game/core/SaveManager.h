@@ -1,0 +1,90 @@
+// Every value the game keeps between launches lives in the engine's save store under the keys
+// below. SaveManager wraps the core ones (prestige level, balance, dates, times, options, upgrade
+// levels, zone unlocks) and the prestige reset; nothing is cached, every query reads the store.
+//
+// Key table (kind, default when absent):
+//   "prestige_level"            int            0      prestige level reached, 0-based
+//   "NEW_PRESTIGE"              int flag       0      1 right after a prestige reset
+//   "last_dateTime"             string date    now    last trip to the background (or reset)
+//   "0"                         string double  "0"    balance of PrimacyCurrency (its value in decimal)
+//   "TOTAL_TIME"                float seconds  0      stored part of the total time played
+//   "CURRENT_TIME_STACK_BONUS"  float seconds  0      remaining time of the stackable bonus
+//   "OPTION_HAPTIC"             int flag       1      haptic feedback on
+//   <upgrade tag>_<zone id>     int            0      level bought on one track of one zone
+//   <zone tag>_<zone id>        int flag       0      the zone is unlocked
+//   "DID_TUTO"                  int            absent the tutorial was started (presence only)
+//   "CINE_BOUGHT_"<zone id>     string date    now    when a cinema room was bought (presence: bought)
+//   <mission tag>               string double  "0"    progress of a mission
+//   "STATE : "<mission tag>     int            0      state of a mission
+//   "DEBUG_PEOPLE_IN_CAR"       int            5      debug: passengers per car
+//   "DEBUG_ROOM_TIMER_STATE"    int flag       0      debug: cinema room timers off
+//   "DEBUG_TIMESCALE"           float          1      debug: game speed
+//   "DEBUG_REMOVE_UI"           int flag       0      debug: interface hidden
+// Flags count as set only when exactly 1. Amounts are the culture's general numeric text and dates
+// its date text (engine/core/Culture.h, DateTime.h); text that does not parse reads as absent.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/DateTime.h"
+#include "game/core/ECurrency.h"
+#include "game/core/SingletonMB.h"
+
+namespace game {
+
+class SaveManager : public SingletonMB<SaveManager> {
+    ENGINE_COMPONENT(SaveManager)
+public:
+    static constexpr std::string_view c_PrestigeLevelKey = "prestige_level";
+    static constexpr std::string_view c_NewPrestigeKey = "NEW_PRESTIGE";
+    static constexpr std::string_view c_LastDateTimeKey = "last_dateTime";
+    static constexpr std::string_view c_TotalTimeKey = "TOTAL_TIME";
+    static constexpr std::string_view c_StackBonusTimeKey = "CURRENT_TIME_STACK_BONUS";
+    static constexpr std::string_view c_HapticKey = "OPTION_HAPTIC";
+
+    void Reflect(engine::Reflector& r) override { r.Field("m_PrestigeCount", m_PrestigeCount); }
+
+    // --- Prestige ---
+    int GetPrestigeLevel() const;
+    void IncrementPrestige();
+    // The prestige reset: everything goes but the level, the haptic option, the new-prestige mark
+    // and the connection date.
+    void Reset();
+
+    // --- Upgrades and zones (the caller builds the key: tag + "_" + zone id) ---
+    void SaveCurrentLevel(const std::string& upgradeTag, int level);
+    int GetCurrentLevel(const std::string& upgradeTag) const;
+    bool IsUnlock(const std::string& zoneTag) const;
+    void Unlock(const std::string& zoneTag);
+
+    // --- Currency ---
+    void SaveCurrencyAmount(ECurrency currency, double totalAmount);
+    double GetCurrencyAmount(ECurrency currency) const;
+
+    // --- Dates ---
+    void SetLastConnectionDate();
+    engine::DateTime GetLastConnectionDate() const;
+    bool AlreadyConnect() const;
+    // Now minus the last connection date: zero when none is stored, negative if the clock went back.
+    engine::TimeSpan GetDiffTimeSpan() const;
+
+    // --- Options and times ---
+    bool IsHapticActive() const;
+    void SetHapticActive(bool active);
+    float GetCurrentTotalTime() const;
+    void AddCurrentTotalTime(float additionalTime);
+    float GetCurrentTimerStackBonus() const;
+    void SetCurrentTimerStackBonus(float totalSeconds);
+
+    int GetPrestigeCount() const { return m_PrestigeCount; }
+
+    // The store key of a currency's balance: its enumeration value in decimal.
+    static std::string CurrencyKey(ECurrency currency);
+
+private:
+    // Must not exceed the number of prestige records.
+    int m_PrestigeCount = 5;
+};
+
+}  // namespace game

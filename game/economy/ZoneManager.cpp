@@ -1,0 +1,7 @@
+#include "game/economy/ZoneManager.h"
+
+namespace game {
+
+void ZoneManager::Init() { m_IsInitialised = true; }
+
+}  // namespace game

@@ -1,0 +1,9 @@
+#include "game/progression/TutorialManager.h"
+
+namespace game {
+
+void TutorialManager::Init(std::function<void()> onEndCallback) {
+    if (onEndCallback) onEndCallback();
+}
+
+}  // namespace game

@@ -1,0 +1,96 @@
+#include "game/services/AnalyticsLog.h"
+
+#include <charconv>
+#include <fstream>
+#include <map>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+namespace game {
+
+namespace {
+
+struct AnalyticsState {
+    std::filesystem::path file;
+    std::ofstream stream;
+    std::map<std::string, int, std::less<>> counts;
+    bool isCapturing = false;
+    std::vector<std::string> captured;
+};
+
+AnalyticsState& State() {
+    static AnalyticsState state;
+    return state;
+}
+
+// Floats as their shortest text, so 0.1f reads 0.1 and not 0.10000000149011612.
+nlohmann::ordered_json ToJson(const AnalyticsValue& value) {
+    if (const auto* number = std::get_if<int32_t>(&value)) return *number;
+    if (const auto* text = std::get_if<std::string>(&value)) return *text;
+    const float number = std::get<float>(value);
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, number).ptr;
+    return std::stod(std::string(buffer, end));
+}
+
+}  // namespace
+
+void AnalyticsLog::SetFile(const std::filesystem::path& file) {
+    AnalyticsState& state = State();
+    state.stream.close();
+    state.file = file;
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    state.stream.open(file, std::ios::app);
+    if (!state.stream) engine::Log::Error("Cannot write the analytics file " + file.string());
+}
+
+void AnalyticsLog::Close() {
+    State().stream.close();
+    State().file.clear();
+}
+
+std::string AnalyticsLog::FormatLine(std::string_view service, std::string_view event,
+                                     const AnalyticsProperties& properties) {
+    nlohmann::ordered_json line;
+    line["service"] = service;
+    line["event"] = event;
+    line["properties"] = nlohmann::ordered_json::array();
+    for (const auto& [key, value] : properties) line["properties"].push_back({key, ToJson(value)});
+    line["time"] = engine::Time::LocalNow().ToText();
+    return line.dump();
+}
+
+void AnalyticsLog::Write(std::string_view service, std::string_view event, const AnalyticsProperties& properties) {
+    AnalyticsState& state = State();
+    const std::string line = FormatLine(service, event, properties);
+    if (state.stream.is_open()) {
+        // Flushed per line: the file is the record of what happened, also after a crash.
+        state.stream << line << '\n' << std::flush;
+    }
+    ++state.counts[std::string(event)];
+    if (state.isCapturing) state.captured.push_back(line);
+}
+
+int AnalyticsLog::Count(std::string_view event) {
+    const auto& counts = State().counts;
+    const auto found = counts.find(event);
+    return found == counts.end() ? 0 : found->second;
+}
+
+void AnalyticsLog::SetCapturing(bool isCapturing) { State().isCapturing = isCapturing; }
+
+const std::vector<std::string>& AnalyticsLog::CapturedLines() { return State().captured; }
+
+void AnalyticsLog::Reset() {
+    Close();
+    AnalyticsState& state = State();
+    state.counts.clear();
+    state.captured.clear();
+    state.isCapturing = false;
+}
+
+}  // namespace game

@@ -1,0 +1,113 @@
+// A game scene built in code with every start-up service, over a memory store, for tests of the
+// session's start-up, pause and background handling. Scene 0 holds the launch component; scene 1
+// the services. Analytics lines are captured.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/SceneManager.h"
+#include "engine/store/MemoryStoreBackend.h"
+#include "engine/store/Store.h"
+#include "engine/ui/UIGroup.h"
+#include "game/agents/AgentManager.h"
+#include "game/core/CurrencyManager.h"
+#include "game/core/GameManager.h"
+#include "game/core/Preload.h"
+#include "game/core/SaveManager.h"
+#include "game/economy/ZoneManager.h"
+#include "game/interface/MainCamera.h"
+#include "game/interface/MainMenuView.h"
+#include "game/progression/BonusManager.h"
+#include "game/progression/BonusStackable.h"
+#include "game/progression/OfflineEarningsManager.h"
+#include "game/progression/PrestigeManager.h"
+#include "game/progression/TutorialManager.h"
+#include "game/services/AnalyticsLog.h"
+#include "support/EngineFixture.h"
+
+namespace testsupport {
+
+class GameFixture : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        game::AnalyticsLog::Reset();
+        game::AnalyticsLog::SetCapturing(true);
+        InstallStore({});
+        m_StoreConnection = engine::Store::ConnectToEngine();
+        engine::SceneManager::SetLoader([this](int index, engine::Scene& scene) { BuildScene(index, scene); });
+    }
+
+    void TearDown() override {
+        EngineFixture::TearDown();
+        m_StoreConnection.Disconnect();
+        engine::Store::Install(nullptr);
+        game::AnalyticsLog::Reset();
+    }
+
+    // A store whose disk already holds `committed`, as a relaunch would find it.
+    void InstallStore(engine::StoreValues committed) {
+        auto backend = std::make_unique<engine::MemoryStoreBackend>(std::move(committed));
+        m_Backend = backend.get();
+        engine::Store::Install(std::make_unique<engine::Store>(std::move(backend)));
+    }
+
+    engine::Store& Save() { return engine::Store::Get(); }
+    engine::MemoryStoreBackend& Backend() { return *m_Backend; }
+
+    // Loads the game scene directly and runs its first frame.
+    void LaunchGameScene() {
+        engine::SceneManager::LoadScene(1);
+        RunFrames(1);
+    }
+
+    // The analytics events written so far, in order.
+    std::vector<std::string> Events() const;
+
+    bool m_UseRemoteSettings = false;
+
+private:
+    void BuildScene(int index, engine::Scene& scene);
+    engine::MemoryStoreBackend* m_Backend = nullptr;
+    engine::Store::EngineConnection m_StoreConnection;
+};
+
+inline std::vector<std::string> GameFixture::Events() const {
+    std::vector<std::string> events;
+    for (const std::string& line : game::AnalyticsLog::CapturedLines()) {
+        const size_t at = line.find("\"event\":\"") + 9;
+        events.push_back(line.substr(at, line.find('"', at) - at));
+    }
+    return events;
+}
+
+inline void GameFixture::BuildScene(int index, engine::Scene& scene) {
+    if (index == 0) {
+        auto launch = engine::SceneObject::CreatePrototype("Preload");
+        launch->AddComponent<game::Preload>().useRemoteSettings = m_UseRemoteSettings;
+        const engine::SceneObject* roots[] = {launch.get()};
+        scene.InstantiateAll(roots);
+        return;
+    }
+    auto managers = engine::SceneObject::CreatePrototype("Managers");
+    managers->AddComponent<game::SaveManager>();
+    managers->AddComponent<game::CurrencyManager>();
+    managers->AddComponent<game::ZoneManager>();
+    managers->AddComponent<game::TutorialManager>();
+    managers->AddComponent<game::OfflineEarningsManager>();
+    managers->AddComponent<game::PrestigeManager>();
+    managers->AddComponent<game::BonusManager>();
+    managers->AddComponent<game::BonusStackable>();
+    managers->AddComponent<game::AgentManager>();
+    managers->AddComponent<game::GameManager>();
+    managers->CreateChild("Camera").AddComponent<game::MainCamera>();
+    engine::SceneObject& menu = managers->CreateChild("MainMenu");
+    menu.AddComponent<engine::UIGroup>();
+    menu.AddComponent<game::MainMenuView>();
+    const engine::SceneObject* roots[] = {managers.get()};
+    scene.InstantiateAll(roots);
+}
+
+}  // namespace testsupport
