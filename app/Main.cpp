@@ -1,1 +1,78 @@
-int main() { return 0; }
+// `cinema`: the game in a window, or one of the headless tools (see CommandLine::Usage).
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "app/CommandLine.h"
+#include "app/GameBoot.h"
+#include "app/ScenarioRunner.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/WindowLoop.h"
+
+namespace {
+
+// A folder for a script's save that nobody else uses, removed when the script ends.
+class TemporarySaveDir {
+public:
+    TemporarySaveDir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "cinema-script-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary save folder");
+        m_Path = pattern;
+    }
+    ~TemporarySaveDir() {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_Path, ignored);
+    }
+    const std::filesystem::path& Path() const { return m_Path; }
+
+private:
+    std::filesystem::path m_Path;
+};
+
+int RunScript(const app::CommandLine& line, const std::filesystem::path& dataDir) {
+    // A script never touches a player's save unless it is given one.
+    std::optional<TemporarySaveDir> temporary;
+    if (!line.saveDir) temporary.emplace();
+    const std::filesystem::path saveDir = line.saveDir ? std::filesystem::path(*line.saveDir) : temporary->Path();
+
+    const std::string& file = line.arguments[0];
+    std::ifstream input;
+    if (file != "-") {
+        input.open(file);
+        if (!input) {
+            std::cerr << "cinema: cannot read the script " << file << '\n';
+            return 2;
+        }
+    }
+    app::ScenarioRunner runner({dataDir, saveDir}, std::cout);
+    return runner.Run(file == "-" ? std::cin : input);
+}
+
+int RunWindow(const app::CommandLine& line, const std::filesystem::path& dataDir) {
+    const std::filesystem::path saveDir = line.saveDir ? std::filesystem::path(*line.saveDir) : app::GameBoot::DefaultSaveDir();
+    app::GameBoot boot({dataDir, saveDir});
+    engine::platform::WindowOptions options;
+    options.maxFrames = line.frames;
+    engine::SceneManager::LoadScene(0);
+    return engine::platform::RunWindowLoop(options);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        const app::CommandLine line = app::CommandLine::Parse(argc, argv);
+        const std::filesystem::path dataDir = line.dataDir ? std::filesystem::path(*line.dataDir) : app::GameBoot::DefaultDataDir();
+        if (line.command == "script") return RunScript(line, dataDir);
+        return RunWindow(line, dataDir);
+    } catch (const app::UsageError& error) {
+        std::cerr << "cinema: " << error.what() << '\n' << app::CommandLine::Usage() << '\n';
+        return 2;
+    } catch (const std::exception& error) {
+        // Bad data or an unusable save folder: one line that names the file.
+        std::cerr << "cinema: " << error.what() << '\n';
+        return 2;
+    }
+}

@@ -43,9 +43,11 @@ struct HandleTable {
     }
 };
 
+// Never destroyed: objects still alive at process exit (a scene torn down by a static's destructor)
+// release their handles after every other static may be gone.
 HandleTable& Table() {
-    static HandleTable table;
-    return table;
+    static HandleTable* table = new HandleTable;
+    return *table;
 }
 
 }  // namespace

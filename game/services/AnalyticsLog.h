@@ -25,8 +25,9 @@ public:
 
     static void Write(std::string_view service, std::string_view event, const AnalyticsProperties& properties);
 
-    // How many lines with that event this process wrote.
+    // How many lines with that event were written since the start or the last ResetCounts.
     static int Count(std::string_view event);
+    static void ResetCounts();
     // The lines this process wrote, for tests and the runner; kept only while capturing.
     static void SetCapturing(bool isCapturing);
     static const std::vector<std::string>& CapturedLines();

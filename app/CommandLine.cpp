@@ -1,0 +1,56 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace app {
+
+namespace {
+
+std::string TakeValue(int& index, int argc, const char* const* argv, std::string_view option) {
+    if (index + 1 >= argc) throw UsageError(std::string(option) + " needs a value");
+    return argv[++index];
+}
+
+int64_t ParseCount(const std::string& text, std::string_view option) {
+    int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < 0) {
+        throw UsageError(std::string(option) + " needs a whole number of 0 or more, not '" + text + "'");
+    }
+    return value;
+}
+
+}  // namespace
+
+const char* CommandLine::Usage() {
+    return "usage: cinema [--save DIR] [--data DIR] [--frames N]\n"
+           "       cinema [--save DIR] [--data DIR] script FILE|-";
+}
+
+CommandLine CommandLine::Parse(int argc, const char* const* argv) {
+    CommandLine line;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (!line.command.empty()) {
+            line.arguments.emplace_back(argument);
+        } else if (argument == "--save") {
+            line.saveDir = TakeValue(i, argc, argv, argument);
+        } else if (argument == "--data") {
+            line.dataDir = TakeValue(i, argc, argv, argument);
+        } else if (argument == "--frames") {
+            line.frames = ParseCount(TakeValue(i, argc, argv, argument), argument);
+        } else if (argument.starts_with("--")) {
+            throw UsageError("unknown option " + std::string(argument));
+        } else {
+            line.command = argument;
+        }
+    }
+    if (line.command == "script" && line.arguments.size() != 1) {
+        throw UsageError("script needs exactly one FILE (or - for standard input)");
+    }
+    if (!line.command.empty() && line.command != "script") throw UsageError("unknown command " + line.command);
+    return line;
+}
+
+}  // namespace app

@@ -1,0 +1,29 @@
+// What `cinema` was asked to do: the options every mode shares and the subcommand with its own
+// arguments. A bad command line is a UsageError with a one-line reason; main prints it and exits 2.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace app {
+
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct CommandLine {
+    std::optional<std::string> saveDir;  // --save DIR
+    std::optional<std::string> dataDir;  // --data DIR
+    int64_t frames = -1;                 // --frames N: the window loop runs N frames, then quits
+    std::string command;                 // empty: the window; "script", ...
+    std::vector<std::string> arguments;  // after the command
+
+    static CommandLine Parse(int argc, const char* const* argv);
+    static const char* Usage();
+};
+
+}  // namespace app

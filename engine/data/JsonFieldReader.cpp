@@ -1,0 +1,247 @@
+#include "engine/data/JsonFieldReader.h"
+
+#include <cfloat>
+#include <cmath>
+#include <limits>
+
+#include "engine/data/DataError.h"
+#include "engine/data/JsonFile.h"
+#include "engine/data/Record.h"
+#include "engine/data/RecordLibrary.h"
+
+namespace engine {
+
+namespace {
+
+// Tells a RecordRef from a real nested struct: only a RecordRef hands itself over directly, so the
+// probe does not look inside nested structs or lists.
+class RecordProbe final : public NullReflector, public RecordReferenceReader {
+public:
+    using NullReflector::Field;
+    void List(std::string_view, ListAccess&) override {}
+    void Struct(std::string_view, StructAccess&) override {}
+    void RecordReference(RecordRefBase& ref, const RecordTarget& target) override {
+        m_Ref = &ref;
+        m_Target = target;
+    }
+
+    RecordRefBase* GetRef() const { return m_Ref; }
+    const RecordTarget& GetTarget() const { return m_Target; }
+
+private:
+    RecordRefBase* m_Ref = nullptr;
+    RecordTarget m_Target{};
+};
+
+std::string Join(const std::set<std::string, std::less<>>& names) {
+    std::string joined;
+    for (const std::string& name : names) joined += (joined.empty() ? "" : ", ") + name;
+    return joined;
+}
+
+// Z first, then X, then Y, about the parent's axes.
+glm::quat FromEulerDegrees(const glm::vec3& degrees) {
+    const glm::vec3 radians = glm::radians(degrees);
+    return glm::angleAxis(radians.y, glm::vec3(0, 1, 0)) * glm::angleAxis(radians.x, glm::vec3(1, 0, 0)) *
+           glm::angleAxis(radians.z, glm::vec3(0, 0, 1));
+}
+
+}  // namespace
+
+JsonFieldReader::JsonFieldReader(const nlohmann::json& object, const JsonPath& path, const Context& context)
+    : m_Json(object), m_Path(path), m_Context(context) {
+    if (!object.is_object()) FailType(path, object, "an object");
+}
+
+JsonFieldReader::JsonFieldReader(ElementTag, const nlohmann::json& element, const JsonPath& path,
+                                 const Context& context)
+    : m_Json(element), m_Path(path), m_Context(context), m_IsElement(true) {}
+
+const nlohmann::json* JsonFieldReader::Find(std::string_view name, JsonPath& path) {
+    if (m_IsElement) {
+        path = m_Path;
+        return &m_Json;
+    }
+    m_Asked.emplace(name);
+    const auto found = m_Json.find(std::string(name));
+    if (found == m_Json.end()) return nullptr;
+    m_Read.emplace(name);
+    path = m_Path / name;
+    return &*found;
+}
+
+void JsonFieldReader::CheckEveryKeyRead() const {
+    for (const auto& [key, value] : m_Json.items()) {
+        if (m_Read.contains(key)) continue;
+        const std::string known =
+            m_Asked.empty() ? "this type has no authored fields" : "known: " + Join(m_Asked);
+        Fail(m_Path / key, "unknown field '" + key + "' (" + known + ")");
+    }
+}
+
+void JsonFieldReader::Fail(const JsonPath& path, const std::string& reason) const {
+    throw DataError(std::string(m_Context.file), path, reason);
+}
+
+void JsonFieldReader::FailType(const JsonPath& path, const nlohmann::json& value,
+                               std::string_view expected) const {
+    Fail(path, "expected " + std::string(expected) + ", got " + DescribeJsonType(value));
+}
+
+double JsonFieldReader::ReadNumber(const nlohmann::json& value, const JsonPath& path) const {
+    if (!value.is_number()) FailType(path, value, "a number");
+    return value.get<double>();
+}
+
+void JsonFieldReader::Field(std::string_view name, bool& value) {
+    JsonPath path;
+    const nlohmann::json* json = Find(name, path);
+    if (!json) return;
+    if (!json->is_boolean()) FailType(path, *json, "true or false");
+    value = json->get<bool>();
+}
+
+void JsonFieldReader::Field(std::string_view name, int32_t& value) {
+    JsonPath path;
+    const nlohmann::json* json = Find(name, path);
+    if (!json) return;
+    if (!json->is_number_integer()) FailType(path, *json, "an integer");
+    constexpr int64_t kMin = std::numeric_limits<int32_t>::min();
+    constexpr int64_t kMax = std::numeric_limits<int32_t>::max();
+    const bool isTooLarge = json->is_number_unsigned() && json->get<uint64_t>() > static_cast<uint64_t>(kMax);
+    if (isTooLarge || json->get<int64_t>() < kMin || json->get<int64_t>() > kMax) {
+        Fail(path, "integer " + json->dump() + " does not fit in 32 bits");
+    }
+    value = json->get<int32_t>();
+}
+
+void JsonFieldReader::Field(std::string_view name, float& value) {
+    JsonPath path;
+    const nlohmann::json* json = Find(name, path);
+    if (!json) return;
+    const double number = ReadNumber(*json, path);
+    if (std::abs(number) > FLT_MAX) Fail(path, "number " + json->dump() + " is too large for a float");
+    value = static_cast<float>(number);
+}
+
+void JsonFieldReader::Field(std::string_view name, double& value) {
+    JsonPath path;
+    const nlohmann::json* json = Find(name, path);
+    if (json) value = ReadNumber(*json, path);
+}
+
+void JsonFieldReader::Field(std::string_view name, std::string& value) {
+    JsonPath path;
+    const nlohmann::json* json = Find(name, path);
+    if (!json) return;
+    if (!json->is_string()) FailType(path, *json, "a string");
+    value = json->get<std::string>();
+}
+
+template <class Vec>
+Vec JsonFieldReader::ReadVector(const nlohmann::json& json, const JsonPath& path) const {
+    constexpr auto kLength = Vec::length();
+    if (!json.is_array() || json.size() != static_cast<size_t>(kLength)) {
+        FailType(path, json, "an array of " + std::to_string(kLength) + " numbers");
+    }
+    Vec read{};
+    for (glm::length_t i = 0; i < kLength; ++i) {
+        const auto index = static_cast<size_t>(i);
+        read[i] = static_cast<float>(ReadNumber(json[index], path / index));
+    }
+    return read;
+}
+
+template <class Vec>
+void JsonFieldReader::ReadVectorField(std::string_view name, Vec& value) {
+    JsonPath path;
+    if (const nlohmann::json* json = Find(name, path)) value = ReadVector<Vec>(*json, path);
+}
+
+void JsonFieldReader::Field(std::string_view name, glm::vec2& value) {
+    ReadVectorField(name, value);
+}
+void JsonFieldReader::Field(std::string_view name, glm::vec3& value) {
+    ReadVectorField(name, value);
+}
+void JsonFieldReader::Field(std::string_view name, glm::vec4& value) {
+    ReadVectorField(name, value);
+}
+
+void JsonFieldReader::Field(std::string_view name, glm::quat& value) {
+    JsonPath path;
+    const nlohmann::json* json = Find(name, path);
+    if (!json) return;
+    if (json->is_array()) {
+        value = FromEulerDegrees(ReadVector<glm::vec3>(*json, path));
+        return;
+    }
+    if (!json->is_object()) FailType(path, *json, "Euler degrees [x, y, z] or {\"w\", \"x\", \"y\", \"z\"}");
+    struct Components {
+        float w = 0.0f, x = 0.0f, y = 0.0f, z = 0.0f;
+        void Reflect(Reflector& r) {
+            r.Field("w", w);
+            r.Field("x", x);
+            r.Field("y", y);
+            r.Field("z", z);
+        }
+    } components;
+    for (const char* key : {"w", "x", "y", "z"}) {
+        if (!json->contains(key)) Fail(path, "a quaternion needs all of w, x, y and z");
+    }
+    JsonFieldReader nested(*json, path, m_Context);
+    components.Reflect(nested);
+    nested.CheckEveryKeyRead();
+    const glm::quat read(components.w, components.x, components.y, components.z);
+    if (glm::length(read) < 1e-6f) Fail(path, "a rotation cannot be the zero quaternion");
+    value = glm::normalize(read);
+}
+
+void JsonFieldReader::Reference(std::string_view name, RefBase& ref, const RefTarget& target) {
+    JsonPath path;
+    const nlohmann::json* json = Find(name, path);
+    if (!json) return;
+    if (!m_Context.references) Fail(path, "references to scene objects cannot be authored here");
+    m_Context.references->Bind(ref, target, *json, path);
+}
+
+void JsonFieldReader::List(std::string_view name, ListAccess& list) {
+    JsonPath path;
+    const nlohmann::json* json = Find(name, path);
+    if (!json) return;
+    if (!json->is_array()) FailType(path, *json, "an array");
+    list.Resize(json->size());
+    for (size_t i = 0; i < json->size(); ++i) {
+        JsonFieldReader element(ElementTag{}, (*json)[i], path / i, m_Context);
+        list.Element(i, element, name);
+    }
+}
+
+void JsonFieldReader::Struct(std::string_view name, StructAccess& value) {
+    JsonPath path;
+    const nlohmann::json* json = Find(name, path);
+    if (!json) return;
+    RecordProbe probe;
+    value.Reflect(probe);
+    if (probe.GetRef()) {
+        ReadRecordReference(*json, path, *probe.GetRef(), probe.GetTarget());
+        return;
+    }
+    JsonFieldReader nested(*json, path, m_Context);
+    value.Reflect(nested);
+    nested.CheckEveryKeyRead();
+}
+
+void JsonFieldReader::ReadRecordReference(const nlohmann::json& value, const JsonPath& path,
+                                          RecordRefBase& ref, const RecordTarget& target) {
+    if (value.is_null()) {
+        ref.SetRecord(nullptr);
+        return;
+    }
+    if (!value.is_string()) FailType(path, value, "a record path (string) or null");
+    if (!m_Context.records) Fail(path, "record references cannot be authored here");
+    ref.SetRecord(
+        &m_Context.records->Resolve(value.get<std::string>(), target, {m_Context.file, path.String()}));
+}
+
+}  // namespace engine

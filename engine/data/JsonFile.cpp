@@ -1,0 +1,75 @@
+#include "engine/data/JsonFile.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "engine/data/DataError.h"
+
+namespace engine {
+
+namespace {
+
+// nlohmann reports a byte offset; designers look for a line and a column.
+std::string Position(const std::string& text, size_t byte) {
+    const size_t end = std::min(byte > 0 ? byte - 1 : 0, text.size());
+    size_t line = 1;
+    size_t lineStart = 0;
+    for (size_t i = 0; i < end; ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            lineStart = i + 1;
+        }
+    }
+    return "line " + std::to_string(line) + ", column " + std::to_string(end - lineStart + 1);
+}
+
+// Drops nlohmann's "[json.exception.parse_error.101] parse error at line 1, column 2: " prefix; the
+// position is reported separately.
+std::string ParseReason(const nlohmann::json::parse_error& error) {
+    const std::string what = error.what();
+    const size_t colon = what.find(": ");
+    return colon == std::string::npos ? what : what.substr(colon + 2);
+}
+
+}  // namespace
+
+nlohmann::json ParseJsonText(const std::string& text, const std::string& displayName) {
+    try {
+        return nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& error) {
+        throw DataError(displayName, Position(text, error.byte), "malformed JSON: " + ParseReason(error));
+    }
+}
+
+nlohmann::json ReadJsonFile(const std::filesystem::path& file, const std::string& displayName) {
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) throw DataError(displayName, "", "cannot open the file");
+    std::ostringstream text;
+    text << stream.rdbuf();
+    return ParseJsonText(text.str(), displayName);
+}
+
+std::string DescribeJsonType(const nlohmann::json& value) {
+    switch (value.type()) {
+        case nlohmann::json::value_t::object:
+            return "an object";
+        case nlohmann::json::value_t::array:
+            return "an array";
+        case nlohmann::json::value_t::string:
+            return "a string";
+        case nlohmann::json::value_t::boolean:
+            return "a boolean";
+        case nlohmann::json::value_t::number_integer:
+        case nlohmann::json::value_t::number_unsigned:
+            return "an integer";
+        case nlohmann::json::value_t::number_float:
+            return "a number";
+        case nlohmann::json::value_t::null:
+            return "null";
+        default:
+            return "an unexpected value";
+    }
+}
+
+}  // namespace engine

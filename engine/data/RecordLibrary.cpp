@@ -1,0 +1,140 @@
+#include "engine/data/RecordLibrary.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/data/DataError.h"
+#include "engine/data/JsonFieldReader.h"
+#include "engine/data/JsonFile.h"
+
+namespace engine {
+
+namespace {
+
+std::string DisplayName(const std::filesystem::path& root, std::string_view name) {
+    return (root / (std::string(name) + ".json")).generic_string();
+}
+
+std::string Join(const std::vector<std::string>& names) {
+    std::string joined;
+    for (const std::string& name : names) joined += (joined.empty() ? "" : ", ") + name;
+    return joined;
+}
+
+// Pops the cycle guard however the read ends.
+class LoadingScope {
+public:
+    LoadingScope(std::vector<std::string>& files, std::vector<std::string>& names, std::string file,
+                 std::string_view name)
+        : m_Files(files), m_Names(names) {
+        m_Files.push_back(std::move(file));
+        m_Names.emplace_back(name);
+    }
+    ~LoadingScope() {
+        m_Files.pop_back();
+        m_Names.pop_back();
+    }
+    LoadingScope(const LoadingScope&) = delete;
+    LoadingScope& operator=(const LoadingScope&) = delete;
+
+private:
+    std::vector<std::string>& m_Files;
+    std::vector<std::string>& m_Names;
+};
+
+}  // namespace
+
+RecordLibrary::RecordLibrary(const RecordRegistry& registry, std::filesystem::path recordRoot,
+                             std::filesystem::path folderRoot)
+    : m_Registry(registry), m_RecordRoot(std::move(recordRoot)), m_FolderRoot(std::move(folderRoot)) {
+    if (m_FolderRoot.empty()) m_FolderRoot = m_RecordRoot;
+}
+
+const Record& RecordLibrary::Resolve(std::string_view path, const RecordTarget& target,
+                                     const DataSite& site) {
+    const Record& record = Load(m_RecordRoot, path, site);
+    CheckKind(record, target, site, DisplayName(m_RecordRoot, path));
+    return record;
+}
+
+std::vector<const Record*> RecordLibrary::LoadFolder(std::string_view folder) {
+    return LoadFolder(folder, {"record", [](const Record*) { return true; }});
+}
+
+std::vector<const Record*> RecordLibrary::LoadFolder(std::string_view folder, const RecordTarget& target) {
+    const std::string displayName = (m_FolderRoot / folder).generic_string();
+    const auto directory = FindInsideRoot(m_FolderRoot, folder, "", {displayName, ""});
+    if (!directory || !std::filesystem::is_directory(*directory)) {
+        throw DataError(displayName, "", "no such record folder");
+    }
+    std::vector<std::string> fileNames;
+    for (const auto& entry : std::filesystem::directory_iterator(*directory)) {
+        if (entry.path().extension() == ".json" && entry.is_regular_file()) {
+            fileNames.push_back(entry.path().filename().string());
+        }
+    }
+    std::sort(fileNames.begin(), fileNames.end());
+
+    std::vector<const Record*> records;
+    for (const std::string& fileName : fileNames) {
+        const std::string name = std::string(folder) + "/" + std::filesystem::path(fileName).stem().string();
+        const Record& record = Load(m_FolderRoot, name, {});
+        CheckKind(record, target, {}, DisplayName(m_FolderRoot, name));
+        records.push_back(&record);
+    }
+    return records;
+}
+
+const Record& RecordLibrary::Load(const std::filesystem::path& root, std::string_view name,
+                                  const DataSite& site) {
+    const std::string displayName = DisplayName(root, name);
+    const DataSite from = site.file.empty() ? DataSite{displayName, ""} : site;
+    const auto file = FindInsideRoot(root, name, ".json", from);
+    if (!file) {
+        throw DataError(std::string(from.file), from.where,
+                        "no record '" + std::string(name) + "' (" + displayName + ")");
+    }
+    const std::string key = file->string();
+    if (const auto cached = m_Records.find(key); cached != m_Records.end()) return *cached->second;
+    if (std::find(m_LoadingFiles.begin(), m_LoadingFiles.end(), key) != m_LoadingFiles.end()) {
+        std::string chain;
+        for (const std::string& loading : m_LoadingNames) chain += loading + " -> ";
+        throw DataError(std::string(from.file), from.where, "record cycle: " + chain + std::string(name));
+    }
+    LoadingScope loading(m_LoadingFiles, m_LoadingNames, key, name);
+    std::unique_ptr<Record> record = Read(*file, displayName, name);
+    return *m_Records.emplace(key, std::move(record)).first->second;
+}
+
+std::unique_ptr<Record> RecordLibrary::Read(const std::filesystem::path& file, const std::string& displayName,
+                                            std::string_view name) {
+    const nlohmann::json json = ReadJsonFile(file, displayName);
+    const JsonPath typePath = JsonPath() / "type";
+    if (!json.is_object()) {
+        throw DataError(displayName, JsonPath(), "expected an object, got " + DescribeJsonType(json));
+    }
+    const auto type = json.find("type");
+    if (type == json.end() || !type->is_string()) {
+        throw DataError(displayName, typePath, "a record needs a \"type\" string naming its kind");
+    }
+    std::unique_ptr<Record> record = m_Registry.Create(type->get<std::string>());
+    if (!record) {
+        throw DataError(displayName, typePath,
+                        "unknown record type '" + type->get<std::string>() +
+                            "' (known: " + Join(m_Registry.GetTypeNames()) + ")");
+    }
+    record->m_Path = name;
+    JsonFieldReader::Read(*record, json, JsonPath(), {displayName, nullptr, this}, {"type"});
+    return record;
+}
+
+void RecordLibrary::CheckKind(const Record& record, const RecordTarget& target, const DataSite& site,
+                              const std::string& displayName) {
+    if (target.accepts(&record)) return;
+    const std::string reason = "'" + record.GetPath() + "' is a " + std::string(record.TypeName()) +
+                               " record, expected " + std::string(target.typeName);
+    if (site.file.empty()) throw DataError(displayName, JsonPath() / "type", reason);
+    throw DataError(std::string(site.file), site.where, reason);
+}
+
+}  // namespace engine

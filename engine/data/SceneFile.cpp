@@ -1,0 +1,67 @@
+#include "engine/data/SceneFile.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/data/DataError.h"
+#include "engine/data/JsonFile.h"
+#include "engine/data/PrototypeBuilder.h"
+
+namespace engine {
+
+namespace {
+
+const nlohmann::json& ObjectsOf(const nlohmann::json& json, const std::string& displayName) {
+    const std::string shape = "a scene file holds {\"objects\": [...]}";
+    if (!json.is_object() || !json.contains("objects")) throw DataError(displayName, JsonPath(), shape);
+    for (const auto& [key, value] : json.items()) {
+        if (key != "objects") {
+            throw DataError(displayName, JsonPath() / key, "unknown key '" + key + "'; " + shape);
+        }
+    }
+    const nlohmann::json& objects = json["objects"];
+    if (!objects.is_array()) {
+        throw DataError(displayName, JsonPath() / "objects",
+                        "expected an array, got " + DescribeJsonType(objects));
+    }
+    return objects;
+}
+
+}  // namespace
+
+SceneFile SceneFile::Read(const std::filesystem::path& file, TemplateLibrary& templates) {
+    const std::string displayName = file.generic_string();
+    const nlohmann::json json = ReadJsonFile(file, displayName);
+    const nlohmann::json& objects = ObjectsOf(json, displayName);
+    PrototypeBuilder builder(displayName, PrototypeBuilder::FileKind::Scene, templates);
+    SceneFile sceneFile;
+    for (size_t i = 0; i < objects.size(); ++i) {
+        sceneFile.m_Roots.push_back({builder.BuildRoot(objects[i], JsonPath() / "objects" / i),
+                                     objects[i].value("surviveLoad", false)});
+    }
+    builder.Finish();
+    return sceneFile;
+}
+
+void SceneFile::PlaceIn(Scene& scene) const {
+    std::vector<const SceneObject*> prototypes;
+    for (const Root& root : m_Roots) prototypes.push_back(root.prototype.get());
+    const std::vector<SceneObject*> placed = scene.InstantiateAll(prototypes);
+    for (size_t i = 0; i < m_Roots.size(); ++i) {
+        if (m_Roots[i].survivesLoad) scene.MarkSurvivesLoad(*placed[i]);
+    }
+}
+
+void LoadSceneFile(const std::filesystem::path& file, Scene& scene, TemplateLibrary& templates) {
+    SceneFile::Read(file, templates).PlaceIn(scene);
+}
+
+SceneManager::Loader MakeSceneFileLoader(TemplateLibrary& templates) {
+    return [&templates](int index, Scene& scene) {
+        LoadSceneFile(templates.GetDataRoot() / "scenes" / (std::to_string(index) + ".json"), scene,
+                      templates);
+    };
+}
+
+}  // namespace engine

@@ -1,0 +1,185 @@
+#include "engine/platform/WindowLoop.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "engine/core/Application.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/platform/AppLifecycle.h"
+#include "engine/platform/FrameClock.h"
+#include "engine/platform/FramePacer.h"
+#include "engine/platform/Window.h"
+
+namespace engine::platform {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// One wait for events while in the background: long enough to cost no CPU, short enough that real time,
+// which advances after each wait, stays close for whoever reads it there.
+constexpr int kBackgroundWaitMs = 100;
+
+enum class Signal { None, Background, Foreground, FocusGained, FocusLost, Close };
+
+Signal ToSignal(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        // Window managers differ in which of these a minimise sends; the lifecycle takes the first.
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            return Signal::Background;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN:
+            return Signal::Foreground;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            return Signal::FocusGained;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            return Signal::FocusLost;
+        case SDL_WINDOWEVENT_CLOSE:
+            return Signal::Close;
+        default:
+            return Signal::None;
+    }
+}
+
+Signal ToSignal(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_WINDOWEVENT:
+            return ToSignal(event.window);
+        // Where SDL runs on a phone it says so directly.
+        case SDL_APP_WILLENTERBACKGROUND:
+            return Signal::Background;
+        case SDL_APP_DIDENTERFOREGROUND:
+            return Signal::Foreground;
+        case SDL_QUIT:
+        case SDL_APP_TERMINATING:
+            return Signal::Close;
+        default:
+            return Signal::None;
+    }
+}
+
+// The loop as one turn at a time, so that a browser build can hand each turn to its own main loop.
+class FrameLoop {
+public:
+    FrameLoop(Window& window, const WindowOptions& options)
+        : m_Window(window), m_Options(options), m_Clock(Clock::now()), m_Pacer(Clock::now()) {}
+
+    // Events, then a frame unless in the background; false once the loop has ended.
+    bool Turn() {
+        if (Application::IsInBackground()) {
+            WaitInBackground();
+        } else {
+            PollEvents();
+        }
+        if (ShouldEnd())
+            return End();
+        if (Application::IsInBackground())
+            return true;
+        RunFrame();
+        if (ShouldEnd())
+            return End();
+        Pace();
+        return true;
+    }
+
+private:
+    void PollEvents() {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) Handle(event);
+    }
+
+    // A suspended game runs nothing: sleep until the OS has news, and let the time away count as real time
+    // only, so the next frame's step is the time since coming back.
+    void WaitInBackground() {
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, kBackgroundWaitMs))
+            Handle(event);
+        PollEvents();
+        const Clock::time_point now = Clock::now();
+        Time::AdvanceRealTime(m_Clock.Skip(now));
+        m_Pacer.Restart(now);
+    }
+
+    void Handle(const SDL_Event& event) {
+        switch (ToSignal(event)) {
+            case Signal::Background:
+                m_Lifecycle.GoToBackground();
+                break;
+            case Signal::Foreground:
+                m_Lifecycle.ComeBack();
+                break;
+            case Signal::FocusGained:
+                m_Lifecycle.SetWindowFocus(true);
+                break;
+            case Signal::FocusLost:
+                m_Lifecycle.SetWindowFocus(false);
+                break;
+            case Signal::Close:
+                m_IsCloseAsked = true;
+                break;
+            case Signal::None:
+                break;
+        }
+    }
+
+    bool ShouldEnd() const {
+        const bool isBudgetSpent = m_Options.maxFrames >= 0 && m_FramesRun >= m_Options.maxFrames;
+        return m_IsCloseAsked || isBudgetSpent || Application::IsQuitting();
+    }
+
+    bool End() {
+        // Whoever saves on the way out reads real time up to now.
+        Time::AdvanceRealTime(m_Clock.Skip(Clock::now()));
+        m_Lifecycle.Close();
+        return false;
+    }
+
+    void RunFrame() {
+        const FrameClock::Step step = m_Clock.NextFrame(Clock::now());
+        Time::BeginFrame(step.unscaled, step.real);
+        SceneManager::RunFrame();
+        Draw();
+        ++m_FramesRun;
+        m_Lifecycle.AfterFrame();
+    }
+
+    void Draw() {
+        const PixelSize drawable = m_Window.DrawableSize();
+        if (m_Options.draw) {
+            m_Options.draw(drawable.width, drawable.height);
+        } else {
+            m_Window.ClearToBackdrop(drawable);
+        }
+        m_Window.Present();
+    }
+
+    void Pace() { std::this_thread::sleep_until(m_Pacer.NextStart(Clock::now(), Time::TargetFrameRate())); }
+
+    Window& m_Window;
+    const WindowOptions& m_Options;
+    AppLifecycle m_Lifecycle;
+    FrameClock m_Clock;
+    FramePacer m_Pacer;
+    int64_t m_FramesRun = 0;
+    bool m_IsCloseAsked = false;
+};
+
+}  // namespace
+
+int RunWindowLoop(const WindowOptions& options) {
+    const std::unique_ptr<Window> window = Window::Open(options.title, options.width, options.height);
+    if (!window)
+        return 1;
+    FrameLoop loop(*window, options);
+    while (loop.Turn()) {
+    }
+    return 0;
+}
+
+}  // namespace engine::platform

@@ -1,0 +1,32 @@
+// A backend that "commits" into memory: the store of headless runs, and the one tests use to look at
+// what reached the disk, count commits, make commits fail, or reopen from the committed state as a
+// relaunch after a crash would.
+#pragma once
+
+#include <utility>
+
+#include "engine/store/StoreBackend.h"
+
+namespace engine {
+
+class MemoryStoreBackend : public StoreBackend {
+public:
+    MemoryStoreBackend() = default;
+    // Starts as if `committed` had been saved by an earlier run.
+    explicit MemoryStoreBackend(StoreValues committed) : m_Committed(std::move(committed)) {}
+
+    StoreValues LoadAll() override { return m_Committed; }
+    bool Commit(const StoreBatch& batch) override;
+
+    const StoreValues& Committed() const { return m_Committed; }
+    int CommitCount() const { return m_CommitCount; }
+    // While failing, commits change nothing and report failure, like a full disk.
+    void SetFailing(bool isFailing) { m_IsFailing = isFailing; }
+
+private:
+    StoreValues m_Committed;
+    int m_CommitCount = 0;
+    bool m_IsFailing = false;
+};
+
+}  // namespace engine
