@@ -15,10 +15,9 @@
 namespace app {
 
 // Index:
-//   --- Words ---            splitting lines, reading numbers
+//   --- Words ---            comparing answers
 //   --- Set-up ---           the runner's life
-//   --- Verbs ---            what a line can do
-//   --- Queries ---          what `print` and `expect` can ask
+//   --- Commands ---         the runner's own verbs and queries (the others: Register...Commands)
 //   --- Running ---          lines, launch, frames, background
 
 namespace {
@@ -27,36 +26,6 @@ namespace {
 constexpr int kMaxLaunchFrames = 600;
 
 // --- Words ---
-
-double ReadNumber(const std::string& text, const char* what) {
-    const std::optional<double> value = engine::Culture::ParseDouble(text);
-    if (!value) throw ScriptError(std::string(what) + " must be a number, not '" + text + "'");
-    return *value;
-}
-
-int64_t ReadCount(const std::string& text, const char* what) {
-    const double value = ReadNumber(text, what);
-    if (value < 0 || value != std::floor(value)) {
-        throw ScriptError(std::string(what) + " must be a whole number of 0 or more, not '" + text + "'");
-    }
-    return static_cast<int64_t>(value);
-}
-
-void NeedArguments(const std::vector<std::string>& words, size_t count, const char* usage) {
-    if (words.size() != count + 1) throw ScriptError(std::string("usage: ") + usage);
-}
-
-std::string StoreValueText(std::string_view key) {
-    const engine::Store& store = engine::Store::Get();
-    const std::optional<engine::StoreKind> kind = store.KindOf(key);
-    if (!kind) return "absent";
-    switch (*kind) {
-        case engine::StoreKind::Int: return std::to_string(store.GetInt(key));
-        case engine::StoreKind::Float: return engine::Culture::FormatGeneral(store.GetFloat(key));
-        case engine::StoreKind::String: return store.GetString(key);
-    }
-    return "absent";
-}
 
 bool Compare(const std::string& actual, const std::string& op, const std::string& expected) {
     const std::optional<double> a = engine::Culture::ParseDouble(actual);
@@ -83,28 +52,6 @@ bool Compare(const std::string& actual, const std::string& op, const std::string
 
 }  // namespace
 
-std::vector<std::string> SplitScriptLine(const std::string& line) {
-    std::vector<std::string> words;
-    size_t i = 0;
-    while (i < line.size()) {
-        if (line[i] == ' ' || line[i] == '\t' || line[i] == '\r') {
-            ++i;
-            continue;
-        }
-        std::string word;
-        if (line[i] == '"') {
-            const size_t close = line.find('"', i + 1);
-            if (close == std::string::npos) throw ScriptError("a quote is not closed");
-            word = line.substr(i + 1, close - i - 1);
-            i = close + 1;
-        } else {
-            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') word += line[i++];
-        }
-        words.push_back(std::move(word));
-    }
-    return words;
-}
-
 // --- Set-up ---
 
 ScenarioRunner::ScenarioRunner(BootSettings settings, std::ostream& out)
@@ -117,8 +64,12 @@ ScenarioRunner::ScenarioRunner(BootSettings settings, std::ostream& out)
     engine::Time::Reset();
     engine::Time::SetLocalClock(m_Clock);
     m_Boot = std::make_unique<GameBoot>(m_Settings);
-    RegisterVerbs();
-    RegisterQueries();
+    RegisterRunnerCommands();
+    m_Commands.isLaunched = [this] { return m_IsLaunched; };
+    m_Commands.runFrames = [this](int64_t frames) {
+        for (; frames > 0; --frames) RunFrame();
+    };
+    RegisterCoreCommands(m_Commands);
 }
 
 ScenarioRunner::~ScenarioRunner() {
@@ -131,18 +82,18 @@ ScenarioRunner::~ScenarioRunner() {
     engine::Log::RemoveSink(m_LogSink);
 }
 
-// --- Verbs ---
+// --- Commands ---
 
-void ScenarioRunner::RegisterVerbs() {
-    m_Verbs["seed"] = [](const Arguments& w) {
+void ScenarioRunner::RegisterRunnerCommands() {
+    m_Commands.AddVerb("seed", [](const Arguments& w) {
         NeedArguments(w, 1, "seed N");
         engine::Random::Seed(static_cast<uint32_t>(ReadCount(w[1], "the seed")));
-    };
-    m_Verbs["launch"] = [this](const Arguments& w) {
+    });
+    m_Commands.AddVerb("launch", [this](const Arguments& w) {
         NeedArguments(w, 0, "launch");
         Launch();
-    };
-    m_Verbs["relaunch"] = [this](const Arguments& w) {
+    });
+    m_Commands.AddVerb("relaunch", [this](const Arguments& w) {
         NeedArguments(w, 0, "relaunch");
         if (!m_IsLaunched) throw ScriptError("relaunch before launch");
         GoToBackground();
@@ -155,27 +106,27 @@ void ScenarioRunner::RegisterVerbs() {
         m_Boot->ReopenStore();
         m_Boot->InstallSceneLoader();
         Launch();
-    };
-    m_Verbs["frames"] = [this](const Arguments& w) {
+    });
+    m_Commands.AddVerb("frames", [this](const Arguments& w) {
         NeedArguments(w, 1, "frames N");
         for (int64_t i = ReadCount(w[1], "the frame count"); i > 0; --i) RunFrame();
-    };
-    m_Verbs["advance"] = [this](const Arguments& w) {
+    });
+    m_Commands.AddVerb("advance", [this](const Arguments& w) {
         NeedArguments(w, 1, "advance SECONDS");
         const double seconds = ReadNumber(w[1], "the seconds");
         if (seconds > 0 && engine::Time::TimeScale() <= 0.0f) throw ScriptError("advance: the time scale is 0");
         const double until = engine::Time::TimeSinceStart() + seconds;
         while (engine::Time::TimeSinceStart() + 1e-9 < until) RunFrame();
-    };
-    m_Verbs["background"] = [this](const Arguments& w) {
+    });
+    m_Commands.AddVerb("background", [this](const Arguments& w) {
         NeedArguments(w, 1, "background SECONDS");
         const double seconds = ReadNumber(w[1], "the seconds");
         GoToBackground();
         m_Clock->AdvanceSeconds(seconds);
         engine::Time::AdvanceRealTime(seconds);
         ComeBack();
-    };
-    m_Verbs["clock"] = [this](const Arguments& w) {
+    });
+    m_Commands.AddVerb("clock", [this](const Arguments& w) {
         if (w.size() == 3 && w[1] == "set") {
             const auto date = engine::DateTime::Parse(w[2]);
             if (!date) throw ScriptError("clock set needs a date \"yyyy-MM-dd HH:mm:ss\", not '" + w[2] + "'");
@@ -185,65 +136,33 @@ void ScenarioRunner::RegisterVerbs() {
         } else {
             throw ScriptError("usage: clock set DATE | clock advance SECONDS");
         }
-    };
-    m_Verbs["store"] = [](const Arguments& w) {
-        engine::Store& store = engine::Store::Get();
-        if (w.size() == 2 && w[1] == "delete-all") {
-            store.DeleteAll();
-        } else if (w.size() == 5 && w[1] == "set") {
-            if (w[2] == "int") {
-                const double value = ReadNumber(w[4], "an int value");
-                if (value != std::floor(value) || std::fabs(value) > 2147483647.0) {
-                    throw ScriptError("an int value must be a whole 32-bit number, not '" + w[4] + "'");
-                }
-                store.SetInt(w[3], static_cast<int32_t>(value));
-            } else if (w[2] == "float") {
-                store.SetFloat(w[3], static_cast<float>(ReadNumber(w[4], "a float value")));
-            } else if (w[2] == "string") {
-                store.SetString(w[3], w[4]);
-            } else {
-                throw ScriptError("store set needs int, float or string, not '" + w[2] + "'");
-            }
-        } else {
-            throw ScriptError("usage: store set int|float|string KEY VALUE | store delete-all");
-        }
-        // Written before a launch, the value must be on disk for the launch to find.
-        store.Flush();
-    };
-    m_Verbs["print"] = [this](const Arguments& w) {
+    });
+    m_Commands.AddVerb("print", [this](const Arguments& w) {
         if (w.size() < 2) throw ScriptError("usage: print QUERY");
         m_Out << Ask(Arguments(w.begin() + 1, w.end())) << '\n';
-    };
-    m_Verbs["expect"] = [this](const Arguments& w) { Expect(w); };
-}
+    });
+    m_Commands.AddVerb("expect", [this](const Arguments& w) { Expect(w); });
 
-// --- Queries ---
-
-void ScenarioRunner::RegisterQueries() {
-    m_Queries["store"] = [](const Arguments& q) {
-        NeedArguments(q, 1, "store KEY");
-        return StoreValueText(q[1]);
-    };
-    m_Queries["log"] = [this](const Arguments& q) {
+    m_Commands.AddQuery("log", [this](const Arguments& q) {
         NeedArguments(q, 1, "log \"TEXT\"");
         int count = 0;
         for (const std::string& line : m_LogLines) count += line.find(q[1]) != std::string::npos;
         return std::to_string(count);
-    };
-    m_Queries["event"] = [](const Arguments& q) {
+    });
+    m_Commands.AddQuery("event", [](const Arguments& q) {
         NeedArguments(q, 1, "event NAME");
         return std::to_string(game::AnalyticsLog::Count(q[1]));
-    };
-    m_Queries["time"] = [this](const Arguments& q) {
+    });
+    m_Commands.AddQuery("time", [this](const Arguments& q) {
         NeedArguments(q, 0, "time");
         return engine::Culture::FormatGeneral(engine::Time::TimeSinceStart() - m_LaunchTime);
-    };
+    });
 }
 
 std::string ScenarioRunner::Ask(const Arguments& query) {
-    const auto found = m_Queries.find(query[0]);
-    if (found == m_Queries.end()) throw ScriptError("unknown query '" + query[0] + "'");
-    return found->second(query);
+    const ScriptCommands::Query* found = m_Commands.FindQuery(query[0]);
+    if (!found) throw ScriptError("unknown query '" + query[0] + "'");
+    return (*found)(query);
 }
 
 void ScenarioRunner::Expect(const Arguments& w) {
@@ -281,9 +200,9 @@ int ScenarioRunner::Run(std::istream& script) {
 }
 
 void ScenarioRunner::RunLine(const Arguments& words) {
-    const auto found = m_Verbs.find(words[0]);
-    if (found == m_Verbs.end()) throw ScriptError("unknown verb '" + words[0] + "'");
-    found->second(words);
+    const ScriptCommands::Verb* found = m_Commands.FindVerb(words[0]);
+    if (!found) throw ScriptError("unknown verb '" + words[0] + "'");
+    (*found)(words);
 }
 
 void ScenarioRunner::RunFrame() {
@@ -298,6 +217,7 @@ void ScenarioRunner::Launch() {
     m_IsLaunched = true;
     m_LogLines.clear();
     game::AnalyticsLog::ResetCounts();
+    m_Commands.onLaunch.Raise();
     engine::SceneManager::LoadScene(0);
     // The launch scene loads the game at the end of its first frame; the game starts in the next.
     int frames = 0;

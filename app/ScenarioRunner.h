@@ -3,7 +3,8 @@
 // argument may be double-quoted); `#` starts a comment line.
 //
 // A failed `expect` prints "line N: expected ... got ..." and ends with 1; a line that cannot be run
-// ends with 2 naming it. Adding a verb or a query is one entry in the tables of ScenarioRunner.cpp.
+// ends with 2 naming it. The runner's own verbs (launch, frames, time...) are here; each subsystem
+// adds its own through ScriptCommands.
 #pragma once
 
 #include <functional>
@@ -15,22 +16,14 @@
 #include <vector>
 
 #include "app/GameBoot.h"
+#include "app/ScriptCommands.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Time.h"
 
 namespace app {
 
-// A line that cannot be run: the runner reports it with its line number and ends with 2.
-class ScriptError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-// An `expect` that did not hold: reported with its line number, ending with 1.
-class ExpectationFailed : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+// Every subsystem's commands; each is defined in its own ...ScriptCommands.cpp.
+void RegisterCoreCommands(ScriptCommands& commands);
 
 class ScenarioRunner {
 public:
@@ -45,13 +38,9 @@ public:
     int Run(std::istream& script);
 
 private:
-    using Arguments = std::vector<std::string>;
-    using Verb = std::function<void(const Arguments&)>;
-    // A query answers with text; numbers are compared as numbers when both sides read as one.
-    using Query = std::function<std::string(const Arguments&)>;
+    using Arguments = ScriptCommands::Arguments;
 
-    void RegisterVerbs();
-    void RegisterQueries();
+    void RegisterRunnerCommands();
     void RunLine(const Arguments& words);
     std::string Ask(const Arguments& query);
 
@@ -66,8 +55,7 @@ private:
     std::unique_ptr<GameBoot> m_Boot;
     std::shared_ptr<engine::ManualLocalClock> m_Clock;
     engine::FixedStepDriver m_Driver;
-    std::map<std::string, Verb, std::less<>> m_Verbs;
-    std::map<std::string, Query, std::less<>> m_Queries;
+    ScriptCommands m_Commands;
 
     // Since the last launch.
     std::vector<std::string> m_LogLines;
@@ -75,8 +63,5 @@ private:
     double m_LaunchTime = 0.0;
     bool m_IsLaunched = false;
 };
-
-// Splits a line into words; double quotes keep spaces inside one word ("STATE : M1").
-std::vector<std::string> SplitScriptLine(const std::string& line);
 
 }  // namespace app

@@ -1,0 +1,62 @@
+// The verbs and queries a scenario script may use, and what they share: each subsystem adds its own
+// in a Register...Commands(ScriptCommands&) function of its own file (see CoreScriptCommands.cpp),
+// and ScenarioRunner.cpp calls them all. A command reports a bad line by throwing ScriptError.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Event.h"
+
+namespace app {
+
+// A line that cannot be run: the runner reports it with its line number and ends with 2.
+class ScriptError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// An `expect` that did not hold: reported with its line number, ending with 1.
+class ExpectationFailed : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class ScriptCommands {
+public:
+    using Arguments = std::vector<std::string>;  // the words of the line, the verb or query first
+    using Verb = std::function<void(const Arguments&)>;
+    // A query answers with text; `expect` compares numbers as numbers when both sides read as one.
+    using Query = std::function<std::string(const Arguments&)>;
+
+    void AddVerb(std::string name, Verb verb);
+    void AddQuery(std::string name, Query query);
+    const Verb* FindVerb(std::string_view name) const;
+    const Query* FindQuery(std::string_view name) const;
+
+    // What the runner lends its commands.
+    std::function<bool()> isLaunched;
+    std::function<void(int64_t frames)> runFrames;
+    // Raised as every launch (and relaunch) begins, before the launch scene loads: commands reset what
+    // they count "since launch" and apply what was asked "before launch".
+    engine::Event<> onLaunch;
+
+private:
+    std::map<std::string, Verb, std::less<>> m_Verbs;
+    std::map<std::string, Query, std::less<>> m_Queries;
+};
+
+// --- Reading words ---
+double ReadNumber(const std::string& text, const char* what);
+int64_t ReadCount(const std::string& text, const char* what);
+// Throws "usage: ..." unless the line has exactly `count` words after its verb or query.
+void NeedArguments(const ScriptCommands::Arguments& words, size_t count, const char* usage);
+// Splits a line into words; double quotes keep spaces inside one word ("STATE : M1").
+std::vector<std::string> SplitScriptLine(const std::string& line);
+
+}  // namespace app
