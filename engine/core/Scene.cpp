@@ -2,33 +2,13 @@
 
 #include <algorithm>
 #include <cassert>
-#include <unordered_map>
+
+#include "engine/core/CopyMap.h"
 
 namespace engine {
 
-namespace {
-
-uint64_t Key(Handle handle) { return (uint64_t{handle.index} << 32) | handle.generation; }
-
-// Points every reference that names something inside the copied templates at its copy.
-class RemapReflector final : public NullReflector {
-public:
-    explicit RemapReflector(const std::unordered_map<uint64_t, Object*>& copies) : m_Copies(copies) {}
-    using NullReflector::Field;
-    void Reference(std::string_view, RefBase& ref, const RefTarget&) override {
-        if (auto found = m_Copies.find(Key(ref.GetHandle())); found != m_Copies.end()) {
-            ref.SetHandle(found->second->GetHandle());
-        }
-    }
-
-private:
-    const std::unordered_map<uint64_t, Object*>& m_Copies;
-};
-
-}  // namespace
-
 struct Scene::CopyContext {
-    std::unordered_map<uint64_t, Object*> copies;  // original handle → its copy
+    CopyMap copies;
     std::vector<Component*> components;
 };
 
@@ -62,11 +42,11 @@ std::unique_ptr<SceneObject> Scene::CopyTree(const SceneObject& prototype, Scene
     copy->m_LocalScale = prototype.m_LocalScale;
     copy->m_Scene = this;
     copy->m_Parent = parent;
-    context.copies[Key(prototype.GetHandle())] = copy.get();
+    context.copies.Add(prototype, *copy);
     for (const auto& original : prototype.m_Components) {
         std::unique_ptr<Component> clone = original->Clone();
         clone->m_Owner = copy.get();
-        context.copies[Key(original->GetHandle())] = clone.get();
+        context.copies.Add(*original, *clone);
         context.components.push_back(clone.get());
         copy->m_Components.push_back(std::move(clone));
     }
@@ -80,8 +60,7 @@ SceneObject& Scene::Instantiate(const SceneObject& prototype, SceneObject* paren
     assert(!parent || parent->m_Scene == this);
     CopyContext context;
     std::unique_ptr<SceneObject> copy = CopyTree(prototype, parent, context);
-    RemapReflector remap(context.copies);
-    for (Component* component : context.components) component->Reflect(remap);
+    for (Component* component : context.components) context.copies.RemapReferences(*component);
 
     SceneObject& placed = *copy;
     (parent ? parent->m_Children : m_Roots).push_back(std::move(copy));
@@ -94,8 +73,7 @@ std::vector<SceneObject*> Scene::InstantiateAll(std::span<const SceneObject* con
     CopyContext context;
     std::vector<std::unique_ptr<SceneObject>> copies;
     for (const SceneObject* prototype : prototypes) copies.push_back(CopyTree(*prototype, nullptr, context));
-    RemapReflector remap(context.copies);
-    for (Component* component : context.components) component->Reflect(remap);
+    for (Component* component : context.components) context.copies.RemapReferences(*component);
 
     std::vector<SceneObject*> placed;
     for (auto& copy : copies) {

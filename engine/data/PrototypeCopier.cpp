@@ -4,30 +4,8 @@
 
 namespace engine {
 
-namespace {
-
-uint64_t Key(Handle handle) {
-    return (uint64_t{handle.index} << 32) | handle.generation;
-}
-
-class RemapReflector final : public NullReflector {
-public:
-    explicit RemapReflector(const std::unordered_map<uint64_t, Object*>& copies) : m_Copies(copies) {}
-    using NullReflector::Field;
-    void Reference(std::string_view, RefBase& ref, const RefTarget&) override {
-        if (auto found = m_Copies.find(Key(ref.GetHandle())); found != m_Copies.end()) {
-            ref.SetHandle(found->second->GetHandle());
-        }
-    }
-
-private:
-    const std::unordered_map<uint64_t, Object*>& m_Copies;
-};
-
-}  // namespace
-
 std::unique_ptr<SceneObject> PrototypeCopier::CopyAsRoot(const SceneObject& source) {
-    assert(m_Copies.empty() && "one copy per copier");
+    assert(m_Copies.IsEmpty() && "one copy per copier");
     std::unique_ptr<SceneObject> copy = SceneObject::CreatePrototype(source.GetName());
     CopyContent(source, *copy);
     RemapReferences();
@@ -35,7 +13,7 @@ std::unique_ptr<SceneObject> PrototypeCopier::CopyAsRoot(const SceneObject& sour
 }
 
 SceneObject& PrototypeCopier::CopyUnder(const SceneObject& source, SceneObject& parent) {
-    assert(m_Copies.empty() && "one copy per copier");
+    assert(m_Copies.IsEmpty() && "one copy per copier");
     SceneObject& copy = parent.CreateChild(source.GetName());
     CopyContent(source, copy);
     RemapReferences();
@@ -43,8 +21,7 @@ SceneObject& PrototypeCopier::CopyUnder(const SceneObject& source, SceneObject& 
 }
 
 SceneObject* PrototypeCopier::CopyOf(const SceneObject& original) const {
-    const auto found = m_Copies.find(Key(original.GetHandle()));
-    return found == m_Copies.end() ? nullptr : static_cast<SceneObject*>(found->second);
+    return static_cast<SceneObject*>(m_Copies.CopyOf(original));
 }
 
 void PrototypeCopier::CopyContent(const SceneObject& source, SceneObject& copy) {
@@ -54,11 +31,11 @@ void PrototypeCopier::CopyContent(const SceneObject& source, SceneObject& copy) 
     copy.SetLocalPosition(source.GetLocalPosition());
     copy.SetLocalRotation(source.GetLocalRotation());
     copy.SetLocalScale(source.GetLocalScale());
-    m_Copies[Key(source.GetHandle())] = &copy;
+    m_Copies.Add(source, copy);
     for (size_t i = 0; i < source.GetComponentCount(); ++i) {
         const Component& original = source.GetComponentAt(i);
         Component& clone = copy.AddComponent(original.Clone());
-        m_Copies[Key(original.GetHandle())] = &clone;
+        m_Copies.Add(original, clone);
         m_Components.push_back(&clone);
     }
     for (size_t i = 0; i < source.GetChildCount(); ++i) {
@@ -68,8 +45,7 @@ void PrototypeCopier::CopyContent(const SceneObject& source, SceneObject& copy) 
 }
 
 void PrototypeCopier::RemapReferences() const {
-    RemapReflector remap(m_Copies);
-    for (Component* component : m_Components) component->Reflect(remap);
+    for (Component* component : m_Components) m_Copies.RemapReferences(*component);
 }
 
 }  // namespace engine

@@ -4,11 +4,10 @@
 // Scene::Instantiate remaps them; references to anything else keep their target.
 #pragma once
 
-#include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
+#include "engine/core/CopyMap.h"
 #include "engine/core/SceneObject.h"
 
 namespace engine {
@@ -26,7 +25,7 @@ private:
     void CopyContent(const SceneObject& source, SceneObject& copy);
     void RemapReferences() const;
 
-    std::unordered_map<uint64_t, Object*> m_Copies;  // original's handle → its copy
+    CopyMap m_Copies;
     std::vector<Component*> m_Components;
 };
 
