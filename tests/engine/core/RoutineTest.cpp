@@ -78,6 +78,8 @@ struct WaitCase {
     int wakeFrame;  // the frame (counting from the start frame 1) in which the routine resumes
 };
 
+void PrintTo(const WaitCase& c, std::ostream* out) { *out << c.name; }
+
 class RoutineWaitTest : public RoutineTest, public ::testing::WithParamInterface<WaitCase> {};
 
 TEST_P(RoutineWaitTest, WaitsResumeOnTheFrameTheirTimeIsReached) {
