@@ -6,6 +6,17 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define CINEMA_ROUTINE_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define CINEMA_ROUTINE_ASAN 1
+#endif
+#endif
+#ifdef CINEMA_ROUTINE_ASAN
+#include <sanitizer/asan_interface.h>
+#endif
+
 namespace engine {
 
 namespace {
@@ -13,7 +24,61 @@ namespace {
 // Frame times are sums of steps in double; a wait of exactly N steps must not slip a frame to rounding.
 constexpr double kWakeTolerance = 1e-7;
 
+// --- Frame pool ---
+// Coroutine frames are recycled by size class (multiples of kFrameGranule) on free lists that are never
+// given back: their size is bounded by the most routines ever alive at once. Main thread only, like
+// every routine. Frames larger than the biggest class go to the global heap.
+constexpr std::size_t kFrameGranule = 64;
+constexpr std::size_t kFrameClassCount = 32;
+
+struct FreeFrame {
+    FreeFrame* next;
+};
+
+FreeFrame** FreeLists() {
+    // Never destroyed, so frames freed by static destructors at exit still find their list.
+    static FreeFrame** lists = new FreeFrame*[kFrameClassCount]();
+    return lists;
+}
+
+#ifdef CINEMA_ROUTINE_ASAN
+// A pooled frame stays poisoned while it is free (all but its link), so a use after the routine ended
+// is still caught.
+void PoisonFreeFrame(void* frame, std::size_t size) {
+    ASAN_POISON_MEMORY_REGION(static_cast<char*>(frame) + sizeof(FreeFrame), size - sizeof(FreeFrame));
+}
+void UnpoisonFrame(void* frame, std::size_t size) { ASAN_UNPOISON_MEMORY_REGION(frame, size); }
+#else
+void PoisonFreeFrame(void*, std::size_t) {}
+void UnpoisonFrame(void*, std::size_t) {}
+#endif
+
 }  // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) {
+    const std::size_t sizeClass = (size + kFrameGranule - 1) / kFrameGranule;
+    if (sizeClass == 0 || sizeClass > kFrameClassCount) return ::operator new(size);
+    FreeFrame*& head = FreeLists()[sizeClass - 1];
+    const std::size_t blockSize = sizeClass * kFrameGranule;
+    if (!head) return ::operator new(blockSize);
+    FreeFrame* frame = head;
+    head = frame->next;
+    UnpoisonFrame(frame, blockSize);
+    return frame;
+}
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+    const std::size_t sizeClass = (size + kFrameGranule - 1) / kFrameGranule;
+    if (sizeClass == 0 || sizeClass > kFrameClassCount) {
+        ::operator delete(frame);
+        return;
+    }
+    FreeFrame*& head = FreeLists()[sizeClass - 1];
+    auto* freed = static_cast<FreeFrame*>(frame);
+    freed->next = head;
+    head = freed;
+    PoisonFreeFrame(frame, sizeClass * kFrameGranule);
+}
 
 std::suspend_always Routine::promise_type::await_transform(NextFrame) {
     waitKind = WaitKind::NextFrame;

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <utility>
@@ -42,6 +43,11 @@ public:
         WaitKind waitKind = WaitKind::None;
         double wakeAt = 0.0;
         int64_t suspendFrame = 0;
+
+        // Frames come from a recycling pool (Routine.cpp): routines start inside per-frame steps (a
+        // teleport, a payment), and those steps allocate nothing once the pool has warmed up.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

@@ -180,17 +180,19 @@ void Scene::AwakeTree(SceneObject& object) {
 void Scene::OnActivated(SceneObject& object) {
     if (!object.IsActiveInHierarchy()) return;
     AwakeTree(object);
-    // Awoken earlier but never started (it was inactive or disabled at its first chance).
-    std::vector<SceneObject*> open{&object};
-    while (!open.empty()) {
-        SceneObject* current = open.back();
-        open.pop_back();
-        if (!current->m_IsActive) continue;
-        for (auto& component : current->m_Components) {
+    // Awoken earlier but never started (it was inactive or disabled at its first chance). Recursive
+    // rather than with a list of open objects: objects are shown again inside per-frame steps (a
+    // teleported agent), which allocate nothing. Children go last first, as they always have.
+    auto queueUnstarted = [this](auto& self, SceneObject& current) -> void {
+        if (!current.m_IsActive) return;
+        for (auto& component : current.m_Components) {
             if (component->m_DidAwake && !component->m_DidStart) m_StartQueue.emplace_back(component.get());
         }
-        for (auto& child : current->m_Children) open.push_back(child.get());
-    }
+        for (auto child = current.m_Children.rbegin(); child != current.m_Children.rend(); ++child) {
+            self(self, **child);
+        }
+    };
+    queueUnstarted(queueUnstarted, object);
 }
 
 void Scene::OnDeactivated() { m_Routines.StopInactive(); }

@@ -1,0 +1,93 @@
+// A waypoint of the graph that cars and people walk: the scene object's world position and rotation
+// are the node's. Venues lock and unlock nodes, change capacities and next lists, and listen to the
+// three node events to charge money or start films; the node kinds (queue, choice, group, ...) derive
+// from it and override the virtual operations below.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Object.h"
+
+namespace game {
+
+class NodeAgent;
+
+// Each carries the agent: it chose the node as its next target, arrived at it, or set out from it.
+using OnNodeReached = engine::Event<NodeAgent&>;
+using OnNodePassed = engine::Event<NodeAgent&>;
+using OnNodeTargeted = engine::Event<NodeAgent&>;
+
+class Node : public engine::Component {
+    ENGINE_COMPONENT(Node)
+public:
+    enum class Evaluation : int32_t { MIN_COUNT = 0, RANDOM = 1 };
+    enum class SnapMode : int32_t { NONE = 0, BEFORE_REACH = 1, AFTER_REACH = 2 };
+
+    void Reflect(engine::Reflector& r) override;
+
+    // --- Capacity and count ---
+    virtual int32_t GetCapacity() const;
+    virtual int32_t GetCount() const;
+    virtual bool CanBeTargeted() const;
+
+    // --- What agents call ---
+    // The next node for an agent standing here, or none: the agent then waits here (blocked).
+    virtual Node* EvaluateNexts(NodeAgent& agent);
+    // The agent chose this node: listed here, then onNodeTargeted.
+    virtual void EnterSegment(NodeAgent& agent);
+    // The agent sets out from here (or from its way here): no longer listed, then onNodePassed.
+    virtual void LeaveSegment(NodeAgent& agent);
+    // The agent arrived. Every kind raises onNodeReached first, before its own arrival work.
+    virtual void Reach(NodeAgent& agent);
+
+    void ClearSegment();
+    // The agents on their way here or waiting here, in no promised order.
+    const std::vector<engine::Ref<NodeAgent>>& GetAgents() const { return m_Agents; }
+
+    glm::vec3 GetPosition() const;
+    glm::quat GetRotation() const;
+
+    // --- Events ---
+    OnNodeReached onNodeReached;
+    OnNodePassed onNodePassed;
+    OnNodeTargeted onNodeTargeted;
+
+    // --- Authored; venues write m_Capacity, m_Nexts and m_Locked at run time ---
+    int32_t m_Capacity = -1;  // most agents listed at once; -1 = unlimited
+    std::vector<engine::Ref<Node>> m_Nexts;
+    engine::Ref<Node> m_Exit;  // when no next will take the agent; taken without any test
+    bool m_Locked = false;
+    Evaluation m_Evaluation = Evaluation::MIN_COUNT;
+    float m_DirectionLerp = 20.0f;   // heading smoothing rate, per second, of agents walking here
+    float m_SpeedMultiplier = 1.0f;  // of agents walking here
+    bool m_HasPathNoise = false;
+    float m_PathNoise = 0.0f;  // sideways jitter, as a fraction of the segment's horizontal length
+    SnapMode m_SnapMode = SnapMode::NONE;
+    int32_t m_AgentTypeForCount = -1;  // -1: GetCount counts every agent, else only that type
+
+protected:
+    // A destroyed agent leaves quietly: no event. Kinds that keep their own lists of agents extend it.
+    virtual void ForgetAgent(NodeAgent& agent);
+    // Appends, and removes by swapping with the last one: leaving is O(1) even with thousands of agents
+    // on one node, which is why the list has no order.
+    void AddAgent(NodeAgent& agent);
+    bool RemoveAgent(NodeAgent& agent);
+    int32_t GetListedCount() const { return static_cast<int32_t>(m_Agents.size()); }
+
+private:
+    friend class NodeAgent;
+
+    Node* EvaluateMinCount() const;
+    Node* EvaluateRandom();
+
+    std::vector<engine::Ref<NodeAgent>> m_Agents;
+    std::vector<Node*> m_NodeBuffer;  // scratch of the RANDOM draw; cleared at each use, never read after
+};
+
+}  // namespace game

@@ -1,0 +1,235 @@
+#include "game/agents/NodeAgent.h"
+
+#include <algorithm>
+#include <optional>
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/Random.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "game/agents/AgentManager.h"
+#include "game/agents/Node.h"
+
+namespace game {
+
+namespace {
+
+constexpr glm::vec3 kWorldUp{0.0f, 1.0f, 0.0f};
+// Rate of the pull of a blocked agent towards an AFTER_REACH node, per second.
+constexpr float kSnapRate = 5.0f;
+// Nodes of a forced route the path containers hold without growing.
+constexpr size_t kPathCapacity = 8;
+
+glm::vec3 NormalizedOrZero(const glm::vec3& v) {
+    const float lengthSquared = glm::dot(v, v);
+    return lengthSquared > 0.0f ? v * glm::inversesqrt(lengthSquared) : glm::vec3(0.0f);
+}
+
+// The rotation whose forward (+Z) is `direction` (a unit vector) and whose up is world up; none for a
+// zero or vertical heading, which has no such rotation: the agent then keeps the one it has.
+std::optional<glm::quat> LookRotation(const glm::vec3& direction) {
+    const glm::vec3 right = glm::cross(kWorldUp, direction);
+    if (glm::dot(right, right) < 1e-12f) return std::nullopt;
+    return glm::quatLookAtLH(direction, kWorldUp);
+}
+
+// Normalised linear interpolation along the shorter arc.
+glm::quat Nlerp(const glm::quat& from, glm::quat to, float t) {
+    if (glm::dot(from, to) < 0.0f) to = -to;
+    return glm::normalize(from * (1.0f - t) + to * t);
+}
+
+bool PathSearch(const Node& root, const Node& current, const Node& to, std::vector<Node*>& path) {
+    for (const engine::Ref<Node>& next : current.m_Nexts) {
+        Node* node = next.Get();
+        // A node already on the route is not entered again, so a loop in the graph ends the search.
+        if (!node || node == &root || std::find(path.begin(), path.end(), node) != path.end()) continue;
+        path.push_back(node);
+        if (node == &to || PathSearch(root, *node, to, path)) return true;
+        path.pop_back();
+    }
+    return false;
+}
+
+}  // namespace
+
+void NodeAgent::Reflect(engine::Reflector& r) {
+    r.Field("m_AgentType", m_AgentType);
+    r.Field("m_AgentLevel", m_AgentLevel);
+    r.Field("m_Speed", m_Speed);
+}
+
+void NodeAgent::OnDestroy() {
+    // Silently: a destroyed agent is no one's business any more.
+    if (Node* listedOn = m_NextNode.Get()) listedOn->ForgetAgent(*this);
+    if (AgentManager* registry = m_Registry.Get()) registry->UnregisterAgent(*this);
+}
+
+// --- Commands ---
+
+void NodeAgent::Play(Node& node) {
+    m_Node = &node;
+    // Whatever was left of an earlier segment is abandoned: the agent now stands at `node`.
+    m_HasSegmentToWalk = false;
+    m_Path.clear();
+    m_PathBuffer.clear();
+    // The path containers get their room here, so the forced routes given during the walk (a choice
+    // node's) allocate nothing; only a route longer than this would.
+    m_Path.reserve(kPathCapacity);
+    m_PathBuffer.reserve(kPathCapacity);
+    EvaluateNode();
+    if (AgentManager* registry = AgentManager::Instance()) registry->RegisterAgent(*this);
+}
+
+void NodeAgent::Pause() { m_Status = Status::PAUSED; }
+
+void NodeAgent::Resume() { ChangeStatus(m_HasSegmentToWalk ? Status::WALKING : Status::BLOCKED); }
+
+void NodeAgent::ChangeStatus(Status status) {
+    if (status == Status::BLOCKED && m_Status != Status::BLOCKED) OnBlock.Raise(m_Node.Get());
+    if (status == Status::WALKING && m_Status != Status::WALKING) OnWalk.Raise();
+    m_Status = status;
+}
+
+bool NodeAgent::SetPathTo(Node* from, Node* to) {
+    m_Path.clear();
+    m_PathBuffer.clear();
+    if (!Pathfind(from, to, m_PathBuffer)) return false;
+    for (Node* node : m_PathBuffer) m_Path.emplace_back(node);
+    return true;
+}
+
+bool NodeAgent::Pathfind(Node* from, Node* to, std::vector<Node*>& path) {
+    return from && to && PathSearch(*from, *from, *to, path);
+}
+
+void NodeAgent::SaveAnchor(Node* nodeAnchor, NodeAgent* agentAnchor) {
+    m_AgentAnchor.m_NodeAnchor = nodeAnchor;
+    m_AgentAnchor.m_AgentAnchor = agentAnchor;
+}
+
+Node* NodeAgent::GetNode() const { return m_Node.Get(); }
+Node* NodeAgent::GetNextNode() const { return m_NextNode.Get(); }
+
+// --- Step ---
+
+void NodeAgent::Update() {
+    const float deltaTime = engine::Time::DeltaTime();
+    switch (m_Status) {
+        case Status::WALKING:
+            // Set walking with nothing to walk (a resume, the end of a stop): wait, do not arrive again.
+            if (m_HasSegmentToWalk) {
+                Move(deltaTime);
+            } else {
+                StepWaiting(deltaTime);
+            }
+            break;
+        case Status::BLOCKED: StepWaiting(deltaTime); break;
+        case Status::PAUSED: break;
+    }
+}
+
+// Retries the node every frame until an evaluation gives a target.
+void NodeAgent::StepWaiting(float deltaTime) {
+    // Never played: there is nothing to evaluate from.
+    if (m_Path.empty() && !m_Node) return;
+    SnapAfterReach(deltaTime);
+    EvaluateNode();
+}
+
+void NodeAgent::SnapAfterReach(float deltaTime) {
+    const Node* node = m_Node.Get();
+    if (!node || node->m_SnapMode != Node::SnapMode::AFTER_REACH) return;
+    const float t = std::clamp(deltaTime * kSnapRate, 0.0f, 1.0f);
+    engine::SceneObject& object = GetSceneObject();
+    const glm::vec3 position = object.GetPosition();
+    object.SetPosition(position + (node->GetPosition() - position) * t);
+    object.SetRotation(Nlerp(object.GetRotation(), node->GetRotation(), t));
+}
+
+// The position is rebuilt from the segment's start along the smoothed heading, so an agent turning onto
+// a new segment sweeps a short arc instead of pivoting.
+void NodeAgent::Move(float deltaTime) {
+    m_ElapsedDistance += (m_Speed * m_SpeedMultiplier) * deltaTime;
+    if (m_ElapsedDistance > m_SegmentDistance) {
+        // The agent stays where its last step left it: the overshoot is dropped, not carried on.
+        if (const Node* next = m_NextNode.Get(); next && next->m_SnapMode == Node::SnapMode::BEFORE_REACH) {
+            GetSceneObject().SetPosition(next->GetPosition());
+            GetSceneObject().SetRotation(next->GetRotation());
+        }
+        ReachSegmentEnd();
+        EvaluateNode();
+        return;
+    }
+    const float t = std::clamp(deltaTime * m_DirectionLerp, 0.0f, 1.0f);
+    m_LerpedDirection = NormalizedOrZero(m_LerpedDirection + (m_Direction - m_LerpedDirection) * t);
+    engine::SceneObject& object = GetSceneObject();
+    object.SetPosition(m_From + m_LerpedDirection * m_ElapsedDistance);
+    if (const std::optional<glm::quat> rotation = LookRotation(m_LerpedDirection)) object.SetRotation(*rotation);
+}
+
+void NodeAgent::ReachSegmentEnd() {
+    m_HasSegmentToWalk = false;
+    Node* reached = m_NextNode.Get();
+    // A target destroyed on the way is nothing to arrive at: the agent evaluates where it set out from.
+    if (!reached) return;
+    reached->Reach(*this);
+    m_Node = reached;
+}
+
+void NodeAgent::EvaluateNode() {
+    Node* next = nullptr;
+    if (!m_Path.empty()) {
+        // Forced-path nodes are taken without any lock or capacity test.
+        next = TakeNextPathNode();
+    } else if (Node* node = m_Node.Get()) {
+        next = node->EvaluateNexts(*this);
+    }
+    if (!next) {
+        // It stays listed on the node it reached.
+        ChangeStatus(Status::BLOCKED);
+        return;
+    }
+    ChangeSegment(m_Node.Get(), *next, 0.0f);
+    // A paused agent keeps its new segment and stays paused.
+    if (m_Status != Status::PAUSED) ChangeStatus(Status::WALKING);
+}
+
+Node* NodeAgent::TakeNextPathNode() {
+    Node* next = m_Path.front().Get();
+    m_Path.erase(m_Path.begin());
+    return next;
+}
+
+// The previous target's onNodePassed always fires before the new target's onNodeTargeted.
+void NodeAgent::ChangeSegment(Node* from, Node& to, float elapsedDistance) {
+    LeaveSegment();
+    m_Node = from;
+    m_NextNode = &to;
+    m_HasSegmentToWalk = true;
+    to.EnterSegment(*this);
+
+    const glm::vec3 position = GetSceneObject().GetPosition();
+    const glm::vec3 target = to.GetPosition();
+    glm::vec3 aimed = target;
+    if (to.m_HasPathNoise) {
+        // A horizontal sideways offset that grows with the segment's horizontal length (not normalised).
+        aimed += glm::cross(target - position, kWorldUp) * engine::Random::Range(-to.m_PathNoise, to.m_PathNoise);
+    }
+    m_From = position;
+    m_DirectionLerp = to.m_DirectionLerp;
+    m_ElapsedDistance = elapsedDistance;
+    m_SpeedMultiplier = to.m_SpeedMultiplier;
+    m_Segment = aimed - position;
+    m_SegmentDistance = glm::length(m_Segment);
+    m_Direction = m_SegmentDistance > 0.0f ? m_Segment / m_SegmentDistance : glm::vec3(0.0f);
+}
+
+void NodeAgent::LeaveSegment() {
+    if (Node* next = m_NextNode.Get()) next->LeaveSegment(*this);
+    m_NextNode = nullptr;
+}
+
+}  // namespace game
