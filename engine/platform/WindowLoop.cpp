@@ -12,6 +12,7 @@
 #include "engine/platform/AppLifecycle.h"
 #include "engine/platform/FrameClock.h"
 #include "engine/platform/FramePacer.h"
+#include "engine/platform/SdlHapticDevice.h"
 #include "engine/platform/Window.h"
 
 namespace engine::platform {
@@ -176,6 +177,8 @@ int RunWindowLoop(const WindowOptions& options) {
     const std::unique_ptr<Window> window = Window::Open(options.title, options.width, options.height);
     if (!window)
         return 1;
+    // Rumble lives within SDL's life, which the window's ends.
+    const SdlHapticScope haptics;
     FrameLoop loop(*window, options);
     while (loop.Turn()) {
     }
