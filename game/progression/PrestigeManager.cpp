@@ -1,9 +1,27 @@
 #include "game/progression/PrestigeManager.h"
 
+#include <string>
+
+#include "engine/core/Log.h"
+
 namespace game {
 
 void PrestigeManager::Init(std::function<void()> onReady) {
     if (onReady) onReady();
+}
+
+const PrestigeData* PrestigeManager::GetPrestigeData(int id) const {
+    if (id < 0 || id >= GetPrestigeDataCount()) return nullptr;
+    return m_PrestigeDatas[static_cast<size_t>(id)].Get();
+}
+
+float PrestigeManager::GetPrestigeMultiplier(int id) const {
+    const PrestigeData* data = GetPrestigeData(id);
+    if (!data) {
+        engine::Log::Error("PrestigeManager : no prestige data for level " + std::to_string(id));
+        return 1.0f;
+    }
+    return data->m_Multiplier;
 }
 
 }  // namespace game
