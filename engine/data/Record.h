@@ -24,6 +24,10 @@ public:
     virtual ~Record() = default;
     virtual std::string_view TypeName() const = 0;
     virtual void Reflect(Reflector&) {}
+    // Called by the library once every field is read, for rules no single field can check (an order
+    // between list elements, a value that depends on another). Refuses the record by throwing
+    // DataError(file, JSON path of the value, reason); a refused record is never handed out.
+    virtual void Validate(std::string_view /*file*/) const {}
 
     // Its name under the root it was loaded from, e.g. "curves/parking_slot_reward".
     const std::string& GetPath() const { return m_Path; }

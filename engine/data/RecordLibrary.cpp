@@ -125,6 +125,7 @@ std::unique_ptr<Record> RecordLibrary::Read(const std::filesystem::path& file, c
     }
     record->m_Path = name;
     JsonFieldReader::Read(*record, json, JsonPath(), {displayName, nullptr, this}, {"type"});
+    record->Validate(displayName);
     return record;
 }
 

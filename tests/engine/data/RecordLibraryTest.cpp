@@ -204,4 +204,29 @@ TEST_F(RecordLibraryTest, NamesNeverLeadOutsideTheRoot) {
     EXPECT_EQ(m_Records.Get<RewardCurve>("links/bonus").m_Values, std::vector<float>{9});
 }
 
+// A record whose values must rise: a rule between list elements that no single field can check.
+struct RisingCurve : engine::Record {
+    ENGINE_RECORD(RisingCurve)
+    std::vector<int32_t> m_Levels;
+    void Reflect(engine::Reflector& r) override { r.Field("m_Levels", m_Levels); }
+    void Validate(std::string_view file) const override {
+        for (size_t i = 1; i < m_Levels.size(); ++i) {
+            if (m_Levels[i] <= m_Levels[i - 1]) {
+                throw engine::DataError(std::string(file), engine::JsonPath() / "m_Levels" / i, "must rise");
+            }
+        }
+    }
+};
+
+TEST_F(RecordLibraryTest, ARecordItsOwnRulesRefuseIsNeverHandedOut) {
+    m_RecordTypes.Register<RisingCurve>();
+    m_Files.Write("records/curves/flat.json", R"({"type": "RisingCurve", "m_Levels": [1, 3, 3]})");
+    const std::string expected = m_Files.Path("records/curves/flat.json") + ": /m_Levels/2: must rise";
+    EXPECT_EQ(DataErrorOf([&] { m_Records.Get<RisingCurve>("curves/flat"); }), expected);
+    // Asked again, it is refused the same way rather than served from the cache.
+    EXPECT_EQ(DataErrorOf([&] { m_Records.Get<RisingCurve>("curves/flat"); }), expected);
+    m_Files.Write("records/curves/rising.json", R"({"type": "RisingCurve", "m_Levels": [1, 3, 4]})");
+    EXPECT_EQ(m_Records.Get<RisingCurve>("curves/rising").m_Levels, (std::vector<int32_t>{1, 3, 4}));
+}
+
 }  // namespace
