@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "engine/core/DeviceInfo.h"
+
 namespace app {
 
 namespace {
@@ -21,11 +23,21 @@ int64_t ParseCount(const std::string& text, std::string_view option) {
     return value;
 }
 
+std::string ParseLanguage(const std::string& text, std::string_view option) {
+    if (!engine::DeviceInfo::IsLocaleTag(text)) {
+        throw UsageError(std::string(option) + " needs a language code such as FR or ZH-TW, not '" + text +
+                         "'");
+    }
+    return text;
+}
+
 }  // namespace
 
 const char* CommandLine::Usage() {
-    return "usage: cinema [--save DIR] [--data DIR] [--frames N]\n"
-           "       cinema [--save DIR] [--data DIR] script FILE|-";
+    return "usage: cinema [--save DIR] [--data DIR] [--lang CODE] [--frames N]\n"
+           "       cinema [--save DIR] [--data DIR] [--lang CODE] script FILE|-\n"
+           "       cinema format X\n"
+           "       cinema curve FILE [--from A] [--to B]";
 }
 
 CommandLine CommandLine::Parse(int argc, const char* const* argv) {
@@ -38,6 +50,8 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
             line.saveDir = TakeValue(i, argc, argv, argument);
         } else if (argument == "--data") {
             line.dataDir = TakeValue(i, argc, argv, argument);
+        } else if (argument == "--lang") {
+            line.language = ParseLanguage(TakeValue(i, argc, argv, argument), argument);
         } else if (argument == "--frames") {
             line.frames = ParseCount(TakeValue(i, argc, argv, argument), argument);
         } else if (argument.starts_with("--")) {
@@ -49,7 +63,14 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
     if (line.command == "script" && line.arguments.size() != 1) {
         throw UsageError("script needs exactly one FILE (or - for standard input)");
     }
-    if (!line.command.empty() && line.command != "script") throw UsageError("unknown command " + line.command);
+    // X may be negative: after the command every word is an argument, so "-5" is no option.
+    if (line.command == "format" && line.arguments.size() != 1) {
+        throw UsageError("format needs exactly one number X");
+    }
+    if (!line.command.empty() && line.command != "script" && line.command != "format" &&
+        line.command != "curve") {
+        throw UsageError("unknown command " + line.command);
+    }
     return line;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/data/TemplateLibrary.h"
 #include "engine/store/SqliteStoreBackend.h"
 #include "game/GameComponents.h"
+#include "game/core/Localization.h"
 #include "game/services/AnalyticsLog.h"
 
 namespace app {
@@ -42,6 +43,8 @@ GameBoot::GameBoot(BootSettings settings)
         const std::filesystem::path file = m_Settings.dataDir / "scenes" / (std::to_string(index) + ".json");
         m_Data->scenes.push_back(engine::SceneFile::Read(file, m_Data->templates));
     }
+    game::Localization::InstallPool(std::make_shared<const game::LocalizationPool>(
+        game::LocalizationPool::Read(m_Settings.dataDir / c_LocalizationFileName)));
     InstallSceneLoader();
     OpenStore();
     game::AnalyticsLog::SetFile(m_Settings.saveDir / c_AnalyticsFileName);
@@ -50,6 +53,7 @@ GameBoot::GameBoot(BootSettings settings)
 GameBoot::~GameBoot() {
     engine::SceneManager::Reset();
     CloseStore();
+    game::Localization::InstallPool(nullptr);
     game::AnalyticsLog::Close();
 }
 

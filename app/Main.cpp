@@ -6,9 +6,13 @@
 #include <iostream>
 
 #include "app/CommandLine.h"
+#include "app/CurveTool.h"
+#include "app/FormatTool.h"
 #include "app/GameBoot.h"
 #include "app/ScenarioRunner.h"
+#include "engine/core/DeviceInfo.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/SystemLocale.h"
 #include "engine/platform/WindowLoop.h"
 
 namespace {
@@ -46,12 +50,16 @@ int RunScript(const app::CommandLine& line, const std::filesystem::path& dataDir
             return 2;
         }
     }
+    // Without --lang a script runs on a device of no known language (English), whatever the machine's.
+    if (line.language) engine::DeviceInfo::SetLocale(*line.language);
     app::ScenarioRunner runner({dataDir, saveDir}, std::cout);
     return runner.Run(file == "-" ? std::cin : input);
 }
 
 int RunWindow(const app::CommandLine& line, const std::filesystem::path& dataDir) {
     const std::filesystem::path saveDir = line.saveDir ? std::filesystem::path(*line.saveDir) : app::GameBoot::DefaultSaveDir();
+    engine::DeviceInfo::SetLocale(line.language ? *line.language
+                                                : engine::platform::ReadSystemLocale());
     app::GameBoot boot({dataDir, saveDir});
     engine::platform::WindowOptions options;
     options.maxFrames = line.frames;
@@ -65,6 +73,10 @@ int main(int argc, char** argv) {
     try {
         const app::CommandLine line = app::CommandLine::Parse(argc, argv);
         const std::filesystem::path dataDir = line.dataDir ? std::filesystem::path(*line.dataDir) : app::GameBoot::DefaultDataDir();
+        if (line.command == "format") {
+            return app::RunFormatTool(line.arguments[0], std::cout, std::cerr);
+        }
+        if (line.command == "curve") return app::RunCurveTool(line.arguments, std::cout, std::cerr);
         if (line.command == "script") return RunScript(line, dataDir);
         return RunWindow(line, dataDir);
     } catch (const app::UsageError& error) {

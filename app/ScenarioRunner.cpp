@@ -70,6 +70,9 @@ ScenarioRunner::ScenarioRunner(BootSettings settings, std::ostream& out)
         for (; frames > 0; --frames) RunFrame();
     };
     RegisterCoreCommands(m_Commands);
+    RegisterAgentCommands(m_Commands);
+    RegisterFormatCommands(m_Commands);
+    RegisterCurrencyCommands(m_Commands);
 }
 
 ScenarioRunner::~ScenarioRunner() {

@@ -24,6 +24,9 @@ namespace app {
 
 // Every subsystem's commands; each is defined in its own ...ScriptCommands.cpp.
 void RegisterCoreCommands(ScriptCommands& commands);
+void RegisterAgentCommands(ScriptCommands& commands);
+void RegisterFormatCommands(ScriptCommands& commands);
+void RegisterCurrencyCommands(ScriptCommands& commands);
 
 class ScenarioRunner {
 public:

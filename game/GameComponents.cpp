@@ -1,17 +1,41 @@
 #include "game/GameComponents.h"
 
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/TextLabel3D.h"
 #include "engine/ui/UIGroup.h"
 #include "game/agents/AgentManager.h"
+#include "game/agents/Node.h"
+#include "game/agents/NodeAgent.h"
+#include "game/agents/NodeChoice.h"
+#include "game/agents/NodeDestroy.h"
+#include "game/agents/NodeGroup.h"
+#include "game/agents/NodeQueue.h"
+#include "game/agents/NodeRandom.h"
+#include "game/agents/NodeTeleport.h"
 #include "game/core/CurrencyManager.h"
+#include "game/core/CurrencyView.h"
 #include "game/core/GameManager.h"
+#include "game/core/Localization.h"
 #include "game/core/Preload.h"
 #include "game/core/SaveManager.h"
+#include "game/economy/ExponentialCurveData.h"
+#include "game/economy/LinearCurveData.h"
+#include "game/economy/PercentageClampCurveData.h"
+#include "game/economy/PercentageCurveData.h"
 #include "game/economy/ZoneManager.h"
+#include "game/interface/CoinAnimation.h"
+#include "game/interface/FXManager.h"
+#include "game/interface/FXView.h"
 #include "game/interface/MainCamera.h"
 #include "game/interface/MainMenuView.h"
+#include "game/interface/ScaleEffect.h"
+#include "game/interface/ScaleEffectData.h"
+#include "game/interface/SelfDestroy.h"
 #include "game/progression/BonusManager.h"
 #include "game/progression/BonusStackable.h"
 #include "game/progression/OfflineEarningsManager.h"
+#include "game/progression/PrestigeData.h"
 #include "game/progression/PrestigeManager.h"
 #include "game/progression/TutorialManager.h"
 
@@ -20,15 +44,28 @@ namespace game {
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
     // Engine components the game's scenes use.
     registry.Register<engine::UIGroup>();
+    registry.Register<engine::TextLabel>();
+    registry.Register<engine::TextLabel3D>();
+    registry.Register<engine::ParticleSystem>();
     // --- core ---
     registry.Register<Preload>();
+    registry.Register<Localization>();
     registry.Register<GameManager>();
     registry.Register<SaveManager>();
     registry.Register<CurrencyManager>();
+    registry.Register<CurrencyView>();
     // --- economy ---
     registry.Register<ZoneManager>();
     // --- agents ---
     registry.Register<AgentManager>();
+    registry.Register<Node>();
+    registry.Register<NodeAgent>();
+    registry.Register<NodeQueue>();
+    registry.Register<NodeChoice>();
+    registry.Register<NodeGroup>();
+    registry.Register<NodeTeleport>();
+    registry.Register<NodeDestroy>();
+    registry.Register<NodeRandom>();
     // --- progression ---
     registry.Register<TutorialManager>();
     registry.Register<OfflineEarningsManager>();
@@ -38,8 +75,23 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     // --- interface ---
     registry.Register<MainCamera>();
     registry.Register<MainMenuView>();
+    registry.Register<FXManager>();
+    registry.Register<FXView>();
+    registry.Register<CoinAnimation>();
+    registry.Register<SelfDestroy>();
+    registry.Register<ScaleEffect>();
 }
 
-void RegisterGameRecords(engine::RecordRegistry&) {}
+void RegisterGameRecords(engine::RecordRegistry& registry) {
+    // --- economy ---
+    registry.Register<ExponentialCurveData>();
+    registry.Register<LinearCurveData>();
+    registry.Register<PercentageCurveData>();
+    registry.Register<PercentageClampCurveData>();
+    // --- progression ---
+    registry.Register<PrestigeData>();
+    // --- interface ---
+    registry.Register<ScaleEffectData>();
+}
 
 }  // namespace game
