@@ -4,16 +4,25 @@
 //                              their components and links), to the running scene. A relative FILE is
 //                              looked up in the current folder, then in the project folder the build was
 //                              made from ("tests/scenarios/graphs/queue.json"). Templates and records it
-//                              names come from that project's data folder.
+//                              names come from that project's data folder and stay loaded for the rest
+//                              of the script, so generators and anchors can spawn copies of their cars
+//                              and passengers ({"template": "templates/car"}). A ParkingZone in FILE
+//                              becomes the registry's parking (the source of its generators) when the
+//                              registry has none.
 //   agent spawn NODE [SPEED]   a new agent "Agent N" standing on the node object named NODE and played
 //                              from it; agents are numbered 1, 2, ... in spawn order since the launch
+//   spawn-from-generator INDEX the registry's CreateAgentFromGenerator: a car from the parking's
+//                              generator INDEX (0-based), numbered as the next agent N
 //   agents pause|resume        every registered agent, as the game's pause does
+//   generators pause|resume|force   the registry's PauseGenerators, ResumeGenerators, ForceGeneration
 //   node NAME lock|unlock
 //   queries: node NAME count|capacity    GetCount, GetCapacity
 //            agent N status              WALKING, PAUSED or BLOCKED; destroyed once it is gone
 //            agent N node|target         the node it stands on or set out from | the node it walks to;
 //                                        a node's object name, or none
-//            agents count                agents in the registry
+//            agents count                agents in the registry, the ones going at the frame's end too
+//            agents                      live agents in the registry (not waiting to be destroyed)
+//            cars | passengers           live registered agents with the tag "Car" | without it
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -28,6 +37,7 @@
 #include "game/agents/AgentManager.h"
 #include "game/agents/Node.h"
 #include "game/agents/NodeAgent.h"
+#include "game/venues/ParkingZone.h"
 
 namespace app {
 
@@ -38,6 +48,22 @@ using Arguments = ScriptCommands::Arguments;
 // The agents spawned since the launch, by number - 1.
 struct SpawnedAgents {
     std::vector<engine::Ref<game::NodeAgent>> agents;
+};
+
+// What graph files are read with. It lives as long as the commands: the templates it read are what the
+// loaded generators and anchors copy.
+struct GraphLibraries {
+    explicit GraphLibraries(const std::filesystem::path& dataDir) {
+        game::RegisterGameComponents(components);
+        game::RegisterGameRecords(recordTypes);
+        records = std::make_unique<engine::RecordLibrary>(recordTypes, dataDir / "records", dataDir / "resources");
+        templates = std::make_unique<engine::TemplateLibrary>(dataDir, components, *records);
+    }
+
+    engine::ComponentRegistry components;
+    engine::RecordRegistry recordTypes;
+    std::unique_ptr<engine::RecordLibrary> records;
+    std::unique_ptr<engine::TemplateLibrary> templates;  // declared last: it goes first
 };
 
 void NeedLaunch(const ScriptCommands& commands, const char* verb) {
@@ -52,16 +78,13 @@ std::filesystem::path FindGraphFile(const std::string& name) {
     throw ScriptError("graph load: there is no file " + name);
 }
 
-void LoadGraph(const std::filesystem::path& file) {
-    const std::filesystem::path dataDir = GameBoot::DefaultDataDir();
-    engine::ComponentRegistry components;
-    game::RegisterGameComponents(components);
-    engine::RecordRegistry recordTypes;
-    game::RegisterGameRecords(recordTypes);
-    engine::RecordLibrary records(recordTypes, dataDir / "records", dataDir / "resources");
-    engine::TemplateLibrary templates(dataDir, components, records);
+void LoadGraph(std::unique_ptr<GraphLibraries>& libraries, const std::filesystem::path& file) {
+    if (!libraries) libraries = std::make_unique<GraphLibraries>(GameBoot::DefaultDataDir());
+    engine::Scene& scene = engine::SceneManager::GetScene();
     // Read whole first: a bad file adds nothing.
-    engine::SceneFile::Read(file, templates).PlaceIn(engine::SceneManager::GetScene());
+    engine::SceneFile::Read(file, *libraries->templates).PlaceIn(scene);
+    game::AgentManager* registry = game::AgentManager::Instance();
+    if (registry && !registry->m_ParkingZone) registry->m_ParkingZone = scene.FindFirst<game::ParkingZone>();
 }
 
 game::Node& FindNode(const std::string& name) {
@@ -76,6 +99,32 @@ game::AgentManager& Registry() {
     if (!registry) throw ScriptError("the scene has no AgentManager");
     return *registry;
 }
+
+void SpawnFromGenerator(SpawnedAgents& spawned, const Arguments& w) {
+    if (w.size() != 2) throw ScriptError("usage: spawn-from-generator INDEX");
+    const int64_t index = ReadCount(w[1], "the generator index");
+    game::AgentManager& registry = Registry();
+    registry.RegisterGenerators();
+    if (index >= registry.GetGeneratorCount()) {
+        throw ScriptError("there is no generator " + w[1] + " (" + std::to_string(registry.GetGeneratorCount()) +
+                          " registered)");
+    }
+    game::NodeAgent* agent = registry.CreateAgentFromGenerator(static_cast<int32_t>(index));
+    if (!agent) throw ScriptError("generator " + w[1] + " spawned nothing (no template with a weight)");
+    spawned.agents.emplace_back(agent);
+}
+
+// Registered agents that are not waiting for the end of the frame to be destroyed.
+int CountLiveAgents(bool (*isCounted)(const engine::SceneObject&)) {
+    int count = 0;
+    for (const engine::Ref<game::NodeAgent>& listed : Registry().GetAgents()) {
+        const game::NodeAgent* agent = listed.Get();
+        if (agent && !agent->GetSceneObject().IsPendingDestroy() && isCounted(agent->GetSceneObject())) ++count;
+    }
+    return count;
+}
+
+bool IsCar(const engine::SceneObject& object) { return object.GetTag() == "Car"; }
 
 void SpawnAgent(SpawnedAgents& spawned, const Arguments& w) {
     if (w.size() != 3 && w.size() != 4) throw ScriptError("usage: agent spawn NODE [SPEED]");
@@ -117,18 +166,34 @@ std::string AskAgent(const SpawnedAgents& spawned, const Arguments& q) {
 
 void RegisterAgentCommands(ScriptCommands& commands) {
     auto spawned = std::make_shared<SpawnedAgents>();
+    auto libraries = std::make_shared<std::unique_ptr<GraphLibraries>>();
     // A launch starts a new scene: the numbering starts again.
     commands.onLaunch.Add([spawned] { spawned->agents.clear(); });
 
-    commands.AddVerb("graph", [&commands](const Arguments& w) {
+    commands.AddVerb("graph", [&commands, libraries](const Arguments& w) {
         if (w.size() != 3 || w[1] != "load") throw ScriptError("usage: graph load FILE");
         NeedLaunch(commands, "graph load");
-        LoadGraph(FindGraphFile(w[2]));
+        LoadGraph(*libraries, FindGraphFile(w[2]));
     });
     commands.AddVerb("agent", [&commands, spawned](const Arguments& w) {
         if (w.size() < 2 || w[1] != "spawn") throw ScriptError("usage: agent spawn NODE [SPEED]");
         NeedLaunch(commands, "agent spawn");
         SpawnAgent(*spawned, w);
+    });
+    commands.AddVerb("spawn-from-generator", [&commands, spawned](const Arguments& w) {
+        NeedLaunch(commands, "spawn-from-generator");
+        SpawnFromGenerator(*spawned, w);
+    });
+    commands.AddVerb("generators", [](const Arguments& w) {
+        if (w.size() == 2 && w[1] == "pause") {
+            Registry().PauseGenerators();
+        } else if (w.size() == 2 && w[1] == "resume") {
+            Registry().ResumeGenerators();
+        } else if (w.size() == 2 && w[1] == "force") {
+            Registry().ForceGeneration();
+        } else {
+            throw ScriptError("usage: generators pause|resume|force");
+        }
     });
     commands.AddVerb("agents", [](const Arguments& w) {
         if (w.size() == 2 && w[1] == "pause") {
@@ -153,9 +218,17 @@ void RegisterAgentCommands(ScriptCommands& commands) {
     });
     commands.AddQuery("agent", [spawned](const Arguments& q) { return AskAgent(*spawned, q); });
     commands.AddQuery("agents", [](const Arguments& q) {
-        NeedArguments(q, 1, "agents count");
-        if (q[1] != "count") throw ScriptError("usage: agents count");
+        if (q.size() == 1) return std::to_string(CountLiveAgents([](const engine::SceneObject&) { return true; }));
+        if (q.size() != 2 || q[1] != "count") throw ScriptError("usage: agents [count]");
         return std::to_string(Registry().GetAgentCount());
+    });
+    commands.AddQuery("cars", [](const Arguments& q) {
+        NeedArguments(q, 0, "cars");
+        return std::to_string(CountLiveAgents(IsCar));
+    });
+    commands.AddQuery("passengers", [](const Arguments& q) {
+        NeedArguments(q, 0, "passengers");
+        return std::to_string(CountLiveAgents([](const engine::SceneObject& object) { return !IsCar(object); }));
     });
 }
 

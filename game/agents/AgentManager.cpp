@@ -1,8 +1,16 @@
 #include "game/agents/AgentManager.h"
 
+#include <string>
+
+#include "engine/core/Log.h"
 #include "game/agents/NodeAgent.h"
+#include "game/agents/NodeGenerator.h"
+// The one include of agents/ from a higher floor: the registry reads the parking's generator list.
+#include "game/venues/ParkingZone.h"
 
 namespace game {
+
+void AgentManager::Reflect(engine::Reflector& r) { r.Field("m_ParkingZone", m_ParkingZone); }
 
 void AgentManager::RegisterAgent(NodeAgent& agent) {
     if (IsRegistered(agent)) return;
@@ -46,6 +54,48 @@ void AgentManager::Resume() {
     const size_t count = m_Agents.size();
     for (size_t i = 0; i < count && i < m_Agents.size(); ++i) {
         if (NodeAgent* agent = m_Agents[i].Get()) agent->Resume();
+    }
+}
+
+// --- Generators ---
+
+void AgentManager::RegisterGenerators() {
+    if (m_HasGenerators) return;
+    const ParkingZone* parking = m_ParkingZone.Get();
+    if (!parking) return;
+    m_Generators = parking->m_GeneratorNode;
+    m_HasGenerators = true;
+}
+
+void AgentManager::PauseGenerators() {
+    RegisterGenerators();
+    for (const engine::Ref<NodeGenerator>& generator : m_Generators) {
+        if (generator) generator->Stop();
+    }
+}
+
+void AgentManager::ResumeGenerators() {
+    RegisterGenerators();
+    for (const engine::Ref<NodeGenerator>& generator : m_Generators) {
+        if (generator) generator->Play();
+    }
+}
+
+NodeAgent* AgentManager::CreateAgentFromGenerator(int32_t id) {
+    RegisterGenerators();
+    if (id < 0 || id >= GetGeneratorCount()) {
+        engine::Log::Error("AgentManager : there is no generator " + std::to_string(id) + " (" +
+                           std::to_string(GetGeneratorCount()) + " registered)");
+        return nullptr;
+    }
+    NodeGenerator* generator = m_Generators[static_cast<size_t>(id)].Get();
+    return generator ? generator->CreateAgent() : nullptr;
+}
+
+void AgentManager::ForceGeneration() {
+    RegisterGenerators();
+    for (const engine::Ref<NodeGenerator>& generator : m_Generators) {
+        if (generator) generator->CreateAgent();
     }
 }
 

@@ -1,8 +1,10 @@
-// The scene-wide registry of live agents: agents enter it when they are first played and leave it
-// when they are destroyed. The game manager freezes and unfreezes every agent through it (the global
-// pause of the tutorial and of prestige); the road generators join it with the parking venue.
+// The scene-wide registry of live agents and of the road generators: agents enter it when they are
+// first played and leave it when they are destroyed. The game manager freezes and unfreezes every
+// agent through it (the global pause of the tutorial and of prestige); the tutorial stops, restarts
+// and triggers the parking's generators through it.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -11,10 +13,14 @@
 namespace game {
 
 class NodeAgent;
+class NodeGenerator;
+class ParkingZone;
 
 class AgentManager : public SingletonMB<AgentManager> {
     ENGINE_COMPONENT(AgentManager)
 public:
+    void Reflect(engine::Reflector& r) override;
+
     // Each agent is listed at most once; registering it again does nothing.
     void RegisterAgent(NodeAgent& agent);
     void UnregisterAgent(NodeAgent& agent);
@@ -26,11 +32,30 @@ public:
     void Pause();
     void Resume();
     bool IsPaused() const { return m_IsPaused; }
+    // Every registered agent, in no promised order; some may be waiting for the end of the frame to go.
+    const std::vector<engine::Ref<NodeAgent>>& GetAgents() const { return m_Agents; }
+
+    // --- Generators ---
+    // Copies the parking's generator list, once: generators added to the parking later are not seen.
+    // Without a parking nothing is copied, and the next call tries again.
+    void RegisterGenerators();
+    void PauseGenerators();
+    // Each generator starts a whole new period: the next car comes a full period later, not at once.
+    void ResumeGenerators();
+    // Spawns one agent from generator `id` (0-based) now; none for an index out of the list (logged).
+    NodeAgent* CreateAgentFromGenerator(int32_t id);
+    // One agent from every generator now.
+    void ForceGeneration();
+    int GetGeneratorCount() const { return static_cast<int>(m_Generators.size()); }
+
+    engine::Ref<ParkingZone> m_ParkingZone;  // authored; its m_GeneratorNode is the generator list
 
 private:
     // In no promised order: leaving swaps the last agent into the gap, so it costs O(1).
     std::vector<engine::Ref<NodeAgent>> m_Agents;
     bool m_IsPaused = false;
+    std::vector<engine::Ref<NodeGenerator>> m_Generators;
+    bool m_HasGenerators = false;  // the list was copied; it is never refreshed
 };
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "game/agents/AgentManager.h"
 #include "game/agents/Node.h"
+#include "game/agents/NodeAnchor.h"
 
 namespace game {
 
@@ -65,6 +66,10 @@ void NodeAgent::OnDestroy() {
     // Silently: a destroyed agent is no one's business any more.
     if (Node* listedOn = m_NextNode.Get()) listedOn->ForgetAgent(*this);
     if (AgentManager* registry = m_Registry.Get()) registry->UnregisterAgent(*this);
+    // A passenger destroyed before it came back: its car must not wait for it.
+    if (auto* anchor = dynamic_cast<NodeAnchor*>(m_AgentAnchor.m_NodeAnchor.Get())) {
+        anchor->ForgetPassenger(*this, m_AgentAnchor.m_AgentAnchor.GetHandle());
+    }
 }
 
 // --- Commands ---

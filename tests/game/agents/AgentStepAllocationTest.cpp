@@ -1,10 +1,16 @@
+#include <memory>
+
 #include <gtest/gtest.h>
 
 #include "AllocationCounter.h"
 #include "GraphFixture.h"
 #include "engine/core/Random.h"
 #include "game/agents/AgentManager.h"
+#include "game/agents/NodeAnchor.h"
+#include "game/agents/NodeBackToAnchor.h"
 #include "game/agents/NodeChoice.h"
+#include "game/agents/NodeDestroy.h"
+#include "game/agents/NodeGenerator.h"
 #include "game/agents/NodeGroup.h"
 #include "game/agents/NodeQueue.h"
 #include "game/agents/NodeTeleport.h"
@@ -17,6 +23,11 @@ using game::Node;
 //   Lobby (random) -> Left | Right (path noise) -> Queue1 | Queue2 -> Choice
 //   Choice -> forced paths to Room1 | Room2 (groups over their seats) -> Seat (slow queue) -> Doors
 //   Choice's exit -> Hall -> Doors (teleport); the doors send everyone back to the lobby.
+// The road loop: a generator of cars -> Road -> four parking places (anchors) that let out groups of
+// three passengers, who stroll and come back; the cars then leave for a destroy node. It has a scene
+// of its own and runs like clockwork (fixed periods and delays): growing past the longest list or the
+// most routines the warm-up saw is a one-off allocation, not one per frame, and random timings would
+// bring such busiest moments at random times, the busy graph's too if they shared a scene.
 class AgentStepAllocationTest : public testsupport::GraphFixture {
 protected:
     void BuildGraph() {
@@ -64,6 +75,44 @@ protected:
         hall.onNodeReached.Add([this](game::NodeAgent&) { ++overflows; });
     }
 
+    void BuildRoad() {
+        GetScene().CreateObject("Managers").AddComponent<game::AgentManager>();
+        m_Car = engine::SceneObject::CreatePrototype("Car");
+        m_Car->AddComponent<game::NodeAgent>().m_Speed = 12.0f;
+        m_Passenger = engine::SceneObject::CreatePrototype("Passenger");
+        auto& passenger = m_Passenger->AddComponent<game::NodeAgent>();
+        passenger.m_AgentType = 1;
+        passenger.m_Speed = 6.0f;
+
+        generator = &AddNode<game::NodeGenerator>("Generator", {60.0f, 0.0f, -20.0f});
+        generator->m_AgentsToGenerate = {{1, m_Car->GetComponent<game::NodeAgent>()}};
+        generator->m_Frequency = 1.5f;
+        Node& road = AddNode("Road", {60.0f, 0.0f, 0.0f});
+        auto& exit = AddNode<game::NodeDestroy>("Exit", {60.0f, 0.0f, 40.0f});
+        Node& gate = AddNode("Gate", {50.0f, 0.0f, 0.0f});
+        Node& stroll = AddNode("Stroll", {40.0f, 0.0f, 5.0f});
+        auto& back = AddNode<game::NodeBackToAnchor>("Back", {45.0f, 0.0f, 10.0f});
+        Link(*generator, {&road});
+        Link(gate, {&stroll});
+        Link(stroll, {&back});
+        for (int i = 0; i < 4; ++i) {
+            auto& anchor = AddNode<game::NodeAnchor>("Anchor", {55.0f, 0.0f, 2.0f + 4.0f * i});
+            anchor.m_Capacity = 1;
+            anchor.m_StartNode = &gate;
+            anchor.m_AgentsToGenerate = {&passenger};
+            anchor.m_StartDelayRange = {0.3f, 0.3f};
+            anchor.m_DelayRange = {0.2f, 0.2f};
+            anchor.m_Counts = {{3, 1}};
+            anchor.OnCreateAgent.Add([this](game::NodeAgent&) { ++passengersCreated; });
+            anchor.onNodeReached.Add(
+                [this](game::NodeAgent& agent) { ++(agent.m_AgentType == 0 ? parked : returned); });
+            anchor.onNodePassed.Add([this](game::NodeAgent& agent) { departures += agent.m_AgentType == 0; });
+            Link(road, {&anchor});
+            Link(anchor, {&exit});
+        }
+        generator->Play();
+    }
+
     Node& AddDoors(const char* name, const glm::vec3& position, Node& destination) {
         auto& doors = AddNode<game::NodeTeleport>(name, position);
         doors.m_DelayRange = {0.1f, 0.6f};
@@ -76,6 +125,15 @@ protected:
     int teleports = 0;
     int overflows = 0;
     int seated = 0;
+    game::NodeGenerator* generator = nullptr;
+    int passengersCreated = 0;
+    int parked = 0;
+    int returned = 0;
+    int departures = 0;
+
+private:
+    std::unique_ptr<engine::SceneObject> m_Car;
+    std::unique_ptr<engine::SceneObject> m_Passenger;
 };
 
 TEST_F(AgentStepAllocationTest, AFrameOfABusyGraphAllocatesNothingOnceWarm) {
@@ -95,6 +153,39 @@ TEST_F(AgentStepAllocationTest, AFrameOfABusyGraphAllocatesNothingOnceWarm) {
     EXPECT_GT(teleports, 0);
     EXPECT_GT(overflows, 0);
     EXPECT_GT(seated, 0);
+}
+
+// Spawning an agent copies a template, which allocates: the frames with a spawn (a car from the
+// generator, a passenger from an anchor) are left out of the count. Every other frame counts, with its
+// arrivals at the anchors, returns, departures and destructions.
+TEST_F(AgentStepAllocationTest, AFrameOfTheRoadLoopWithoutASpawnAllocatesNothingOnceWarm) {
+    BuildRoad();
+    // The engine keeps the handles of destroyed objects for reuse; a burst of throwaway objects gives
+    // that list the room a long session would have given it.
+    for (int i = 0; i < 512; ++i) GetScene().Destroy(GetScene().CreateObject("Throwaway"));
+    RunFrames(1800);
+
+    parked = returned = departures = 0;
+    long allocations = 0;
+    int countedFrames = 0;
+    for (int frame = 0; frame < 1800; ++frame) {
+        const float periodStart = generator->m_Time;
+        const int created = passengersCreated;
+        long frameAllocations = 0;
+        {
+            testsupport::AllocationCounter counter;
+            RunFrames(1);
+            frameAllocations = counter.Count();
+        }
+        if (generator->m_Time != periodStart || passengersCreated != created) continue;
+        allocations += frameAllocations;
+        ++countedFrames;
+    }
+    EXPECT_EQ(allocations, 0);
+    EXPECT_GT(countedFrames, 1700);
+    EXPECT_GT(parked, 10);
+    EXPECT_GT(returned, 10);
+    EXPECT_GT(departures, 10);
 }
 
 }  // namespace
