@@ -1,7 +1,11 @@
 #include "engine/data/JsonFile.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include "engine/data/DataError.h"
@@ -70,6 +74,16 @@ std::string DescribeJsonType(const nlohmann::json& value) {
         default:
             return "an unexpected value";
     }
+}
+
+std::string ReadableTypeName(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    std::string name = status == 0 && demangled ? demangled.get() : type.name();
+    const size_t colon = name.rfind("::");
+    if (name.find('<') == std::string::npos && colon != std::string::npos) name = name.substr(colon + 2);
+    return name;
 }
 
 }  // namespace engine

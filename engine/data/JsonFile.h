@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <typeinfo>
 
 #include <nlohmann/json.hpp>
 
@@ -17,5 +18,8 @@ nlohmann::json ParseJsonText(const std::string& text, const std::string& display
 
 // "an object", "an array", "a string"... for messages about what a value should have been.
 std::string DescribeJsonType(const nlohmann::json& value);
+
+// "ParkingSlot" rather than "N4game11ParkingSlotE", for messages about what a reference field takes.
+std::string ReadableTypeName(const std::type_info& type);
 
 }  // namespace engine

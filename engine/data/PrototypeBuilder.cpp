@@ -1,9 +1,5 @@
 #include "engine/data/PrototypeBuilder.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-
 #include "engine/data/DataError.h"
 #include "engine/data/JsonFieldReader.h"
 #include "engine/data/JsonFile.h"
@@ -73,16 +69,6 @@ struct OverrideHeader {
     }
 };
 
-// "ParkingSlot" rather than "N4game11ParkingSlotE", for designers reading the error.
-std::string ReadableTypeName(const std::type_info& type) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(
-        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
-    std::string name = status == 0 && demangled ? demangled.get() : type.name();
-    const size_t colon = name.rfind("::");
-    if (name.find('<') == std::string::npos && colon != std::string::npos) name = name.substr(colon + 2);
-    return name;
-}
 
 std::string Join(const std::vector<std::string>& names) {
     std::string joined;

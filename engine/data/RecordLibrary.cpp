@@ -1,11 +1,13 @@
 #include "engine/data/RecordLibrary.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "engine/data/DataError.h"
 #include "engine/data/JsonFieldReader.h"
 #include "engine/data/JsonFile.h"
+#include "engine/data/TemplateLibrary.h"
 
 namespace engine {
 
@@ -40,6 +42,48 @@ public:
 private:
     std::vector<std::string>& m_Files;
     std::vector<std::string>& m_Names;
+};
+
+// Binds a record's object references, which may only name templates: a record is shared by every
+// scene and outlives them, so it can never point into one.
+class TemplateBinder final : public ReferenceBinder {
+public:
+    TemplateBinder(std::string_view file, TemplateLibrary& templates)
+        : m_File(file), m_Templates(templates) {}
+
+    void Bind(RefBase& ref, const RefTarget& target, const nlohmann::json& value,
+              const JsonPath& path) override {
+        if (value.is_null()) {
+            ref.SetHandle({});
+            return;
+        }
+        const bool isTemplate = value.is_object() && value.size() == 1 && value.contains("template") &&
+                                value["template"].is_string();
+        if (!isTemplate) {
+            throw DataError(std::string(m_File), path, "references to scene objects cannot be authored here");
+        }
+        const std::string name = value["template"].get<std::string>();
+        SceneObject& prototype = *m_Templates.Load(name, {m_File, (path / "template").String()}).root;
+        Object* bound = Accepted(prototype, target);
+        if (!bound) {
+            throw DataError(std::string(m_File), path,
+                            "template '" + name + "' has no " + ReadableTypeName(*target.type));
+        }
+        ref.SetHandle(bound->GetHandle());
+    }
+
+private:
+    // The template's root object when the field takes objects, else its first component the field takes.
+    static Object* Accepted(SceneObject& prototype, const RefTarget& target) {
+        if (target.accepts(&prototype)) return &prototype;
+        for (size_t i = 0; i < prototype.GetComponentCount(); ++i) {
+            if (target.accepts(&prototype.GetComponentAt(i))) return &prototype.GetComponentAt(i);
+        }
+        return nullptr;
+    }
+
+    std::string_view m_File;
+    TemplateLibrary& m_Templates;
 };
 
 }  // namespace
@@ -124,7 +168,10 @@ std::unique_ptr<Record> RecordLibrary::Read(const std::filesystem::path& file, c
                             "' (known: " + Join(m_Registry.GetTypeNames()) + ")");
     }
     record->m_Path = name;
-    JsonFieldReader::Read(*record, json, JsonPath(), {displayName, nullptr, this}, {"type"});
+    std::optional<TemplateBinder> templates;
+    if (m_Templates) templates.emplace(displayName, *m_Templates);
+    JsonFieldReader::Read(*record, json, JsonPath(), {displayName, templates ? &*templates : nullptr, this},
+                          {"type"});
     record->Validate(displayName);
     return record;
 }

@@ -4,6 +4,8 @@
 // Paths come from data and never resolve outside the library's roots.
 //
 // A record file is a JSON object: {"type": "<registered record type>", "<m_Field>": value, ...}.
+// Object reference fields of a record may name templates ({"template": "templates/x"}, or null) once
+// a TemplateLibrary reads from this library; a record never points into a scene.
 #pragma once
 
 #include <filesystem>
@@ -18,6 +20,8 @@
 #include "engine/data/RecordRegistry.h"
 
 namespace engine {
+
+class TemplateLibrary;
 
 class RecordLibrary {
 public:
@@ -51,6 +55,14 @@ public:
     // name the site; an empty site means the path came from code.
     const Record& Resolve(std::string_view path, const RecordTarget& target, const DataSite& site);
 
+    // Where LoadFolder looks, for messages about a folder's records.
+    const std::filesystem::path& GetFolderRoot() const { return m_FolderRoot; }
+
+    // Where record fields find the templates they name; the TemplateLibrary built over this library
+    // sets itself for its lifetime. Without one, such fields are refused.
+    void SetTemplates(TemplateLibrary* templates) { m_Templates = templates; }
+    TemplateLibrary* GetTemplates() const { return m_Templates; }
+
 private:
     std::vector<const Record*> LoadFolder(std::string_view folder, const RecordTarget& target);
     const Record& Load(const std::filesystem::path& root, std::string_view name, const DataSite& site);
@@ -60,6 +72,7 @@ private:
                           const std::string& displayName);
 
     const RecordRegistry& m_Registry;
+    TemplateLibrary* m_Templates = nullptr;
     std::filesystem::path m_RecordRoot;
     std::filesystem::path m_FolderRoot;
     std::map<std::string, std::unique_ptr<Record>> m_Records;  // by canonical file path

@@ -29,9 +29,13 @@ private:
 
 TemplateLibrary::TemplateLibrary(std::filesystem::path dataRoot, const ComponentRegistry& components,
                                  RecordLibrary& records)
-    : m_DataRoot(std::move(dataRoot)), m_Components(components), m_Records(records) {}
+    : m_DataRoot(std::move(dataRoot)), m_Components(components), m_Records(records) {
+    m_Records.SetTemplates(this);
+}
 
-TemplateLibrary::~TemplateLibrary() = default;
+TemplateLibrary::~TemplateLibrary() {
+    if (m_Records.GetTemplates() == this) m_Records.SetTemplates(nullptr);
+}
 
 const SceneObject& TemplateLibrary::Get(std::string_view name) {
     return *Load(name, {}).root;
