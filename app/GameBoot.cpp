@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/data/DataError.h"
+#include "engine/data/DataLibraries.h"
 #include "engine/data/RecordLibrary.h"
 #include "engine/data/SceneFile.h"
 #include "engine/data/TemplateLibrary.h"
@@ -48,10 +49,14 @@ GameBoot::GameBoot(BootSettings settings)
     InstallSceneLoader();
     OpenStore();
     game::AnalyticsLog::SetFile(m_Settings.saveDir / c_AnalyticsFileName);
+    // Last, once nothing can throw: the decor of the prestige level is loaded by folder at run time
+    // (VisualManager), and the destructor takes the libraries back.
+    engine::DataLibraries::Install(&m_Data->recordLibrary, &m_Data->templates);
 }
 
 GameBoot::~GameBoot() {
     engine::SceneManager::Reset();
+    engine::DataLibraries::Install(nullptr, nullptr);
     CloseStore();
     game::Localization::InstallPool(nullptr);
     game::AnalyticsLog::Close();

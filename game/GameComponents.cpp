@@ -1,18 +1,25 @@
 #include "game/GameComponents.h"
 
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/TextLabel3D.h"
 #include "engine/ui/UIGroup.h"
 #include "game/agents/AgentManager.h"
 #include "game/agents/Node.h"
 #include "game/agents/NodeAgent.h"
+#include "game/agents/NodeAnchor.h"
+#include "game/agents/NodeBackToAnchor.h"
 #include "game/agents/NodeChoice.h"
 #include "game/agents/NodeDestroy.h"
+#include "game/agents/NodeGenerator.h"
 #include "game/agents/NodeGroup.h"
 #include "game/agents/NodeQueue.h"
 #include "game/agents/NodeRandom.h"
 #include "game/agents/NodeTeleport.h"
+#include "game/agents/WaitingLine.h"
 #include "game/core/CurrencyManager.h"
 #include "game/core/CurrencyView.h"
 #include "game/core/GameManager.h"
@@ -23,6 +30,17 @@
 #include "game/economy/LinearCurveData.h"
 #include "game/economy/PercentageClampCurveData.h"
 #include "game/economy/PercentageCurveData.h"
+#include "game/economy/StepUnlocks.h"
+#include "game/economy/TimerVisual.h"
+#include "game/economy/UnlockableVisual.h"
+#include "game/economy/UpgradeData.h"
+#include "game/economy/UpgradesData.h"
+#include "game/economy/Visual.h"
+#include "game/economy/VisualData.h"
+#include "game/economy/VisualLevel.h"
+#include "game/economy/VisualLevelData.h"
+#include "game/economy/VisualLoader.h"
+#include "game/economy/VisualManager.h"
 #include "game/economy/ZoneManager.h"
 #include "game/interface/CoinAnimation.h"
 #include "game/interface/FXManager.h"
@@ -38,6 +56,7 @@
 #include "game/progression/PrestigeData.h"
 #include "game/progression/PrestigeManager.h"
 #include "game/progression/TutorialManager.h"
+#include "game/venues/ParkingZone.h"
 
 namespace game {
 
@@ -47,6 +66,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<engine::TextLabel>();
     registry.Register<engine::TextLabel3D>();
     registry.Register<engine::ParticleSystem>();
+    registry.Register<engine::MeshRenderer>();
+    registry.Register<engine::Image>();
     // --- core ---
     registry.Register<Preload>();
     registry.Register<Localization>();
@@ -56,6 +77,13 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<CurrencyView>();
     // --- economy ---
     registry.Register<ZoneManager>();
+    registry.Register<VisualManager>();
+    registry.Register<VisualLevel>();
+    registry.Register<Visual>();
+    registry.Register<UnlockableVisual>();
+    registry.Register<StepUnlocks>();
+    registry.Register<VisualLoader>();
+    registry.Register<TimerVisual>();
     // --- agents ---
     registry.Register<AgentManager>();
     registry.Register<Node>();
@@ -66,6 +94,12 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<NodeTeleport>();
     registry.Register<NodeDestroy>();
     registry.Register<NodeRandom>();
+    registry.Register<NodeGenerator>();
+    registry.Register<NodeAnchor>();
+    registry.Register<NodeBackToAnchor>();
+    registry.Register<WaitingLine>();
+    // --- venues ---
+    registry.Register<ParkingZone>();
     // --- progression ---
     registry.Register<TutorialManager>();
     registry.Register<OfflineEarningsManager>();
@@ -83,11 +117,17 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
 }
 
 void RegisterGameRecords(engine::RecordRegistry& registry) {
+    // Engine records the game's data uses.
+    registry.Register<engine::Material>();
     // --- economy ---
     registry.Register<ExponentialCurveData>();
     registry.Register<LinearCurveData>();
     registry.Register<PercentageCurveData>();
     registry.Register<PercentageClampCurveData>();
+    registry.Register<VisualLevelData>();
+    registry.Register<VisualData>();
+    registry.Register<UpgradeData>();
+    registry.Register<UpgradesData>();
     // --- progression ---
     registry.Register<PrestigeData>();
     // --- interface ---
