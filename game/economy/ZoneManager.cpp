@@ -1,7 +1,66 @@
 #include "game/economy/ZoneManager.h"
 
+#include "engine/core/Log.h"
+#include "game/venues/CinemaZoneGroup.h"
+
 namespace game {
 
-void ZoneManager::Init() { m_IsInitialised = true; }
+void ZoneManager::Reflect(engine::Reflector& r) {
+    r.Field("m_ZoneGroups", m_ZoneGroups);
+    r.Field("m_CinemaZoneGroup", m_CinemaZoneGroup);
+}
+
+void ZoneManager::Init() {
+    m_IsInitialised = true;
+    for (const engine::Ref<ZoneGroup>& group : m_ZoneGroups) {
+        if (group) group->Init();
+    }
+}
+
+double ZoneManager::GetTotalEarnings() const {
+    double earnings = 0.0;
+    for (const engine::Ref<ZoneGroup>& group : m_ZoneGroups) {
+        if (group) earnings += group->GetZoneEarnings();
+    }
+    return earnings;
+}
+
+Zone* ZoneManager::GetZoneByTag(const std::string& tag, int id) const {
+    for (const engine::Ref<ZoneGroup>& group : m_ZoneGroups) {
+        if (!group) continue;
+        bool holdsTag = false;
+        for (const engine::Ref<Zone>& zone : group->m_Zones) holdsTag = holdsTag || (zone && zone->GetTag() == tag);
+        if (!holdsTag) continue;
+        if (id < 0 || id >= static_cast<int>(group->m_Zones.size())) return nullptr;
+        return group->m_Zones[static_cast<size_t>(id)].Get();
+    }
+    return nullptr;
+}
+
+glm::vec2 ZoneManager::GetZoneBounds() const {
+    const ZoneGroup* first = m_ZoneGroups.empty() ? nullptr : m_ZoneGroups.front().Get();
+    const ZoneGroup* last = m_ZoneGroups.empty() ? nullptr : m_ZoneGroups.back().Get();
+    return {first ? first->GetMaxDepth() : 0.0f, last ? last->GetMaxDepth() : 0.0f};
+}
+
+void ZoneManager::MakeAllZoneSelectable() {
+    for (const engine::Ref<ZoneGroup>& group : m_ZoneGroups) {
+        if (group) group->MakeAllZoneSelectable();
+    }
+}
+
+void ZoneManager::MakeAllZoneUnselectable() {
+    for (const engine::Ref<ZoneGroup>& group : m_ZoneGroups) {
+        if (group) group->MakeAllZoneUnselectable();
+    }
+}
+
+void ZoneManager::UnlockRoom(int id) {
+    if (CinemaZoneGroup* wing = m_CinemaZoneGroup.Get()) {
+        wing->UnlockRoom(id);
+        return;
+    }
+    engine::Log::Error("ZoneManager : no cinema wing to open room " + std::to_string(id));
+}
 
 }  // namespace game
