@@ -34,7 +34,7 @@ std::string ParseLanguage(const std::string& text, std::string_view option) {
 }  // namespace
 
 const char* CommandLine::Usage() {
-    return "usage: cinema [--save DIR] [--data DIR] [--lang CODE] [--frames N]\n"
+    return "usage: cinema [--save DIR] [--data DIR] [--lang CODE] [--frames N] [--screenshot FILE.png]\n"
            "       cinema [--save DIR] [--data DIR] [--lang CODE] script FILE|-\n"
            "       cinema format X\n"
            "       cinema curve FILE [--from A] [--to B]";
@@ -54,6 +54,8 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
             line.language = ParseLanguage(TakeValue(i, argc, argv, argument), argument);
         } else if (argument == "--frames") {
             line.frames = ParseCount(TakeValue(i, argc, argv, argument), argument);
+        } else if (argument == "--screenshot") {
+            line.screenshot = TakeValue(i, argc, argv, argument);
         } else if (argument.starts_with("--")) {
             throw UsageError("unknown option " + std::string(argument));
         } else {
@@ -66,6 +68,9 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
     // X may be negative: after the command every word is an argument, so "-5" is no option.
     if (line.command == "format" && line.arguments.size() != 1) {
         throw UsageError("format needs exactly one number X");
+    }
+    if (line.screenshot && (!line.command.empty() || line.frames < 1)) {
+        throw UsageError("--screenshot needs --frames N of 1 or more and no command");
     }
     if (!line.command.empty() && line.command != "script" && line.command != "format" &&
         line.command != "curve") {

@@ -10,6 +10,7 @@
 #include "app/FormatTool.h"
 #include "app/GameBoot.h"
 #include "app/ScenarioRunner.h"
+#include "app/Screenshot.h"
 #include "engine/core/DeviceInfo.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/SystemLocale.h"
@@ -63,8 +64,15 @@ int RunWindow(const app::CommandLine& line, const std::filesystem::path& dataDir
     app::GameBoot boot({dataDir, saveDir});
     engine::platform::WindowOptions options;
     options.maxFrames = line.frames;
+    options.isOffscreen = line.screenshot.has_value();
+    const app::ScreenshotWritten written = app::DrawSceneInWindow(options, line.screenshot.value_or(""));
     engine::SceneManager::LoadScene(0);
-    return engine::platform::RunWindowLoop(options);
+    const int exitCode = engine::platform::RunWindowLoop(options);
+    if (exitCode == 0 && line.screenshot && !*written) {
+        std::cerr << "cinema: the screenshot " << *line.screenshot << " was not written\n";
+        return 2;
+    }
+    return exitCode;
 }
 
 }  // namespace

@@ -73,6 +73,8 @@ ScenarioRunner::ScenarioRunner(BootSettings settings, std::ostream& out)
     RegisterAgentCommands(m_Commands);
     RegisterFormatCommands(m_Commands);
     RegisterCurrencyCommands(m_Commands);
+    RegisterRenderCommands(m_Commands);
+    RegisterZoneCommands(m_Commands);
 }
 
 ScenarioRunner::~ScenarioRunner() {

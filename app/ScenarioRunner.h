@@ -27,6 +27,8 @@ void RegisterCoreCommands(ScriptCommands& commands);
 void RegisterAgentCommands(ScriptCommands& commands);
 void RegisterFormatCommands(ScriptCommands& commands);
 void RegisterCurrencyCommands(ScriptCommands& commands);
+void RegisterRenderCommands(ScriptCommands& commands);
+void RegisterZoneCommands(ScriptCommands& commands);
 
 class ScenarioRunner {
 public:

@@ -1,6 +1,9 @@
 #include "game/GameComponents.h"
 
+#include "engine/physics/PhysicsComponents.h"
 #include "engine/render/Material.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/ui/UIComponents.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Image.h"
@@ -41,10 +44,14 @@
 #include "game/economy/VisualLevelData.h"
 #include "game/economy/VisualLoader.h"
 #include "game/economy/VisualManager.h"
+#include "game/economy/ZoneData.h"
+#include "game/economy/ZoneGroup.h"
 #include "game/economy/ZoneManager.h"
+#include "game/economy/ZoneProbe.h"
 #include "game/interface/CoinAnimation.h"
 #include "game/interface/FXManager.h"
 #include "game/interface/FXView.h"
+#include "game/interface/InterfaceView.h"
 #include "game/interface/MainCamera.h"
 #include "game/interface/MainMenuView.h"
 #include "game/interface/ScaleEffect.h"
@@ -56,6 +63,7 @@
 #include "game/progression/PrestigeData.h"
 #include "game/progression/PrestigeManager.h"
 #include "game/progression/TutorialManager.h"
+#include "game/venues/CinemaZoneGroup.h"
 #include "game/venues/ParkingZone.h"
 
 namespace game {
@@ -68,6 +76,9 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<engine::ParticleSystem>();
     registry.Register<engine::MeshRenderer>();
     registry.Register<engine::Image>();
+    engine::RegisterRenderComponents(registry);
+    engine::RegisterPhysicsComponents(registry);
+    engine::RegisterUIComponents(registry);
     // --- core ---
     registry.Register<Preload>();
     registry.Register<Localization>();
@@ -77,6 +88,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<CurrencyView>();
     // --- economy ---
     registry.Register<ZoneManager>();
+    registry.Register<ZoneGroup>();
+    registry.Register<ZoneProbe>();
     registry.Register<VisualManager>();
     registry.Register<VisualLevel>();
     registry.Register<Visual>();
@@ -100,6 +113,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<WaitingLine>();
     // --- venues ---
     registry.Register<ParkingZone>();
+    registry.Register<CinemaZoneGroup>();
     // --- progression ---
     registry.Register<TutorialManager>();
     registry.Register<OfflineEarningsManager>();
@@ -109,6 +123,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     // --- interface ---
     registry.Register<MainCamera>();
     registry.Register<MainMenuView>();
+    registry.Register<InterfaceView>();
     registry.Register<FXManager>();
     registry.Register<FXView>();
     registry.Register<CoinAnimation>();
@@ -128,6 +143,7 @@ void RegisterGameRecords(engine::RecordRegistry& registry) {
     registry.Register<VisualData>();
     registry.Register<UpgradeData>();
     registry.Register<UpgradesData>();
+    registry.Register<ZoneData>();
     // --- progression ---
     registry.Register<PrestigeData>();
     // --- interface ---

@@ -25,6 +25,9 @@ void RequestContext() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    // SDL asks for 16 bits by default, which makes flat ground pieces flicker through each other at
+    // the camera's distance.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 }
 
 const char* GlText(GLenum name) {
@@ -94,6 +97,12 @@ Window::~Window() = default;
 PixelSize Window::DrawableSize() const {
     PixelSize size;
     SDL_GL_GetDrawableSize(m_Handles->window, &size.width, &size.height);
+    return size;
+}
+
+PixelSize Window::WindowSize() const {
+    PixelSize size;
+    SDL_GetWindowSize(m_Handles->window, &size.width, &size.height);
     return size;
 }
 

@@ -27,6 +27,8 @@ public:
 
     // The size in pixels of what GL draws into; larger than the window's points on high-DPI screens.
     PixelSize DrawableSize() const;
+    // The size in screen points (mouse positions arrive in these).
+    PixelSize WindowSize() const;
     // Points the viewport at the whole drawable and clears it to the backdrop colour: the frame's first
     // step, and all of it until the renderer draws the game.
     void ClearToBackdrop(PixelSize drawable) const;

@@ -12,6 +12,8 @@
 #include "engine/platform/AppLifecycle.h"
 #include "engine/platform/FrameClock.h"
 #include "engine/platform/FramePacer.h"
+#include "engine/platform/SdlInput.h"
+#include "engine/input/Input.h"
 #include "engine/platform/SdlHapticDevice.h"
 #include "engine/platform/Window.h"
 
@@ -91,6 +93,12 @@ public:
 
 private:
     void PollEvents() {
+        // What arrives now is what the next frame reads.
+        Input::NewFrame();
+        const PixelSize drawable = m_Window.DrawableSize();
+        Input::SetScreenSize(drawable.width, drawable.height);
+        m_InputDrawable = drawable;
+        m_InputWindow = m_Window.WindowSize();
         SDL_Event event;
         while (SDL_PollEvent(&event)) Handle(event);
     }
@@ -108,6 +116,7 @@ private:
     }
 
     void Handle(const SDL_Event& event) {
+        SdlInput::Handle(event, m_InputDrawable, m_InputWindow);
         switch (ToSignal(event)) {
             case Signal::Background:
                 m_Lifecycle.GoToBackground();
@@ -168,12 +177,15 @@ private:
     FrameClock m_Clock;
     FramePacer m_Pacer;
     int64_t m_FramesRun = 0;
+    PixelSize m_InputDrawable;
+    PixelSize m_InputWindow;
     bool m_IsCloseAsked = false;
 };
 
 }  // namespace
 
 int RunWindowLoop(const WindowOptions& options) {
+    if (options.isOffscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     const std::unique_ptr<Window> window = Window::Open(options.title, options.width, options.height);
     if (!window)
         return 1;
@@ -182,6 +194,7 @@ int RunWindowLoop(const WindowOptions& options) {
     FrameLoop loop(*window, options);
     while (loop.Turn()) {
     }
+    if (options.beforeClose) options.beforeClose();
     return 0;
 }
 

@@ -16,9 +16,13 @@ struct WindowOptions {
     int height = 960;
     // Frames to run before closing as if the user did (background, then quit); −1 runs until closed.
     int64_t maxFrames = -1;
+    // Asks SDL for its offscreen driver (no display needed) unless SDL_VIDEODRIVER names another.
+    bool isOffscreen = false;
     // Draws each frame into the drawable (its size in pixels) after the scene ran, the GL context current;
     // the loop presents it afterwards. Empty: the frame is cleared to the backdrop colour.
     std::function<void(int widthPx, int heightPx)> draw = nullptr;
+    // Runs once the loop has ended, the GL context still current: whoever drew releases its GL objects.
+    std::function<void()> beforeClose = nullptr;
 };
 
 // 0 after the loop ended normally; 1 when the window or its GL context could not be made (one error line

@@ -36,6 +36,8 @@ public:
     bool IsLooping() const { return m_Loop; }
     // Seconds into the current cycle.
     float GetCycleTime() const { return m_CycleTime; }
+    float GetDurationSeconds() const { return m_DurationSeconds; }
+    int GetBurstCount() const { return m_BurstCount; }
     // Particles emitted by every burst since the component was created.
     int GetEmittedCount() const { return m_EmittedCount; }
 

@@ -3,6 +3,7 @@
 // alpha is the label's own opacity, on top of the groups above it.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -19,6 +20,7 @@ public:
         r.Field("m_Text", m_Text);
         r.Field("m_Color", m_Color);
         r.Field("m_FontSize", m_FontSize);
+        r.Field("m_MaxVisibleCharacters", m_MaxVisibleCharacters);
     }
 
     const std::string& GetText() const { return m_Text; }
@@ -29,12 +31,16 @@ public:
     void SetAlpha(float alpha) { m_Color.a = alpha; }
     float GetFontSize() const { return m_FontSize; }
     void SetFontSize(float fontSize) { m_FontSize = fontSize; }
+    // How many characters show (a sprite counts as one), for text typed out letter by letter; -1 all.
+    int GetMaxVisibleCharacters() const { return m_MaxVisibleCharacters; }
+    void SetMaxVisibleCharacters(int count) { m_MaxVisibleCharacters = count; }
 
 private:
     std::string m_Text;
     glm::vec4 m_Color{1.0f};  // RGBA, 0..1
     // Interface pixels for a TextLabel; world units (the height of a line) for a TextLabel3D.
     float m_FontSize = 36.0f;
+    int32_t m_MaxVisibleCharacters = -1;
 };
 
 }  // namespace engine

@@ -4,4 +4,8 @@ namespace game {
 
 void MainCamera::Init() { m_IsInitialised = true; }
 
+void MainCamera::FixCamera(engine::SceneObject* hardFocusPoint) {
+    m_HardFocusPoint = hardFocusPoint;
+}
+
 }  // namespace game

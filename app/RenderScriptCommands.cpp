@@ -1,0 +1,102 @@
+// The runner's looking and touching: `screen W H` (the screen in pixels, 540 x 960 until told),
+// `screenshot FILE` (the scene drawn offscreen at that size; the GL context opens at the first one,
+// so scripts without pictures stay headless), `pointer tap X Y` and `pointer drag X1 Y1 X2 Y2 FRAMES`
+// (touch 0 in screen pixels through the scripted input backend, a frame per step), and the queries
+// `screen` ("W H") and `draw-calls` (of the last screenshot).
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "app/ScenarioRunner.h"
+#include "app/Screenshot.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
+
+namespace app {
+
+namespace {
+
+using Arguments = ScriptCommands::Arguments;
+
+constexpr int kDefaultWidth = 540;
+constexpr int kDefaultHeight = 960;
+// Larger pictures say more about a typo in a script than about the game.
+constexpr int64_t kLargestSide = 8192;
+
+struct RenderCommandState {
+    int width = kDefaultWidth;
+    int height = kDefaultHeight;
+    OffscreenScreenshots screenshots;
+};
+
+int ReadSide(const std::string& text, const char* what) {
+    const int64_t value = ReadCount(text, what);
+    if (value < 1 || value > kLargestSide) throw ScriptError(std::string(what) + " must be 1 to 8192 pixels");
+    return static_cast<int>(value);
+}
+
+glm::vec2 ReadPoint(const std::string& x, const std::string& y) {
+    return {static_cast<float>(ReadNumber(x, "X")), static_cast<float>(ReadNumber(y, "Y"))};
+}
+
+void Play(ScriptCommands& commands, engine::ScriptedInput& input) {
+    while (input.HasPending()) {
+        input.FeedNextFrame();
+        commands.runFrames(1);
+    }
+    // The release has been seen; the next frame starts with nothing held.
+    engine::Input::NewFrame();
+}
+
+}  // namespace
+
+void RegisterRenderCommands(ScriptCommands& commands) {
+    auto state = std::make_shared<RenderCommandState>();
+    engine::Input::Reset();
+    engine::Input::SetScreenSize(state->width, state->height);
+    commands.onLaunch.Add([state] {
+        engine::Input::Reset();
+        engine::Input::SetScreenSize(state->width, state->height);
+    });
+
+    commands.AddVerb("screen", [state](const Arguments& w) {
+        NeedArguments(w, 2, "screen W H");
+        state->width = ReadSide(w[1], "W");
+        state->height = ReadSide(w[2], "H");
+        engine::Input::SetScreenSize(state->width, state->height);
+    });
+    commands.AddQuery("screen", [state](const Arguments& q) {
+        NeedArguments(q, 0, "screen");
+        return std::to_string(state->width) + " " + std::to_string(state->height);
+    });
+    commands.AddVerb("screenshot", [state](const Arguments& w) {
+        NeedArguments(w, 1, "screenshot FILE");
+        try {
+            state->screenshots.Take(w[1], state->width, state->height);
+        } catch (const std::runtime_error& error) {
+            throw ScriptError(std::string("screenshot: ") + error.what());
+        }
+    });
+    commands.AddQuery("draw-calls", [state](const Arguments& q) {
+        NeedArguments(q, 0, "draw-calls");
+        return std::to_string(state->screenshots.GetLastDrawCalls());
+    });
+    commands.AddVerb("pointer", [&commands](const Arguments& w) {
+        if (!commands.isLaunched()) throw ScriptError("pointer before launch");
+        engine::ScriptedInput input;
+        if (w.size() >= 2 && w[1] == "tap") {
+            if (w.size() != 4) throw ScriptError("usage: pointer tap X Y");
+            input.Tap(ReadPoint(w[2], w[3]));
+        } else if (w.size() >= 2 && w[1] == "drag") {
+            if (w.size() != 7) throw ScriptError("usage: pointer drag X1 Y1 X2 Y2 FRAMES");
+            const int64_t frames = ReadCount(w[6], "FRAMES");
+            if (frames < 1) throw ScriptError("pointer drag needs 1 or more FRAMES");
+            input.Drag(ReadPoint(w[2], w[3]), ReadPoint(w[4], w[5]), static_cast<int>(frames));
+        } else {
+            throw ScriptError("usage: pointer tap X Y | pointer drag X1 Y1 X2 Y2 FRAMES");
+        }
+        Play(commands, input);
+    });
+}
+
+}  // namespace app

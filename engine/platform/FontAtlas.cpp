@@ -1,0 +1,78 @@
+#include "engine/platform/FontAtlas.h"
+
+#include <fstream>
+#include <iterator>
+
+#define GL_GLEXT_PROTOTYPES
+#include <GL/glcorearb.h>
+
+#include <stb_truetype.h>
+
+#include "engine/core/Log.h"
+
+namespace engine::platform {
+
+namespace {
+constexpr int kFirstChar = 32;
+constexpr int kCharCount = 224;  // up to 255: Latin-1
+constexpr int kAtlasSide = 1024;
+}  // namespace
+
+std::unique_ptr<FontAtlas> FontAtlas::Load(const std::string& ttfPath) {
+    std::ifstream file(ttfPath, std::ios::binary);
+    const std::vector<unsigned char> ttf((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (ttf.empty()) {
+        Log::Error("Font: cannot read " + ttfPath);
+        return nullptr;
+    }
+    std::vector<unsigned char> bitmap(static_cast<size_t>(kAtlasSide) * kAtlasSide);
+    std::vector<stbtt_bakedchar> baked(kCharCount);
+    if (stbtt_BakeFontBitmap(ttf.data(), 0, kBakedPixelHeight, bitmap.data(), kAtlasSide, kAtlasSide, kFirstChar,
+                             kCharCount, baked.data()) <= 0) {
+        Log::Error("Font: " + ttfPath + " does not fit its atlas");
+        return nullptr;
+    }
+    std::unique_ptr<FontAtlas> atlas(new FontAtlas());
+    // The baker fills from the top left; the last texel stays free for plain shapes.
+    bitmap.back() = 255;
+    atlas->m_WhiteUv = glm::vec2((static_cast<float>(kAtlasSide) - 0.5f) / static_cast<float>(kAtlasSide));
+    for (int i = 0; i < kCharCount; ++i) {
+        float x = 0.0f, y = 0.0f;
+        stbtt_aligned_quad quad;
+        stbtt_GetBakedQuad(baked.data(), kAtlasSide, kAtlasSide, i, &x, &y, &quad, 1);
+        atlas->m_Glyphs.push_back(GlyphQuad{{quad.x0, quad.y0}, {quad.x1, quad.y1}, {quad.s0, quad.t0}, {quad.s1, quad.t1}, x});
+    }
+    atlas->m_Ascent = -atlas->Glyph(U'H').min.y;
+
+    glGenTextures(1, &atlas->m_Texture);
+    glBindTexture(GL_TEXTURE_2D, atlas->m_Texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kAtlasSide, kAtlasSide, 0, GL_RED, GL_UNSIGNED_BYTE, bitmap.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return atlas;
+}
+
+FontAtlas::~FontAtlas() { glDeleteTextures(1, &m_Texture); }
+
+const GlyphQuad& FontAtlas::Glyph(char32_t codepoint) const {
+    if (codepoint < kFirstChar || codepoint >= kFirstChar + kCharCount) codepoint = U'?';
+    return m_Glyphs[static_cast<size_t>(codepoint - kFirstChar)];
+}
+
+char32_t NextCodepoint(const std::string& text, size_t& at) {
+    const auto lead = static_cast<unsigned char>(text[at++]);
+    if (lead < 0x80) return lead;
+    int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
+    if (extra < 0) return U'?';
+    char32_t codepoint = lead & (0x3F >> extra);
+    for (; extra > 0; --extra) {
+        if (at >= text.size() || (static_cast<unsigned char>(text[at]) & 0xC0) != 0x80) return U'?';
+        codepoint = (codepoint << 6) | (static_cast<unsigned char>(text[at++]) & 0x3F);
+    }
+    return codepoint;
+}
+
+}  // namespace engine::platform

@@ -1,0 +1,814 @@
+// Index:
+//   --- Meshes ---     the unit primitives, built once
+//   --- Shaders ---    the lit instanced pipeline
+//   --- Drawing ---    collecting the scene into per-primitive batches and drawing them
+//   --- Interface ---  3D labels, world particles, canvases (world ones first, then screen ones by
+//                      sort order) with their images, texts and interface particles, all as
+//                      2D triangles in pixels, batched until the texture changes
+#include "engine/platform/Renderer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+#define GL_GLEXT_PROTOTYPES
+#include <GL/glcorearb.h>
+
+#include <glm/gtc/type_ptr.hpp>
+#include <glm/mat4x4.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/platform/FontAtlas.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/TextLabel3D.h"
+#include "engine/ui/UIHitTest.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+
+namespace engine::platform {
+
+namespace {
+
+constexpr int kPrimitiveCount = 6;
+constexpr float kPi = 3.14159265358979f;
+// A renderer with no material is drawn in a light grey, so a forgotten slot shows rather than hides.
+constexpr glm::vec4 kDefaultColor{0.8f, 0.8f, 0.8f, 1.0f};
+
+// --- Meshes ---
+
+struct Vertex {
+    glm::vec3 position;
+    glm::vec3 normal;
+};
+
+struct MeshData {
+    std::vector<Vertex> vertices;
+    std::vector<uint16_t> indices;
+
+    void Quad(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, glm::vec3 normal) {
+        const auto base = static_cast<uint16_t>(vertices.size());
+        for (const glm::vec3& p : {a, b, c, d}) vertices.push_back({p, normal});
+        for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(static_cast<uint16_t>(base + i));
+    }
+};
+
+MeshData MakeBox() {
+    MeshData mesh;
+    for (int axis = 0; axis < 3; ++axis) {
+        for (float sign : {-1.0f, 1.0f}) {
+            glm::vec3 n(0.0f);
+            n[axis] = sign;
+            glm::vec3 u(0.0f), v(0.0f);
+            u[(axis + 1) % 3] = 0.5f;
+            v[(axis + 2) % 3] = 0.5f;
+            const glm::vec3 c = n * 0.5f;
+            mesh.Quad(c - u - v, c + u - v, c + u + v, c - u + v, n);
+        }
+    }
+    return mesh;
+}
+
+MeshData MakePlane() {
+    MeshData mesh;
+    const glm::vec3 up(0.0f, 1.0f, 0.0f);
+    mesh.Quad({-0.5f, 0, -0.5f}, {-0.5f, 0, 0.5f}, {0.5f, 0, 0.5f}, {0.5f, 0, -0.5f}, up);
+    return mesh;
+}
+
+// A disc of radius 0.5 at height y facing up or down.
+void AddDisc(MeshData& mesh, float y, float normalY, int segments) {
+    const auto centre = static_cast<uint16_t>(mesh.vertices.size());
+    mesh.vertices.push_back({{0, y, 0}, {0, normalY, 0}});
+    for (int i = 0; i <= segments; ++i) {
+        const float a = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(segments);
+        mesh.vertices.push_back({{0.5f * std::cos(a), y, 0.5f * std::sin(a)}, {0, normalY, 0}});
+    }
+    for (int i = 0; i < segments; ++i) {
+        mesh.indices.push_back(centre);
+        mesh.indices.push_back(static_cast<uint16_t>(centre + 1 + i));
+        mesh.indices.push_back(static_cast<uint16_t>(centre + 2 + i));
+    }
+}
+
+// A side from radius 0.5 at the bottom to `topRadius` at the top; 0 makes a cone.
+MeshData MakeTube(float topRadius, bool withTopCap) {
+    constexpr int kSegments = 20;
+    MeshData mesh;
+    const float slope = 0.5f - topRadius;  // radius lost over the unit height
+    for (int i = 0; i <= kSegments; ++i) {
+        const float a = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(kSegments);
+        const float c = std::cos(a), s = std::sin(a);
+        const glm::vec3 normal = glm::normalize(glm::vec3(c, slope, s));
+        mesh.vertices.push_back({{0.5f * c, -0.5f, 0.5f * s}, normal});
+        mesh.vertices.push_back({{topRadius * c, 0.5f, topRadius * s}, normal});
+    }
+    for (int i = 0; i < kSegments; ++i) {
+        const auto b = static_cast<uint16_t>(2 * i);
+        for (int k : {0, 1, 3, 0, 3, 2}) mesh.indices.push_back(static_cast<uint16_t>(b + k));
+    }
+    AddDisc(mesh, -0.5f, -1.0f, kSegments);
+    if (withTopCap) AddDisc(mesh, 0.5f, 1.0f, kSegments);
+    return mesh;
+}
+
+// A sphere of radius 0.5, stretched apart by `middle` along Y (a capsule's straight part).
+MeshData MakeRound(float radius, float middle) {
+    // Coarse on purpose: people are made of these, thousands at once, and small on screen.
+    constexpr int kRings = 10, kSegments = 16;
+    MeshData mesh;
+    for (int ring = 0; ring <= kRings; ++ring) {
+        const float polar = kPi * static_cast<float>(ring) / static_cast<float>(kRings);
+        const float y = std::cos(polar), r = std::sin(polar);
+        const float offset = (ring <= kRings / 2 ? 0.5f : -0.5f) * middle;
+        for (int i = 0; i <= kSegments; ++i) {
+            const float a = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(kSegments);
+            const glm::vec3 normal(r * std::cos(a), y, r * std::sin(a));
+            mesh.vertices.push_back({normal * radius + glm::vec3(0, offset, 0), normal});
+        }
+    }
+    for (int ring = 0; ring < kRings; ++ring) {
+        for (int i = 0; i < kSegments; ++i) {
+            const auto a = static_cast<uint16_t>(ring * (kSegments + 1) + i);
+            const auto b = static_cast<uint16_t>(a + kSegments + 1);
+            for (uint16_t index : {a, b, static_cast<uint16_t>(b + 1), a, static_cast<uint16_t>(b + 1),
+                                   static_cast<uint16_t>(a + 1)})
+                mesh.indices.push_back(index);
+        }
+    }
+    return mesh;
+}
+
+MeshData MakePrimitive(MeshRenderer::Primitive primitive) {
+    switch (primitive) {
+        case MeshRenderer::Primitive::Box: return MakeBox();
+        case MeshRenderer::Primitive::Plane: return MakePlane();
+        case MeshRenderer::Primitive::Cylinder: return MakeTube(0.5f, true);
+        case MeshRenderer::Primitive::Sphere: return MakeRound(0.5f, 0.0f);
+        // Height 1 and diameter 1 leave no straight part; a slimmer capsule reads as one, and
+        // authors stretch it with the scale as they would any other primitive.
+        case MeshRenderer::Primitive::Capsule: return MakeRound(0.25f, 0.5f);
+        case MeshRenderer::Primitive::Cone: return MakeTube(0.0f, false);
+    }
+    return MakeBox();
+}
+
+// --- Shaders ---
+
+// Both sources start after the version line, which differs between desktop GL and ES.
+constexpr const char* kMeshVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 iModel0;
+layout(location = 3) in vec4 iModel1;
+layout(location = 4) in vec4 iModel2;
+layout(location = 5) in vec4 iModel3;
+layout(location = 6) in vec4 iColor;
+uniform mat4 uViewProjection;
+out vec3 vNormal;
+out vec4 vColor;
+void main() {
+    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+    // The inverse transpose of a rotation-and-scale matrix, without an inverse per vertex.
+    vec3 scale2 = vec3(dot(iModel0.xyz, iModel0.xyz), dot(iModel1.xyz, iModel1.xyz), dot(iModel2.xyz, iModel2.xyz));
+    vNormal = mat3(model) * (aNormal / max(scale2, vec3(1e-8)));
+    vColor = iColor;
+    gl_Position = uViewProjection * model * vec4(aPosition, 1.0);
+}
+)";
+
+constexpr const char* kMeshFragment = R"(
+precision mediump float;
+in vec3 vNormal;
+in vec4 vColor;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+out vec4 oColor;
+void main() {
+    vec3 n = normalize(vNormal);
+    float diffuse = max(dot(n, -uLightDirection), 0.0);
+    // A little sky from above keeps the shaded sides cheerful instead of flat.
+    float sky = 0.5 + 0.5 * n.y;
+    vec3 light = uAmbient * (0.75 + 0.25 * sky) + uLightColor * diffuse;
+    oColor = vec4(vColor.rgb * light, vColor.a);
+}
+)";
+
+constexpr const char* kInterfaceVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    // Pixels with the origin at the top left, as the layout computes them.
+    gl_Position = vec4(aPosition.x / uScreen.x * 2.0 - 1.0, 1.0 - aPosition.y / uScreen.y * 2.0, 0.0, 1.0);
+}
+)";
+
+// Every interface texture is one channel of coverage (a font, or the plain white texel).
+constexpr const char* kInterfaceFragment = R"(
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 oColor;
+void main() {
+    oColor = vec4(vColor.rgb, vColor.a * texture(uTexture, vUv).r);
+}
+)";
+
+constexpr const char* kRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+GLuint CompileShader(GLenum kind, const char* body) {
+    const std::string source = std::string("#version 330 core\n") + body;
+    const char* text = source.c_str();
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    GLint isCompiled = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &isCompiled);
+    if (!isCompiled) {
+        std::array<char, 2048> info{};
+        glGetShaderInfoLog(shader, static_cast<GLsizei>(info.size()), nullptr, info.data());
+        Log::Error(std::string("Renderer: a shader does not compile: ") + info.data());
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+GLuint LinkProgram(const char* vertexBody, const char* fragmentBody) {
+    const GLuint vertex = CompileShader(GL_VERTEX_SHADER, vertexBody);
+    const GLuint fragment = CompileShader(GL_FRAGMENT_SHADER, fragmentBody);
+    if (!vertex || !fragment) {
+        glDeleteShader(vertex);
+        glDeleteShader(fragment);
+        return 0;
+    }
+    const GLuint program = glCreateProgram();
+    glAttachShader(program, vertex);
+    glAttachShader(program, fragment);
+    glLinkProgram(program);
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
+    GLint isLinked = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
+    if (!isLinked) {
+        std::array<char, 2048> info{};
+        glGetProgramInfoLog(program, static_cast<GLsizei>(info.size()), nullptr, info.data());
+        Log::Error(std::string("Renderer: a shader program does not link: ") + info.data());
+        glDeleteProgram(program);
+        return 0;
+    }
+    return program;
+}
+
+struct Instance {
+    glm::mat4 model;
+    glm::vec4 color;
+};
+
+struct GpuMesh {
+    GLuint vao = 0;
+    GLuint vertexBuffer = 0;
+    GLuint indexBuffer = 0;
+    GLuint instanceBuffer = 0;
+    GLsizei indexCount = 0;
+    size_t instanceCapacity = 0;
+};
+
+}  // namespace
+
+struct InterfaceVertex {
+    glm::vec2 position;
+    glm::vec2 uv;
+    glm::vec4 color;
+};
+
+struct Renderer::Gl {
+    GLuint meshProgram = 0;
+    GLuint interfaceProgram = 0;
+    GLint interfaceScreen = -1;
+    GLuint interfaceVao = 0, interfaceBuffer = 0;
+    size_t interfaceCapacity = 0;
+    GLuint whiteTexture = 0;
+    std::unique_ptr<FontAtlas> regular, bold;
+    std::vector<InterfaceVertex> interfaceVertices;
+    GLuint interfaceBatchTexture = 0;
+    std::vector<Canvas*> canvases;
+    std::vector<TextLabel3D*> labels3D;
+    std::vector<ParticleSystem*> particles;
+    GLint viewProjection = -1, lightDirection = -1, lightColor = -1, ambient = -1;
+    std::array<GpuMesh, kPrimitiveCount> meshes{};
+    // Per frame, reused: the instances of each primitive, opaque first then see-through.
+    std::array<std::vector<Instance>, kPrimitiveCount> opaque;
+    std::array<std::vector<Instance>, kPrimitiveCount> transparent;
+    std::vector<MeshRenderer*> renderers;
+
+    ~Gl() {
+        for (GpuMesh& mesh : meshes) {
+            glDeleteVertexArrays(1, &mesh.vao);
+            const GLuint buffers[] = {mesh.vertexBuffer, mesh.indexBuffer, mesh.instanceBuffer};
+            glDeleteBuffers(3, buffers);
+        }
+        glDeleteProgram(meshProgram);
+        glDeleteProgram(interfaceProgram);
+        glDeleteVertexArrays(1, &interfaceVao);
+        glDeleteBuffers(1, &interfaceBuffer);
+        glDeleteTextures(1, &whiteTexture);
+    }
+};
+
+std::unique_ptr<Renderer> Renderer::Create() {
+    std::unique_ptr<Renderer> renderer(new Renderer());
+    Gl& gl = *renderer->m_Gl;
+    gl.meshProgram = LinkProgram(kMeshVertex, kMeshFragment);
+    if (!gl.meshProgram) return nullptr;
+    gl.viewProjection = glGetUniformLocation(gl.meshProgram, "uViewProjection");
+    gl.lightDirection = glGetUniformLocation(gl.meshProgram, "uLightDirection");
+    gl.lightColor = glGetUniformLocation(gl.meshProgram, "uLightColor");
+    gl.ambient = glGetUniformLocation(gl.meshProgram, "uAmbient");
+
+    for (int kind = 0; kind < kPrimitiveCount; ++kind) {
+        const MeshData data = MakePrimitive(static_cast<MeshRenderer::Primitive>(kind));
+        GpuMesh& mesh = gl.meshes[static_cast<size_t>(kind)];
+        glGenVertexArrays(1, &mesh.vao);
+        glBindVertexArray(mesh.vao);
+        glGenBuffers(1, &mesh.vertexBuffer);
+        glBindBuffer(GL_ARRAY_BUFFER, mesh.vertexBuffer);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(Vertex)),
+                     data.vertices.data(), GL_STATIC_DRAW);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(0));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                              reinterpret_cast<void*>(offsetof(Vertex, normal)));
+        glGenBuffers(1, &mesh.indexBuffer);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indexBuffer);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(uint16_t)),
+                     data.indices.data(), GL_STATIC_DRAW);
+        mesh.indexCount = static_cast<GLsizei>(data.indices.size());
+
+        glGenBuffers(1, &mesh.instanceBuffer);
+        glBindBuffer(GL_ARRAY_BUFFER, mesh.instanceBuffer);
+        for (GLuint column = 0; column < 5; ++column) {
+            const GLuint location = 2 + column;
+            glEnableVertexAttribArray(location);
+            glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                                  reinterpret_cast<void*>(sizeof(glm::vec4) * column));
+            glVertexAttribDivisor(location, 1);
+        }
+    }
+    glBindVertexArray(0);
+    if (!renderer->CreateInterface()) return nullptr;
+    return renderer;
+}
+
+bool Renderer::CreateInterface() {
+    Gl& gl = *m_Gl;
+    gl.interfaceProgram = LinkProgram(kInterfaceVertex, kInterfaceFragment);
+    if (!gl.interfaceProgram) return false;
+    gl.interfaceScreen = glGetUniformLocation(gl.interfaceProgram, "uScreen");
+    glGenVertexArrays(1, &gl.interfaceVao);
+    glBindVertexArray(gl.interfaceVao);
+    glGenBuffers(1, &gl.interfaceBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, gl.interfaceBuffer);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(InterfaceVertex), reinterpret_cast<void*>(0));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(InterfaceVertex),
+                          reinterpret_cast<void*>(offsetof(InterfaceVertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(InterfaceVertex),
+                          reinterpret_cast<void*>(offsetof(InterfaceVertex, color)));
+    glBindVertexArray(0);
+    const uint8_t white = 255;
+    glGenTextures(1, &gl.whiteTexture);
+    glBindTexture(GL_TEXTURE_2D, gl.whiteTexture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, 1, 1, 0, GL_RED, GL_UNSIGNED_BYTE, &white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    // Without fonts the game still draws, only without its texts.
+    gl.regular = FontAtlas::Load(kRegularFont);
+    gl.bold = FontAtlas::Load(kBoldFont);
+    return true;
+}
+
+Renderer::Renderer() : m_Gl(std::make_unique<Gl>()) {}
+
+Renderer::~Renderer() = default;
+
+// --- Drawing ---
+
+namespace {
+
+glm::vec4 ColorOf(const MeshRenderer& renderer) {
+    const Material* material = renderer.GetMaterial(0);
+    return material ? material->GetColor() : kDefaultColor;
+}
+
+void DrawBatch(GpuMesh& mesh, const std::vector<Instance>& instances, RenderStats& stats) {
+    if (instances.empty()) return;
+    glBindVertexArray(mesh.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, mesh.instanceBuffer);
+    const size_t bytes = instances.size() * sizeof(Instance);
+    if (instances.size() > mesh.instanceCapacity) {
+        // Grows by half again so a crowd that keeps growing reallocates rarely.
+        mesh.instanceCapacity = instances.size() + instances.size() / 2;
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.instanceCapacity * sizeof(Instance)), nullptr,
+                     GL_DYNAMIC_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances.data());
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr,
+                            static_cast<GLsizei>(instances.size()));
+    ++stats.drawCalls;
+    stats.meshInstances += static_cast<int>(instances.size());
+}
+
+}  // namespace
+
+void Renderer::Render(const Scene& scene, int widthPx, int heightPx) {
+    m_Stats = {};
+    Gl& gl = *m_Gl;
+    const Camera* camera = Camera::GetMain(scene);
+    const glm::vec4 background = camera ? camera->GetBackgroundColor() : glm::vec4(0.08f, 0.09f, 0.11f, 1.0f);
+    glViewport(0, 0, widthPx, heightPx);
+    glClearColor(background.r, background.g, background.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (widthPx <= 0 || heightPx <= 0) return;
+    if (!camera) {
+        RenderInterface(scene, widthPx, heightPx);
+        return;
+    }
+
+    for (auto& list : gl.opaque) list.clear();
+    for (auto& list : gl.transparent) list.clear();
+    gl.renderers.clear();
+    scene.FindAll(gl.renderers);
+    for (const MeshRenderer* renderer : gl.renderers) {
+        if (!renderer->IsEnabled()) continue;
+        const glm::vec4 color = ColorOf(*renderer);
+        if (color.a <= 0.0f) continue;
+        const auto kind = static_cast<size_t>(renderer->GetPrimitive());
+        if (kind >= kPrimitiveCount) continue;
+        auto& list = color.a < 1.0f ? gl.transparent[kind] : gl.opaque[kind];
+        list.push_back({renderer->GetSceneObject().GetLocalToWorld(), color});
+    }
+
+    const float aspect = static_cast<float>(widthPx) / static_cast<float>(heightPx);
+    const glm::mat4 viewProjection = camera->GetProjectionMatrix(aspect) * camera->GetViewMatrix();
+    const Light* light = Light::GetMain(scene);
+    const glm::vec3 lightDirection = light ? light->GetDirection() : glm::normalize(glm::vec3(-0.4f, -1.0f, 0.5f));
+    const glm::vec3 lightColor = light ? glm::vec3(light->GetColor()) * light->GetIntensity() : glm::vec3(0.8f);
+    const glm::vec3 ambient = light ? glm::vec3(light->GetAmbientColor()) : glm::vec3(0.45f);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    // Primitives are closed or one-sided planes seen from above; drawing both faces costs little and
+    // forgives a plane turned over by its author.
+    glDisable(GL_CULL_FACE);
+    glUseProgram(gl.meshProgram);
+    glUniformMatrix4fv(gl.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniform3fv(gl.lightDirection, 1, glm::value_ptr(lightDirection));
+    glUniform3fv(gl.lightColor, 1, glm::value_ptr(lightColor));
+    glUniform3fv(gl.ambient, 1, glm::value_ptr(ambient));
+
+    glDisable(GL_BLEND);
+    for (size_t kind = 0; kind < kPrimitiveCount; ++kind) DrawBatch(gl.meshes[kind], gl.opaque[kind], m_Stats);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    for (size_t kind = 0; kind < kPrimitiveCount; ++kind)
+        DrawBatch(gl.meshes[kind], gl.transparent[kind], m_Stats);
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
+    glDisable(GL_DEPTH_TEST);
+    RenderInterface(scene, widthPx, heightPx);
+}
+
+// --- Interface ---
+
+namespace {
+
+constexpr float kTwoPi = 2.0f * kPi;
+constexpr int kRadialSegments = 48;
+// The currencies' icons in text until the sprite atlas arrives: a gold coin and a green note.
+constexpr glm::vec3 kSpriteColors[] = {{0.98f, 0.78f, 0.2f}, {0.36f, 0.8f, 0.45f}};
+
+// How canvas units reach screen pixels: a scale for screen canvases, a projection for world ones.
+struct CanvasSpace {
+    bool isWorld = false;
+    float scale = 1.0f;
+    glm::mat4 canvasToClip{1.0f};
+    glm::vec2 screen{1.0f};
+
+    glm::vec2 ToPixels(glm::vec2 point) const {
+        if (!isWorld) return point * scale;
+        const glm::vec4 clip = canvasToClip * glm::vec4(point, 0.0f, 1.0f);
+        const float w = clip.w > 1e-6f ? clip.w : 1e-6f;
+        return {(clip.x / w * 0.5f + 0.5f) * screen.x, (0.5f - clip.y / w * 0.5f) * screen.y};
+    }
+};
+
+struct InterfaceBatch {
+    std::vector<InterfaceVertex>& vertices;
+    GLuint& texture;
+    GLuint vao, buffer;
+    size_t& capacity;
+    RenderStats& stats;
+    glm::vec2 whiteUv;
+
+    void Use(GLuint next) {
+        if (next != texture) Flush();
+        texture = next;
+    }
+    void Flush() {
+        if (vertices.empty()) return;
+        glBindVertexArray(vao);
+        glBindBuffer(GL_ARRAY_BUFFER, buffer);
+        if (vertices.size() > capacity) {
+            capacity = vertices.size() + vertices.size() / 2;
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity * sizeof(InterfaceVertex)), nullptr,
+                         GL_DYNAMIC_DRAW);
+        }
+        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices.size() * sizeof(InterfaceVertex)),
+                        vertices.data());
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+        ++stats.drawCalls;
+        vertices.clear();
+    }
+    void Triangle(const CanvasSpace& space, glm::vec2 a, glm::vec2 b, glm::vec2 c, const glm::vec4& color) {
+        for (glm::vec2 p : {a, b, c}) vertices.push_back({space.ToPixels(p), whiteUv, color});
+    }
+    void Quad(const CanvasSpace& space, glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax,
+              const glm::vec4& color) {
+        const InterfaceVertex corners[] = {{space.ToPixels(min), uvMin, color},
+                                           {space.ToPixels({max.x, min.y}), {uvMax.x, uvMin.y}, color},
+                                           {space.ToPixels(max), uvMax, color},
+                                           {space.ToPixels({min.x, max.y}), {uvMin.x, uvMax.y}, color}};
+        for (int i : {0, 1, 2, 0, 2, 3}) vertices.push_back(corners[i]);
+        ++stats.uiQuads;
+    }
+    void Box(const CanvasSpace& space, glm::vec2 min, glm::vec2 max, const glm::vec4& color) {
+        Quad(space, min, max, whiteUv, whiteUv, color);
+    }
+    void Disc(const CanvasSpace& space, glm::vec2 centre, float radius, const glm::vec4& color) {
+        constexpr int kSegments = 20;
+        for (int i = 0; i < kSegments; ++i) {
+            const float a0 = kTwoPi * static_cast<float>(i) / kSegments, a1 = kTwoPi * static_cast<float>(i + 1) / kSegments;
+            Triangle(space, centre, centre + radius * glm::vec2(std::cos(a0), std::sin(a0)),
+                     centre + radius * glm::vec2(std::cos(a1), std::sin(a1)), color);
+        }
+    }
+};
+
+// Where a ray from the rectangle's centre at `angle` leaves it (y down, angle clockwise from +X).
+glm::vec2 OnRectEdge(const Rect& rect, float angle) {
+    const glm::vec2 half = rect.size * 0.5f;
+    const glm::vec2 direction(std::cos(angle), std::sin(angle));
+    const float tx = std::abs(direction.x) > 1e-6f ? half.x / std::abs(direction.x) : 1e30f;
+    const float ty = std::abs(direction.y) > 1e-6f ? half.y / std::abs(direction.y) : 1e30f;
+    return rect.min + half + direction * std::min(tx, ty);
+}
+
+void DrawImage(InterfaceBatch& batch, const CanvasSpace& space, const Image& image, const Rect& rect, float alpha) {
+    glm::vec4 color = image.GetColor();
+    color.a *= alpha;
+    if (color.a <= 0.0f) return;
+    const float amount = image.GetFillAmount();
+    glm::vec2 min = rect.min, max = rect.Max();
+    switch (image.GetFillMethod()) {
+        case Image::FillMethod::Whole:
+            break;
+        case Image::FillMethod::Horizontal:
+            if (image.GetFillOrigin() == 0) max.x = min.x + rect.size.x * amount;
+            else min.x = max.x - rect.size.x * amount;
+            break;
+        case Image::FillMethod::Vertical:
+            // Origin 0 is the bottom edge, which is the larger y here.
+            if (image.GetFillOrigin() == 0) min.y = max.y - rect.size.y * amount;
+            else max.y = min.y + rect.size.y * amount;
+            break;
+        case Image::FillMethod::Radial: {
+            if (amount <= 0.0f) return;
+            // Origins 0 top, 1 right, 2 bottom, 3 left; with y down, clockwise is a growing angle.
+            const float start = (static_cast<float>(image.GetFillOrigin() % 4) - 1.0f) * kPi * 0.5f;
+            const float sweep = kTwoPi * amount * (image.IsFillClockwise() ? 1.0f : -1.0f);
+            const int segments = std::max(1, static_cast<int>(std::ceil(kRadialSegments * amount)));
+            const glm::vec2 centre = rect.min + rect.size * 0.5f;
+            for (int i = 0; i < segments; ++i) {
+                const float a0 = start + sweep * static_cast<float>(i) / static_cast<float>(segments);
+                const float a1 = start + sweep * static_cast<float>(i + 1) / static_cast<float>(segments);
+                batch.Triangle(space, centre, OnRectEdge(rect, a0), OnRectEdge(rect, a1), color);
+            }
+            return;
+        }
+    }
+    if (max.x > min.x && max.y > min.y) batch.Box(space, min, max, color);
+}
+
+float RunWidth(const RichTextRun& run, const FontAtlas& font, float size) {
+    if (run.sprite >= 0) return size;
+    const float perPixel = size / FontAtlas::kBakedPixelHeight;
+    float width = 0.0f;
+    for (size_t at = 0; at < run.text.size();) {
+        const char32_t codepoint = NextCodepoint(run.text, at);
+        width += run.monospaceEm ? *run.monospaceEm * size : font.Glyph(codepoint).advance * perPixel;
+    }
+    return width;
+}
+
+struct Fonts {
+    const FontAtlas* regular;
+    const FontAtlas* bold;
+};
+
+// One line centred in the rectangle; the label's colour tints runs without their own.
+void DrawText(InterfaceBatch& batch, const CanvasSpace& space, const Fonts& fonts, const TextLabel& label,
+              const Rect& rect, float size, float alpha) {
+    if (!fonts.regular || label.GetText().empty()) return;
+    const glm::vec4 base = label.GetColor();
+    if (base.a * alpha <= 0.0f || size <= 0.0f) return;
+    const std::vector<RichTextRun> runs =
+        LimitVisibleCharacters(ParseRichText(label.GetText()), label.GetMaxVisibleCharacters());
+    auto fontOf = [&](const RichTextRun& run) { return run.isBold && fonts.bold ? fonts.bold : fonts.regular; };
+    float width = 0.0f;
+    for (const RichTextRun& run : runs) width += RunWidth(run, *fontOf(run), size);
+    const float perPixel = size / FontAtlas::kBakedPixelHeight;
+    glm::vec2 pen{rect.min.x + (rect.size.x - width) * 0.5f,
+                  rect.min.y + rect.size.y * 0.5f + fonts.regular->GetAscent() * perPixel * 0.5f};
+    for (const RichTextRun& run : runs) {
+        const glm::vec4 color{run.color ? *run.color : glm::vec3(base), base.a * alpha};
+        if (run.sprite >= 0) {
+            const glm::vec3 tint = kSpriteColors[run.sprite % 2];
+            const glm::vec2 centre{pen.x + size * 0.5f, pen.y - fonts.regular->GetAscent() * perPixel * 0.5f};
+            batch.Disc(space, centre, size * 0.42f, {tint * 0.75f, color.a});
+            batch.Disc(space, centre, size * 0.34f, {tint, color.a});
+            pen.x += size;
+            continue;
+        }
+        const FontAtlas& font = *fontOf(run);
+        batch.Use(font.GetTexture());
+        for (size_t at = 0; at < run.text.size();) {
+            const GlyphQuad& glyph = font.Glyph(NextCodepoint(run.text, at));
+            const float advance = run.monospaceEm ? *run.monospaceEm * size : glyph.advance * perPixel;
+            // A monospaced glyph sits in the middle of its cell.
+            const float shift = run.monospaceEm ? (advance - glyph.advance * perPixel) * 0.5f : 0.0f;
+            const glm::vec2 offset{pen.x + shift, pen.y};
+            if (glyph.max.x > glyph.min.x)
+                batch.Quad(space, offset + glyph.min * perPixel, offset + glyph.max * perPixel, glyph.uvMin, glyph.uvMax, color);
+            pen.x += advance;
+        }
+    }
+}
+
+// A burst as billboards: particles fly out from `centre` on fixed headings (the golden angle spreads
+// them evenly without a random draw, so a frame draws the same every time), slow down and fade
+// over the cycle. `reach` is how far the fastest one gets, in the space's units.
+void DrawBurst(InterfaceBatch& batch, const CanvasSpace& space, const ParticleSystem& particles, glm::vec2 centre,
+               float reach, float size) {
+    if (!particles.IsPlaying() || particles.GetDurationSeconds() <= 0.0f) return;
+    const float t = std::clamp(particles.GetCycleTime() / particles.GetDurationSeconds(), 0.0f, 1.0f);
+    const float travelled = 1.0f - (1.0f - t) * (1.0f - t);
+    const float alpha = 1.0f - t;
+    constexpr float kGoldenAngle = 2.39996323f;
+    const int count = std::min(particles.GetBurstCount(), 200);
+    for (int i = 0; i < count; ++i) {
+        const float angle = kGoldenAngle * static_cast<float>(i);
+        const float speed = 0.55f + 0.45f * std::fmod(static_cast<float>(i) * 0.618034f, 1.0f);
+        const glm::vec2 at = centre + glm::vec2(std::cos(angle), std::sin(angle)) * reach * speed * travelled;
+        const glm::vec3 tint = kSpriteColors[i % 2];
+        batch.Disc(space, at, size * (1.0f - 0.5f * t), {tint, alpha});
+    }
+}
+
+}  // namespace
+
+void Renderer::RenderInterface(const Scene& scene, int widthPx, int heightPx) {
+    Gl& gl = *m_Gl;
+    const glm::vec2 screen{static_cast<float>(widthPx), static_cast<float>(heightPx)};
+    const Fonts fonts{gl.regular.get(), gl.bold.get()};
+    // Plain shapes use the regular font's white texel, so most of the interface is one batch.
+    const GLuint plainTexture = gl.regular ? gl.regular->GetTexture() : gl.whiteTexture;
+    const glm::vec2 whiteUv = gl.regular ? gl.regular->GetWhiteUv() : glm::vec2(0.5f);
+    gl.interfaceVertices.clear();
+    gl.interfaceBatchTexture = plainTexture;
+    InterfaceBatch batch{gl.interfaceVertices, gl.interfaceBatchTexture, gl.interfaceVao, gl.interfaceBuffer,
+                         gl.interfaceCapacity, m_Stats, whiteUv};
+
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(gl.interfaceProgram);
+    glUniform2f(gl.interfaceScreen, screen.x, screen.y);
+    glActiveTexture(GL_TEXTURE0);
+
+    const Camera* camera = Camera::GetMain(scene);
+    const glm::mat4 viewProjection =
+        camera ? camera->GetProjectionMatrix(screen.x / screen.y) * camera->GetViewMatrix() : glm::mat4(1.0f);
+
+    // World labels, sized by their distance as the camera would see a line of that height.
+    gl.labels3D.clear();
+    scene.FindAll(gl.labels3D);
+    if (camera) {
+        const float pixelsPerUnitAtOne = screen.y / (2.0f * std::tan(glm::radians(camera->GetFieldOfView()) * 0.5f));
+        const CanvasSpace pixels;
+        for (const TextLabel3D* label : gl.labels3D) {
+            if (!label->IsEnabled()) continue;
+            const glm::vec3 at = camera->WorldToScreenPoint(label->GetSceneObject().GetPosition(), screen);
+            if (at.z <= camera->GetNearClip()) continue;
+            const float size = label->GetFontSize() * label->GetSceneObject().GetLossyScale().y * pixelsPerUnitAtOne / at.z;
+            DrawText(batch, pixels, fonts, *label, Rect{glm::vec2(at), glm::vec2(0.0f)}, size, 1.0f);
+        }
+    }
+
+    gl.particles.clear();
+    scene.FindAll(gl.particles);
+    if (camera) {
+        const float pixelsPerUnitAtOne = screen.y / (2.0f * std::tan(glm::radians(camera->GetFieldOfView()) * 0.5f));
+        const CanvasSpace pixels;
+        batch.Use(plainTexture);
+        for (const ParticleSystem* particles : gl.particles) {
+            if (!particles->IsEnabled() || particles->GetSpace() != ParticleSystem::Space::World) continue;
+            const glm::vec3 at = camera->WorldToScreenPoint(particles->GetSceneObject().GetPosition(), screen);
+            if (at.z <= camera->GetNearClip()) continue;
+            // A burst two units across with particles a fifth of a unit wide, seen from where it is.
+            const float perUnit = pixelsPerUnitAtOne / at.z;
+            DrawBurst(batch, pixels, *particles, glm::vec2(at), 2.0f * perUnit, 0.1f * perUnit);
+        }
+    }
+
+    gl.canvases.clear();
+    scene.FindAll(gl.canvases);
+    // World canvases first (under the screen's), then screen canvases by sort order, later on top.
+    std::stable_sort(gl.canvases.begin(), gl.canvases.end(), [](const Canvas* a, const Canvas* b) {
+        const bool aWorld = a->GetRenderMode() == Canvas::RenderMode::WorldSpace;
+        const bool bWorld = b->GetRenderMode() == Canvas::RenderMode::WorldSpace;
+        if (aWorld != bWorld) return aWorld;
+        return a->GetSortOrder() < b->GetSortOrder();
+    });
+    for (const Canvas* canvas : gl.canvases) {
+        CanvasSpace space;
+        space.screen = screen;
+        if (canvas->GetRenderMode() == Canvas::RenderMode::WorldSpace) {
+            if (!camera) continue;
+            space.isWorld = true;
+            space.canvasToClip = viewProjection * canvas->CanvasToWorld();
+        } else {
+            space.scale = canvas->ScaleFactor(screen);
+        }
+        UIHitTest::Walk(*canvas, screen, [&](const UIElement& element) {
+            if (element.alpha <= 0.0f) return;
+            if (const Image* image = element.object.GetComponent<Image>(); image && image->IsEnabled()) {
+                batch.Use(plainTexture);
+                DrawImage(batch, space, *image, element.rect, element.alpha);
+            }
+            const TextLabel* label = element.object.GetComponent<TextLabel>();
+            if (label && label->IsEnabled() && !dynamic_cast<const TextLabel3D*>(label))
+                DrawText(batch, space, fonts, *label, element.rect, label->GetFontSize(), element.alpha);
+            const ParticleSystem* particles = element.object.GetComponent<ParticleSystem>();
+            if (particles && particles->IsEnabled() && particles->GetSpace() == ParticleSystem::Space::Interface) {
+                batch.Use(plainTexture);
+                // Interface bursts spread over a fifth of the reference width.
+                DrawBurst(batch, space, *particles, element.rect.min + element.rect.size * 0.5f, 220.0f, 18.0f);
+            }
+        });
+    }
+    batch.Flush();
+    glBindVertexArray(0);
+    glDisable(GL_BLEND);
+}
+
+std::vector<uint8_t> Renderer::ReadPixels(int widthPx, int heightPx) {
+    const size_t rowBytes = static_cast<size_t>(widthPx) * 4;
+    std::vector<uint8_t> pixels(rowBytes * static_cast<size_t>(heightPx));
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, widthPx, heightPx, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    // GL's rows start at the bottom; images start at the top.
+    std::vector<uint8_t> row(rowBytes);
+    for (int y = 0; y < heightPx / 2; ++y) {
+        uint8_t* top = pixels.data() + rowBytes * static_cast<size_t>(y);
+        uint8_t* bottom = pixels.data() + rowBytes * static_cast<size_t>(heightPx - 1 - y);
+        std::copy(top, top + rowBytes, row.data());
+        std::copy(bottom, bottom + rowBytes, top);
+        std::copy(row.data(), row.data() + rowBytes, bottom);
+    }
+    return pixels;
+}
+
+}  // namespace engine::platform

@@ -1,0 +1,105 @@
+#include "engine/ui/EventSystem.h"
+
+#include <optional>
+
+#include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/UIHitTest.h"
+
+namespace engine {
+
+namespace {
+
+template <class T>
+T* FindUp(SceneObject* object) {
+    for (SceneObject* at = object; at; at = at->GetParent()) {
+        if (T* found = at->GetComponent<T>(); found && found->IsEnabled()) return found;
+        if (at->GetComponent<Canvas>()) break;
+    }
+    return nullptr;
+}
+
+glm::vec2 ScreenSize() { return glm::vec2(Input::ScreenSize()); }
+
+bool IsOver(const Scene& scene, const Object* control, glm::vec2 point) {
+    const std::optional<UIHit> hit = UIHitTest::Raycast(scene, point, ScreenSize());
+    if (!hit) return false;
+    for (SceneObject* at = hit->object; at; at = at->GetParent()) {
+        for (size_t i = 0; i < at->GetComponentCount(); ++i)
+            if (&at->GetComponentAt(i) == control) return true;
+        if (at->GetComponent<Canvas>()) break;
+    }
+    return false;
+}
+
+// The slider's rectangle is found again through the layout walk, so it follows a layout that moves.
+void DragSlider(const Scene& scene, Slider& slider, glm::vec2 screenPoint) {
+    const SceneObject& object = slider.GetSceneObject();
+    const Canvas* canvas = nullptr;
+    for (const SceneObject* at = &object; at && !canvas; at = at->GetParent()) canvas = at->GetComponent<Canvas>();
+    if (!canvas) return;
+    const std::optional<glm::vec2> point = canvas->GetRenderMode() == Canvas::RenderMode::ScreenSpace
+                                               ? std::optional(screenPoint / canvas->ScaleFactor(ScreenSize()))
+                                               : UIHitTest::ScreenToWorldCanvas(scene, *canvas, screenPoint, ScreenSize());
+    if (!point) return;
+    UIHitTest::Walk(*canvas, ScreenSize(), [&](const UIElement& element) {
+        if (&element.object != &object || element.rect.size.x <= 0.0f) return;
+        slider.SetNormalizedValue((point->x - element.rect.min.x) / element.rect.size.x);
+    });
+}
+
+}  // namespace
+
+void EventSystem::Update() {
+    const Scene* scene = GetScene();
+    const std::optional<Touch> pointer = Input::GetPrimaryPointer();
+    if (!scene || !pointer) return;
+    switch (pointer->phase) {
+        case TouchPhase::Began: {
+            const std::optional<UIHit> hit = UIHitTest::Raycast(*scene, pointer->position, ScreenSize());
+            if (!hit || !UIHitTest::IsInteractable(*hit->object)) return;
+            if (Button* button = FindUp<Button>(hit->object); button && button->IsInteractable()) {
+                m_PressedButton = button;
+                button->Press();
+            } else if (Slider* slider = FindUp<Slider>(hit->object); slider && slider->IsInteractable()) {
+                m_DraggedSlider = slider;
+            }
+            break;
+        }
+        case TouchPhase::Moved:
+        case TouchPhase::Stationary:
+            if (Button* button = m_PressedButton.Get(); button && button->IsPressed() &&
+                                                         !IsOver(*scene, button, pointer->position))
+                button->Leave();
+            break;
+        case TouchPhase::Ended:
+        case TouchPhase::Canceled:
+            if (Button* button = m_PressedButton.Get()) {
+                const bool isOver = pointer->phase == TouchPhase::Ended && IsOver(*scene, button, pointer->position);
+                button->Release(isOver);
+            }
+            m_PressedButton = nullptr;
+            break;
+    }
+    if (Slider* slider = m_DraggedSlider.Get()) {
+        DragSlider(*scene, *slider, pointer->position);
+        if (pointer->phase == TouchPhase::Ended || pointer->phase == TouchPhase::Canceled) m_DraggedSlider = nullptr;
+    }
+}
+
+void EventSystem::OnDestroy() {
+    if (Button* button = m_PressedButton.Get()) button->Leave();
+}
+
+bool EventSystem::IsPointerOverUI() const {
+    const Scene* scene = GetScene();
+    const std::optional<Touch> pointer = Input::GetPrimaryPointer();
+    if (!scene) return false;
+    // A mouse that hovers with no button held still counts as over the interface, as touch 0 would.
+    const glm::vec2 point = pointer ? pointer->position : Input::MousePosition();
+    return UIHitTest::IsPointerOverUI(*scene, point, ScreenSize());
+}
+
+}  // namespace engine

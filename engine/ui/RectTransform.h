@@ -1,0 +1,59 @@
+// Where an interface element sits: a rectangle anchored to its parent's rectangle, in canvas units
+// with the origin at the top left and y growing down (the way pointers report). Anchors and the
+// pivot are fractions of the parent (0,0 top left, 1,1 bottom right); with both anchors at one point
+// the element keeps its size, with them apart it stretches with the parent.
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+struct Rect {
+    glm::vec2 min{0.0f};
+    glm::vec2 size{0.0f};
+    glm::vec2 Max() const { return min + size; }
+    bool Contains(glm::vec2 point) const {
+        return point.x >= min.x && point.y >= min.y && point.x <= min.x + size.x && point.y <= min.y + size.y;
+    }
+};
+
+class RectTransform : public Component {
+    ENGINE_COMPONENT(RectTransform)
+public:
+    void Reflect(Reflector& r) override {
+        r.Field("m_AnchorMin", m_AnchorMin);
+        r.Field("m_AnchorMax", m_AnchorMax);
+        r.Field("m_Pivot", m_Pivot);
+        r.Field("m_AnchoredPosition", m_AnchoredPosition);
+        r.Field("m_SizeDelta", m_SizeDelta);
+    }
+
+    // The rectangle inside a parent rectangle, both in canvas units.
+    Rect ComputeRect(const Rect& parent) const;
+
+    glm::vec2 GetAnchorMin() const { return m_AnchorMin; }
+    glm::vec2 GetAnchorMax() const { return m_AnchorMax; }
+    void SetAnchors(glm::vec2 anchorMin, glm::vec2 anchorMax) {
+        m_AnchorMin = anchorMin;
+        m_AnchorMax = anchorMax;
+    }
+    glm::vec2 GetPivot() const { return m_Pivot; }
+    void SetPivot(glm::vec2 pivot) { m_Pivot = pivot; }
+    // The pivot's offset from where the anchors put it.
+    glm::vec2 GetAnchoredPosition() const { return m_AnchoredPosition; }
+    void SetAnchoredPosition(glm::vec2 position) { m_AnchoredPosition = position; }
+    // The size beyond the anchors' span: the whole size when both anchors meet.
+    glm::vec2 GetSizeDelta() const { return m_SizeDelta; }
+    void SetSizeDelta(glm::vec2 sizeDelta) { m_SizeDelta = sizeDelta; }
+
+private:
+    glm::vec2 m_AnchorMin{0.5f};
+    glm::vec2 m_AnchorMax{0.5f};
+    glm::vec2 m_Pivot{0.5f};
+    glm::vec2 m_AnchoredPosition{0.0f};
+    glm::vec2 m_SizeDelta{100.0f};
+};
+
+}  // namespace engine

@@ -1,0 +1,174 @@
+#include "engine/ui/RichText.h"
+
+#include <charconv>
+#include <cstdlib>
+
+namespace engine {
+
+namespace {
+
+struct Style {
+    std::vector<glm::vec3> colors;  // a stack: "</color>" returns to the outer one
+    int boldDepth = 0;
+    std::optional<float> monospaceEm;
+};
+
+std::optional<int> ReadInt(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < 0) return std::nullopt;
+    return value;
+}
+
+std::optional<glm::vec3> ReadColor(std::string_view text) {
+    if (text.size() != 7 || text[0] != '#') return std::nullopt;
+    glm::vec3 color;
+    for (int channel = 0; channel < 3; ++channel) {
+        unsigned value = 0;
+        const char* begin = text.data() + 1 + channel * 2;
+        const auto [end, error] = std::from_chars(begin, begin + 2, value, 16);
+        if (error != std::errc() || end != begin + 2) return std::nullopt;
+        color[channel] = static_cast<float>(value) / 255.0f;
+    }
+    return color;
+}
+
+std::optional<float> ReadEm(std::string_view text) {
+    if (!text.ends_with("em")) return std::nullopt;
+    text.remove_suffix(2);
+    float value = 0.0f;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < 0.0f) return std::nullopt;
+    return value;
+}
+
+// Applies a tag's body (between the brackets) to the style; false when it is no tag of ours.
+bool ApplyTag(std::string_view tag, Style& style, std::vector<RichTextRun>& runs) {
+    if (tag.starts_with("sprite=")) {
+        const std::optional<int> index = ReadInt(tag.substr(7));
+        if (!index) return false;
+        RichTextRun run;
+        run.sprite = *index;
+        runs.push_back(run);
+        return true;
+    }
+    if (tag.starts_with("color=")) {
+        const std::optional<glm::vec3> color = ReadColor(tag.substr(6));
+        if (!color) return false;
+        style.colors.push_back(*color);
+        return true;
+    }
+    if (tag == "/color") {
+        if (!style.colors.empty()) style.colors.pop_back();
+        return true;
+    }
+    if (tag == "b") {
+        ++style.boldDepth;
+        return true;
+    }
+    if (tag == "/b") {
+        if (style.boldDepth > 0) --style.boldDepth;
+        return true;
+    }
+    if (tag.starts_with("mspace=")) {
+        const std::optional<float> em = ReadEm(tag.substr(7));
+        if (!em) return false;
+        style.monospaceEm = *em;
+        return true;
+    }
+    if (tag == "/mspace") {
+        style.monospaceEm.reset();
+        return true;
+    }
+    return false;
+}
+
+void AppendText(std::vector<RichTextRun>& runs, const Style& style, std::string_view text) {
+    if (text.empty()) return;
+    const std::optional<glm::vec3> color =
+        style.colors.empty() ? std::nullopt : std::optional<glm::vec3>(style.colors.back());
+    const bool isBold = style.boldDepth > 0;
+    if (!runs.empty()) {
+        RichTextRun& last = runs.back();
+        if (last.sprite < 0 && last.color == color && last.isBold == isBold && last.monospaceEm == style.monospaceEm) {
+            last.text += text;
+            return;
+        }
+    }
+    RichTextRun run;
+    run.text = std::string(text);
+    run.color = color;
+    run.isBold = isBold;
+    run.monospaceEm = style.monospaceEm;
+    runs.push_back(std::move(run));
+}
+
+bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+}  // namespace
+
+std::vector<RichTextRun> ParseRichText(std::string_view text) {
+    std::vector<RichTextRun> runs;
+    Style style;
+    size_t at = 0;
+    while (at < text.size()) {
+        const size_t open = text.find('<', at);
+        if (open == std::string_view::npos) {
+            AppendText(runs, style, text.substr(at));
+            break;
+        }
+        AppendText(runs, style, text.substr(at, open - at));
+        const size_t close = text.find('>', open + 1);
+        if (close == std::string_view::npos) {
+            AppendText(runs, style, text.substr(open));
+            break;
+        }
+        if (!ApplyTag(text.substr(open + 1, close - open - 1), style, runs)) {
+            // Not a tag we know: the bracket is text, and reading goes on just after it.
+            AppendText(runs, style, text.substr(open, 1));
+            at = open + 1;
+            continue;
+        }
+        at = close + 1;
+    }
+    return runs;
+}
+
+int CountVisibleCharacters(const std::vector<RichTextRun>& runs) {
+    int count = 0;
+    for (const RichTextRun& run : runs) {
+        if (run.sprite >= 0) {
+            ++count;
+            continue;
+        }
+        for (char c : run.text)
+            if (!IsContinuationByte(c)) ++count;
+    }
+    return count;
+}
+
+std::vector<RichTextRun> LimitVisibleCharacters(std::vector<RichTextRun> runs, int maxVisible) {
+    if (maxVisible < 0) return runs;
+    int left = maxVisible;
+    size_t keep = 0;
+    for (; keep < runs.size() && left > 0; ++keep) {
+        RichTextRun& run = runs[keep];
+        if (run.sprite >= 0) {
+            --left;
+            continue;
+        }
+        size_t cut = 0;
+        while (cut < run.text.size()) {
+            if (!IsContinuationByte(run.text[cut])) {
+                if (left == 0) break;
+                --left;
+            }
+            ++cut;
+        }
+        run.text.resize(cut);
+    }
+    runs.resize(keep);
+    return runs;
+}
+
+}  // namespace engine

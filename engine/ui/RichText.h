@@ -1,0 +1,34 @@
+// The rich-text tags of our labels, read into runs of one style: "<sprite=N>" (an icon of the
+// atlas: 0 the coin, 1 the second currency), "<color=#RRGGBB>" ... "</color>" (nested colours return
+// to the outer one), "<b>" ... "</b>", "<mspace=Xem>" ... "</mspace>" (every character X font sizes
+// wide, for counters that must not jitter). Anything else in angle brackets is text, as written.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+namespace engine {
+
+struct RichTextRun {
+    std::string text;                  // empty for a sprite
+    int sprite = -1;                   // the atlas index, or -1 for text
+    std::optional<glm::vec3> color;    // none: the label's colour
+    bool isBold = false;
+    std::optional<float> monospaceEm;  // none: the font's own advances
+};
+
+// Runs in reading order; adjacent text of one style is one run.
+std::vector<RichTextRun> ParseRichText(std::string_view text);
+
+// The runs cut after `maxVisible` visible characters (a sprite counts as one; UTF-8 sequences count
+// once); a negative limit keeps everything. Typed text shows its message growing this way.
+std::vector<RichTextRun> LimitVisibleCharacters(std::vector<RichTextRun> runs, int maxVisible);
+
+// Visible characters of the runs, as the limit counts them.
+int CountVisibleCharacters(const std::vector<RichTextRun>& runs);
+
+}  // namespace engine

@@ -1,0 +1,75 @@
+#include "engine/ui/RichText.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using engine::RichTextRun;
+
+// A run as one line of text, so a table can say what it expects: "coin" for a sprite, else the text
+// with its style in brackets.
+std::string Describe(const RichTextRun& run) {
+    if (run.sprite >= 0) return "sprite " + std::to_string(run.sprite);
+    std::string out = "'" + run.text + "'";
+    if (run.color) {
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "#%02X%02X%02X", static_cast<int>(run.color->r * 255.0f + 0.5f),
+                      static_cast<int>(run.color->g * 255.0f + 0.5f), static_cast<int>(run.color->b * 255.0f + 0.5f));
+        out += std::string(" ") + hex;
+    }
+    if (run.isBold) out += " bold";
+    if (run.monospaceEm) out += " mspace " + std::to_string(*run.monospaceEm).substr(0, 4);
+    return out;
+}
+
+std::vector<std::string> DescribeAll(const std::vector<RichTextRun>& runs) {
+    std::vector<std::string> lines;
+    for (const RichTextRun& run : runs) lines.push_back(Describe(run));
+    return lines;
+}
+
+struct ParseCase {
+    const char* name;
+    const char* text;
+    std::vector<std::string> runs;
+};
+
+class RichTextParseTest : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(RichTextParseTest, ReadsTheTagsIntoRuns) {
+    EXPECT_EQ(DescribeAll(engine::ParseRichText(GetParam().text)), GetParam().runs);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tags, RichTextParseTest,
+    ::testing::Values(
+        ParseCase{"Plain", "1.5K", {"'1.5K'"}},
+        ParseCase{"CoinAmount", "<sprite=0> 1.5K", {"sprite 0", "' 1.5K'"}},
+        ParseCase{"Colour", "Income <color=#45D233>+100%</color>!", {"'Income '", "'+100%' #45D233", "'!'"}},
+        ParseCase{"NestedColoursReturnOutward", "<color=#FF0000>a<color=#00FF00>b</color>c</color>d",
+                  {"'a' #FF0000", "'b' #00FF00", "'c' #FF0000", "'d'"}},
+        ParseCase{"BoldAndMonospace", "<b>Level</b> <mspace=0.6em>12:05</mspace>",
+                  {"'Level' bold", "' '", "'12:05' mspace 0.60"}},
+        ParseCase{"SecondCurrency", "<sprite=1><sprite=1>", {"sprite 1", "sprite 1"}},
+        ParseCase{"UnknownTagIsText", "a <i>b", {"'a <i>b'"}},
+        ParseCase{"MalformedColourIsText", "<color=red>x", {"'<color=red>x'"}},
+        ParseCase{"UnclosedBracketIsText", "3 < 4", {"'3 < 4'"}},
+        ParseCase{"StrayClosingTagsAreHarmless", "</color></b>ok", {"'ok'"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RichTextLimitTest, TypedTextShowsItsFirstCharactersWithSpritesCountingOnce) {
+    const auto runs = engine::ParseRichText("Hé <sprite=0><color=#FFFFFF>42</color>");
+    EXPECT_EQ(engine::CountVisibleCharacters(runs), 6) << "é is two bytes but one character";
+    EXPECT_EQ(DescribeAll(engine::LimitVisibleCharacters(runs, 2)), std::vector<std::string>{"'Hé'"});
+    EXPECT_EQ(DescribeAll(engine::LimitVisibleCharacters(runs, 4)), (std::vector<std::string>{"'Hé '", "sprite 0"}));
+    EXPECT_EQ(DescribeAll(engine::LimitVisibleCharacters(runs, 5)),
+              (std::vector<std::string>{"'Hé '", "sprite 0", "'4' #FFFFFF"}));
+    EXPECT_TRUE(engine::LimitVisibleCharacters(runs, 0).empty());
+    EXPECT_EQ(engine::LimitVisibleCharacters(runs, -1).size(), runs.size()) << "-1 shows everything";
+}
+
+}  // namespace
