@@ -11,40 +11,11 @@
 #include "engine/core/Time.h"
 #include "engine/data/DataError.h"
 
+#include "support/ScriptFixture.h"
+
 namespace {
 
-class MoneyFormatScriptCommandsTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        m_Dir = std::filesystem::temp_directory_path() /
-                ("cinema-format-test-" +
-                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(m_Dir);
-        std::filesystem::create_directories(m_Dir / "save");
-    }
-    void TearDown() override {
-        std::filesystem::remove_all(m_Dir);
-        engine::Application::Reset();
-        engine::Time::Reset();
-        engine::DeviceInfo::SetLocale("");
-    }
-
-    int Run(const std::string& script, const std::filesystem::path& dataDir = CINEMA_DATA_DIR) {
-        std::istringstream input(script);
-        std::ostringstream out;
-        int code;
-        {
-            app::ScenarioRunner runner({dataDir, m_Dir / "save"}, out);
-            code = runner.Run(input);
-        }
-        output = out.str();
-        engine::Application::Reset();
-        return code;
-    }
-
-    std::string output;
-    std::filesystem::path m_Dir;
-};
+class MoneyFormatScriptCommandsTest : public testsupport::ScriptFixture {};
 
 TEST_F(MoneyFormatScriptCommandsTest, TranslatesInTheLanguageAskedBeforeLaunch) {
     EXPECT_EQ(Run("lang fr_FR\n"
@@ -93,7 +64,7 @@ TEST_F(MoneyFormatScriptCommandsTest, ABrokenPoolStopsTheBootNamingTheFileAndThe
     std::filesystem::copy(CINEMA_DATA_DIR, dataDir, std::filesystem::copy_options::recursive);
     std::ofstream(dataDir / "localization.json") << R"({"languages": [{"code": "EN", "included": 1}]})";
     try {
-        app::GameBoot boot({dataDir, m_Dir / "save"});
+        app::GameBoot boot({dataDir, SaveDir()});
         ADD_FAILURE() << "the boot went on";
     } catch (const engine::DataError& error) {
         EXPECT_EQ(error.GetFile(), (dataDir / "localization.json").generic_string());

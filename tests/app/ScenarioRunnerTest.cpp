@@ -1,5 +1,4 @@
 #include <filesystem>
-#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -9,39 +8,11 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 
+#include "support/ScriptFixture.h"
+
 namespace {
 
-class ScenarioRunnerTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        m_SaveDir = std::filesystem::temp_directory_path() /
-                    ("cinema-runner-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(m_SaveDir);
-    }
-    void TearDown() override {
-        std::filesystem::remove_all(m_SaveDir);
-        engine::Application::Reset();
-        engine::Time::Reset();
-    }
-
-    // Runs a script and gives its exit code; what it printed is in `output`.
-    int Run(const std::string& script) {
-        std::istringstream input(script);
-        std::ostringstream out;
-        int code;
-        {
-            app::ScenarioRunner runner({CINEMA_DATA_DIR, m_SaveDir}, out);
-            code = runner.Run(input);
-        }
-        output = out.str();
-        engine::Application::Reset();
-        return code;
-    }
-
-    std::string output;
-    std::filesystem::path m_SaveDir;
-};
+class ScenarioRunnerTest : public testsupport::ScriptFixture {};
 
 TEST_F(ScenarioRunnerTest, PrintsQueriesAndPassesKeptExpectations) {
     EXPECT_EQ(Run("# a comment\n"

@@ -11,46 +11,16 @@
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
 
+#include "support/ScriptFixture.h"
+
 namespace {
 
 const std::filesystem::path kZoneData = std::filesystem::path(CINEMA_TEST_DIR) / "data" / "zones";
 
-class ZoneScriptCommandsTest : public ::testing::Test {
+class ZoneScriptCommandsTest : public testsupport::ScriptFixture {
 protected:
-    void SetUp() override {
-        m_SaveDir = std::filesystem::temp_directory_path() /
-                    ("cinema-zone-scripts-" + std::to_string(::getpid()) + "-" +
-                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(m_SaveDir);
-    }
-    void TearDown() override {
-        std::filesystem::remove_all(m_SaveDir);
-        engine::Application::Reset();
-        engine::Time::Reset();
-    }
-
-    // Runs a script on the zone data; what it printed (the runner's and the refusals of `buy`, both on
-    // the standard output, as in the executable) is in `output`.
-    int Run(std::istream& script) {
-        std::ostringstream out;
-        std::streambuf* const standard = std::cout.rdbuf(out.rdbuf());
-        int code;
-        {
-            app::ScenarioRunner runner({kZoneData, m_SaveDir}, std::cout);
-            code = runner.Run(script);
-        }
-        std::cout.rdbuf(standard);
-        output = out.str();
-        engine::Application::Reset();
-        return code;
-    }
-    int Run(const std::string& script) {
-        std::istringstream input(script);
-        return Run(input);
-    }
-
-    std::string output;
-    std::filesystem::path m_SaveDir;
+    int Run(std::istream& script) { return ScriptFixture::Run(script, kZoneData); }
+    int Run(const std::string& script) { return ScriptFixture::Run(script, kZoneData); }
 };
 
 TEST_F(ZoneScriptCommandsTest, EveryZoneScriptPassesAndRefusedPurchasesSayWhy) {
@@ -61,7 +31,7 @@ TEST_F(ZoneScriptCommandsTest, EveryZoneScriptPassesAndRefusedPurchasesSayWhy) {
     for (const Case c : {Case{"zones_buy.txt", "unaffordable\nmaxed\nlocked\n"}, Case{"zones_restore.txt", ""},
                          Case{"zones_unlock.txt", ""}}) {
         SCOPED_TRACE(c.file);
-        std::filesystem::remove_all(m_SaveDir);
+        std::filesystem::remove_all(SaveDir());
         std::ifstream script(kZoneData / "scripts" / c.file);
         ASSERT_TRUE(script);
         EXPECT_EQ(Run(script), 0) << output;
@@ -79,7 +49,7 @@ TEST_F(ZoneScriptCommandsTest, BadZoneLinesNameWhatIsWrong) {
                          Case{"launch\nbuy Probe 0 Probe_Nothing\n", "line 2: zone Probe_0 has no track Probe_Nothing\n"},
                          Case{"launch\nprint zone Probe 0 open\n", "line 2: usage: zone ZONETAG ID unlocked\n"},
                          Case{"launch\nprint level Probe 0\n", "line 2: usage: level ZONETAG ID TRACKTAG\n"}}) {
-        std::filesystem::remove_all(m_SaveDir);
+        std::filesystem::remove_all(SaveDir());
         EXPECT_EQ(Run(c.script), 2) << c.script;
         EXPECT_EQ(output, c.message);
     }

@@ -23,7 +23,7 @@ protected:
     }
 };
 
-struct NextSpec {
+struct NextCase {
     bool isLocked;
     int capacity;
     int listed;
@@ -31,7 +31,7 @@ struct NextSpec {
 
 struct MinCountCase {
     const char* name;
-    std::vector<NextSpec> nexts;
+    std::vector<NextCase> nexts;
     int expected;  // index into nexts, or -1 for the exit
 };
 
@@ -54,11 +54,11 @@ TEST_F(NodeTest, MinCountPicksTheLeastBusyTargetableNextAndFallsBackToTheExit) {
         exit.m_Capacity = 0;
         from.m_Exit = &exit;
         std::vector<Node*> nexts;
-        for (const NextSpec& spec : c.nexts) {
+        for (const NextCase& wanted : c.nexts) {
             Node& next = AddNode("Next");
-            next.m_Locked = spec.isLocked;
-            next.m_Capacity = spec.capacity;
-            List(next, spec.listed);
+            next.m_Locked = wanted.isLocked;
+            next.m_Capacity = wanted.capacity;
+            List(next, wanted.listed);
             Link(from, {&next});
             nexts.push_back(&next);
         }

@@ -1,0 +1,62 @@
+// Runs scenario scripts through the real runner, on a data folder, with a folder of the test's own
+// (its save in "save/"), and leaves the engine's global state as it found it.
+#pragma once
+
+#include <filesystem>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "app/ScenarioRunner.h"
+#include "engine/core/Application.h"
+#include "engine/core/DeviceInfo.h"
+#include "engine/core/Time.h"
+
+namespace testsupport {
+
+class ScriptFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_Dir = std::filesystem::temp_directory_path() /
+                ("cinema-script-test-" + std::to_string(::getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(m_Dir);
+        std::filesystem::create_directories(SaveDir());
+    }
+    void TearDown() override {
+        std::filesystem::remove_all(m_Dir);
+        engine::Application::Reset();
+        engine::Time::Reset();
+        engine::DeviceInfo::SetLocale("");
+    }
+
+    std::filesystem::path SaveDir() const { return m_Dir / "save"; }
+
+    // Runs a script and gives its exit code. What it printed is in `output`: the runner's lines and
+    // anything written to standard output, as the executable shows both.
+    int Run(std::istream& script, const std::filesystem::path& dataDir = CINEMA_DATA_DIR) {
+        std::ostringstream out;
+        std::streambuf* const standard = std::cout.rdbuf(out.rdbuf());
+        int code;
+        {
+            app::ScenarioRunner runner({dataDir, SaveDir()}, std::cout);
+            code = runner.Run(script);
+        }
+        std::cout.rdbuf(standard);
+        output = out.str();
+        engine::Application::Reset();
+        return code;
+    }
+    int Run(const std::string& script, const std::filesystem::path& dataDir = CINEMA_DATA_DIR) {
+        std::istringstream input(script);
+        return Run(input, dataDir);
+    }
+
+    std::string output;
+    std::filesystem::path m_Dir;
+};
+
+}  // namespace testsupport
