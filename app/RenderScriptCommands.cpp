@@ -2,7 +2,9 @@
 // `screenshot FILE` (the scene drawn offscreen at that size; the GL context opens at the first one,
 // so scripts without pictures stay headless), `pointer tap X Y` and `pointer drag X1 Y1 X2 Y2 FRAMES`
 // (touch 0 in screen pixels through the scripted input backend, a frame per step), and the queries
-// `screen` ("W H") and `draw-calls` (of the last screenshot).
+// `screen` ("W H"), `draw-calls` (of the last screenshot) and `camera` ("X Y Z MODE": the game camera's
+// position and follow, focus or free; `camera x`, `y`, `z` or `mode` for one of them).
+#include <cstdio>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -11,6 +13,7 @@
 #include "app/Screenshot.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
+#include "game/interface/MainCamera.h"
 
 namespace app {
 
@@ -37,6 +40,31 @@ int ReadSide(const std::string& text, const char* what) {
 
 glm::vec2 ReadPoint(const std::string& x, const std::string& y) {
     return {static_cast<float>(ReadNumber(x, "X")), static_cast<float>(ReadNumber(y, "Y"))};
+}
+
+std::string Fixed(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(value));
+    // "-0.00" reads as a sign where there is none.
+    return std::string(text) == "-0.00" ? "0.00" : text;
+}
+
+std::string CameraMode(const game::MainCamera& camera) {
+    if (camera.IsLockFocus()) return "follow";
+    return camera.IsFocus() ? "focus" : "free";
+}
+
+std::string DescribeCamera(const Arguments& q) {
+    const game::MainCamera* camera = game::MainCamera::Instance();
+    if (!camera) throw ScriptError("camera: the scene has no MainCamera");
+    const glm::vec3 position = camera->GetSceneObject().GetPosition();
+    if (q.size() == 1) return Fixed(position.x) + " " + Fixed(position.y) + " " + Fixed(position.z) + " " + CameraMode(*camera);
+    if (q.size() != 2) throw ScriptError("usage: camera [x|y|z|mode]");
+    if (q[1] == "x") return Fixed(position.x);
+    if (q[1] == "y") return Fixed(position.y);
+    if (q[1] == "z") return Fixed(position.z);
+    if (q[1] == "mode") return CameraMode(*camera);
+    throw ScriptError("usage: camera [x|y|z|mode]");
 }
 
 void Play(ScriptCommands& commands, engine::ScriptedInput& input) {
@@ -80,6 +108,10 @@ void RegisterRenderCommands(ScriptCommands& commands) {
     commands.AddQuery("draw-calls", [state](const Arguments& q) {
         NeedArguments(q, 0, "draw-calls");
         return std::to_string(state->screenshots.GetLastDrawCalls());
+    });
+    commands.AddQuery("camera", [&commands](const Arguments& q) {
+        if (!commands.isLaunched()) throw ScriptError("camera before launch");
+        return DescribeCamera(q);
     });
     commands.AddVerb("pointer", [&commands](const Arguments& w) {
         if (!commands.isLaunched()) throw ScriptError("pointer before launch");

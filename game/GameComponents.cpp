@@ -52,6 +52,9 @@
 #include "game/interface/FXManager.h"
 #include "game/interface/FXView.h"
 #include "game/interface/InterfaceView.h"
+#include "game/interface/CameraFocusPoint.h"
+#include "game/interface/ClickableZone.h"
+#include "game/interface/InputManager.h"
 #include "game/interface/MainCamera.h"
 #include "game/interface/MainMenuView.h"
 #include "game/interface/ScaleEffect.h"
@@ -121,7 +124,10 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<BonusManager>();
     registry.Register<BonusStackable>();
     // --- interface ---
+    registry.Register<InputManager>();
     registry.Register<MainCamera>();
+    registry.Register<ClickableZone>();
+    registry.Register<CameraFocusPoint>();
     registry.Register<MainMenuView>();
     registry.Register<InterfaceView>();
     registry.Register<FXManager>();

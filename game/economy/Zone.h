@@ -21,6 +21,7 @@
 #include "game/economy/Upgrade.h"
 #include "game/economy/VisualLevel.h"
 #include "game/economy/ZoneData.h"
+#include "game/interface/IClickable.h"
 
 namespace engine {
 class SceneObject;
@@ -32,7 +33,7 @@ class InterfaceView;
 class SaveManager;
 class VisualManager;
 
-class Zone : public engine::Component, public IUpgradable {
+class Zone : public engine::Component, public IUpgradable, public IClickable {
 public:
     // Names the abstract kind where data refers to "a zone"; every venue has its own type name.
     static constexpr std::string_view kTypeName = "Zone";
@@ -65,8 +66,8 @@ public:
     virtual void OnNewStep(const std::string& tag, int step);
     // Income per second, before the income multiplier.
     virtual double GetEarnings() const = 0;
-    // The player tapped the zone.
-    virtual void OnClick();
+    // The player tapped the zone (the tap ray hit its ClickableZone box).
+    void OnClick() override;
     // Opens the zone's panel.
     virtual void UpdateInterface();
 

@@ -1,0 +1,99 @@
+#include "game/interface/InputManager.h"
+
+#include <optional>
+
+#include <glm/geometric.hpp>
+
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/UIHitTest.h"
+#include "game/core/ExtensionVector2.h"
+#include "game/interface/IClickable.h"
+
+namespace game {
+
+namespace {
+
+glm::vec2 ScreenSizePx() { return glm::vec2(engine::Input::ScreenSize()); }
+
+// Pointers report y from the top; the drag reads it from the bottom.
+glm::vec2 UpwardPosition(glm::vec2 pointerPx) { return {pointerPx.x, ScreenSizePx().y - pointerPx.y}; }
+
+}  // namespace
+
+void InputManager::Update() {
+    if (ClickedOnUI()) return;
+    RefreshMouseInput();
+}
+
+bool InputManager::ClickedOnUI() {
+    // The primary pointer takes a mouse without touches as touch 0, so a desktop click on a button
+    // is kept from the world as a finger's is.
+    const std::optional<engine::Touch> pointer = engine::Input::GetPrimaryPointer();
+    if (pointer && pointer->phase == engine::TouchPhase::Began) {
+        const engine::Scene* scene = GetScene();
+        m_ClickedOnUI = scene && engine::UIHitTest::IsPointerOverUI(*scene, pointer->position, ScreenSizePx());
+    }
+    return m_ClickedOnUI;
+}
+
+void InputManager::RefreshMouseInput() {
+    const std::optional<engine::Touch> pointer = engine::Input::GetPrimaryPointer();
+    if (!pointer) return;
+    const glm::vec2 position = UpwardPosition(pointer->position);
+    switch (pointer->phase) {
+        case engine::TouchPhase::Began:
+            m_CurrentState = EInputState::CLICK;
+            OnClick.Raise();
+            m_StartInputPos = m_PrevInputPos = position;
+            break;
+        case engine::TouchPhase::Moved:
+        case engine::TouchPhase::Stationary: {
+            const glm::vec2 delta = (m_PrevInputPos - position) * m_Sensitivity;
+            m_PrevInputPos = position;
+            if (m_CurrentState == EInputState::CLICK &&
+                glm::distance(m_StartInputPos, position) > m_MinimumDistanceMovement) {
+                m_CurrentState = EInputState::DRAG;
+                OnDragStart.Raise();
+            }
+            if (m_CurrentState == EInputState::DRAG) {
+                const glm::vec2 screen = ScreenSizePx();
+                OnDrag.Raise(ExtensionVector2::ToVector3({delta.x / screen.x, delta.y / screen.y}, 0.0f));
+            }
+            break;
+        }
+        case engine::TouchPhase::Ended:
+        case engine::TouchPhase::Canceled:
+            if (m_CurrentState == EInputState::DRAG) {
+                OnDragEnd.Raise();
+            } else if (m_CurrentState == EInputState::CLICK && pointer->phase == engine::TouchPhase::Ended) {
+                // A touch the system took away (a notification pulled down) was never a tap.
+                PerformRaycast(pointer->position);
+            }
+            m_CurrentState = EInputState::NONE;
+            break;
+    }
+}
+
+void InputManager::PerformRaycast(glm::vec2 screenPointPx) const {
+    const engine::Scene* scene = GetScene();
+    if (!scene) return;
+    const engine::Camera* camera = engine::Camera::GetMain(*scene);
+    if (!camera) return;
+    const engine::Ray ray = camera->ScreenPointToRay(screenPointPx, ScreenSizePx());
+    const auto hit = engine::Physics::Raycast(*scene, ray, static_cast<uint32_t>(m_ClickableLayer));
+    if (!hit) return;
+    engine::SceneObject& object = hit->collider->GetSceneObject();
+    for (size_t i = 0; i < object.GetComponentCount(); ++i) {
+        if (auto* clickable = dynamic_cast<IClickable*>(&object.GetComponentAt(i))) {
+            clickable->OnClick();
+            return;
+        }
+    }
+}
+
+}  // namespace game
