@@ -4,8 +4,6 @@
 // data does, so a field the loader cannot reach fails here too.
 #pragma once
 
-#include <unistd.h>
-
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +16,7 @@
 #include "engine/data/SceneFile.h"
 #include "engine/data/TemplateLibrary.h"
 #include "game/GameComponents.h"
+#include "support/TempFolder.h"
 #include "support/GameFixture.h"
 
 namespace testsupport {
@@ -51,17 +50,7 @@ protected:
     engine::TemplateLibrary& Templates() { return m_Templates; }
 
 private:
-    static std::filesystem::path MakeRoot() {
-        static std::atomic<int> counter{0};
-        std::filesystem::path root =
-            std::filesystem::temp_directory_path() /
-            ("cinema-game-data-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(root);
-        std::filesystem::create_directories(root);
-        return root;
-    }
-
-    std::filesystem::path m_Root = MakeRoot();
+    std::filesystem::path m_Root = testsupport::MakeTempFolder("cinema-game-data");
     engine::ComponentRegistry m_Components;
     engine::RecordRegistry m_RecordTypes;
     engine::RecordLibrary m_Records{m_RecordTypes, m_Root / "records"};

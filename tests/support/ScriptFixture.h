@@ -8,22 +8,19 @@
 #include <string>
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "app/ScenarioRunner.h"
 #include "engine/core/Application.h"
 #include "engine/core/DeviceInfo.h"
 #include "engine/core/Time.h"
+#include "support/TempFolder.h"
 
 namespace testsupport {
 
 class ScriptFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_Dir = std::filesystem::temp_directory_path() /
-                ("cinema-script-test-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(m_Dir);
+        m_Dir = MakeTempFolder("cinema-script-test");
         std::filesystem::create_directories(SaveDir());
     }
     void TearDown() override {

@@ -3,8 +3,6 @@
 // the running game's data, with a SaveManager in the scene for the prestige level.
 #pragma once
 
-#include <unistd.h>
-
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +17,7 @@
 #include "engine/data/SceneFile.h"
 #include "engine/data/TemplateLibrary.h"
 #include "game/GameComponents.h"
+#include "support/TempFolder.h"
 #include "game/core/SaveManager.h"
 #include "game/economy/VisualManager.h"
 #include "support/GameFixture.h"
@@ -122,17 +121,7 @@ protected:
     engine::TemplateLibrary& Templates() { return m_Templates; }
 
 private:
-    static std::filesystem::path MakeRoot() {
-        static std::atomic<int> counter{0};
-        std::filesystem::path root =
-            std::filesystem::temp_directory_path() /
-            ("cinema-decor-data-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(root);
-        std::filesystem::create_directories(root);
-        return root;
-    }
-
-    std::filesystem::path m_Root = MakeRoot();
+    std::filesystem::path m_Root = testsupport::MakeTempFolder("cinema-decor-data");
     engine::ComponentRegistry m_Components;
     engine::RecordRegistry m_RecordTypes;
     engine::RecordLibrary m_Records{m_RecordTypes, m_Root / "records", m_Root / "resources"};
