@@ -6,6 +6,7 @@
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/VideoPlayer.h"
 
 namespace engine {
 
@@ -13,6 +14,7 @@ inline void RegisterRenderComponents(ComponentRegistry& registry) {
     registry.Register<Animator>();
     registry.Register<Camera>();
     registry.Register<Light>();
+    registry.Register<VideoPlayer>();
 }
 
 }  // namespace engine
