@@ -40,6 +40,15 @@ protected:
     }
 
     // An agent standing on `node` and played from it.
+    // Lists `count` agents of `type` on `node`, as agents on their way there would be.
+    void List(game::Node& node, int count, int type = 0) {
+        for (int i = 0; i < count; ++i) {
+            game::NodeAgent& agent = AddAgent();
+            agent.m_AgentType = type;
+            node.EnterSegment(agent);
+        }
+    }
+
     game::NodeAgent& Spawn(game::Node& node, float speed = 5.0f) {
         game::NodeAgent& agent = AddAgent(node.GetPosition(), speed);
         agent.Play(node);

@@ -10,16 +10,7 @@ namespace {
 using game::Node;
 using game::NodeGroup;
 
-class NodeGroupTest : public testsupport::GraphFixture {
-protected:
-    void List(Node& node, int count, int type = 0) {
-        for (int i = 0; i < count; ++i) {
-            game::NodeAgent& agent = AddAgent();
-            agent.m_AgentType = type;
-            node.EnterSegment(agent);
-        }
-    }
-};
+class NodeGroupTest : public testsupport::GraphFixture {};
 
 struct CapacityCase {
     const char* name;

@@ -11,17 +11,7 @@ namespace {
 
 using game::Node;
 
-class NodeTest : public testsupport::GraphFixture {
-protected:
-    // Lists `count` agents of `type` on `node`, as agents on their way there would be.
-    void List(Node& node, int count, int type = 0) {
-        for (int i = 0; i < count; ++i) {
-            game::NodeAgent& agent = AddAgent();
-            agent.m_AgentType = type;
-            node.EnterSegment(agent);
-        }
-    }
-};
+class NodeTest : public testsupport::GraphFixture {};
 
 struct NextCase {
     bool isLocked;
