@@ -20,6 +20,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/FontAtlas.h"
+#include "engine/platform/InterfaceBatch.h"
+#include "engine/platform/TextDrawing.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichText.h"
@@ -292,12 +294,6 @@ struct GpuMesh {
 
 }  // namespace
 
-struct InterfaceVertex {
-    glm::vec2 position;
-    glm::vec2 uv;
-    glm::vec4 color;
-};
-
 struct Renderer::Gl {
     GLuint meshProgram = 0;
     GLuint interfaceProgram = 0;
@@ -506,76 +502,8 @@ namespace {
 
 constexpr float kTwoPi = 2.0f * kPi;
 constexpr int kRadialSegments = 48;
-// The currencies' icons in text until the sprite atlas arrives: a gold coin and a green note.
-constexpr glm::vec3 kSpriteColors[] = {{0.98f, 0.78f, 0.2f}, {0.36f, 0.8f, 0.45f}};
-
-// How canvas units reach screen pixels: a scale for screen canvases, a projection for world ones.
-struct CanvasSpace {
-    bool isWorld = false;
-    float scale = 1.0f;
-    glm::mat4 canvasToClip{1.0f};
-    glm::vec2 screen{1.0f};
-
-    glm::vec2 ToPixels(glm::vec2 point) const {
-        if (!isWorld) return point * scale;
-        const glm::vec4 clip = canvasToClip * glm::vec4(point, 0.0f, 1.0f);
-        const float w = clip.w > 1e-6f ? clip.w : 1e-6f;
-        return {(clip.x / w * 0.5f + 0.5f) * screen.x, (0.5f - clip.y / w * 0.5f) * screen.y};
-    }
-};
-
-struct InterfaceBatch {
-    std::vector<InterfaceVertex>& vertices;
-    GLuint& texture;
-    GLuint vao, buffer;
-    size_t& capacity;
-    RenderStats& stats;
-    glm::vec2 whiteUv;
-
-    void Use(GLuint next) {
-        if (next != texture) Flush();
-        texture = next;
-    }
-    void Flush() {
-        if (vertices.empty()) return;
-        glBindVertexArray(vao);
-        glBindBuffer(GL_ARRAY_BUFFER, buffer);
-        if (vertices.size() > capacity) {
-            capacity = vertices.size() + vertices.size() / 2;
-            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity * sizeof(InterfaceVertex)), nullptr,
-                         GL_DYNAMIC_DRAW);
-        }
-        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices.size() * sizeof(InterfaceVertex)),
-                        vertices.data());
-        glBindTexture(GL_TEXTURE_2D, texture);
-        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
-        ++stats.drawCalls;
-        vertices.clear();
-    }
-    void Triangle(const CanvasSpace& space, glm::vec2 a, glm::vec2 b, glm::vec2 c, const glm::vec4& color) {
-        for (glm::vec2 p : {a, b, c}) vertices.push_back({space.ToPixels(p), whiteUv, color});
-    }
-    void Quad(const CanvasSpace& space, glm::vec2 min, glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax,
-              const glm::vec4& color) {
-        const InterfaceVertex corners[] = {{space.ToPixels(min), uvMin, color},
-                                           {space.ToPixels({max.x, min.y}), {uvMax.x, uvMin.y}, color},
-                                           {space.ToPixels(max), uvMax, color},
-                                           {space.ToPixels({min.x, max.y}), {uvMin.x, uvMax.y}, color}};
-        for (int i : {0, 1, 2, 0, 2, 3}) vertices.push_back(corners[i]);
-        ++stats.uiQuads;
-    }
-    void Box(const CanvasSpace& space, glm::vec2 min, glm::vec2 max, const glm::vec4& color) {
-        Quad(space, min, max, whiteUv, whiteUv, color);
-    }
-    void Disc(const CanvasSpace& space, glm::vec2 centre, float radius, const glm::vec4& color) {
-        constexpr int kSegments = 20;
-        for (int i = 0; i < kSegments; ++i) {
-            const float a0 = kTwoPi * static_cast<float>(i) / kSegments, a1 = kTwoPi * static_cast<float>(i + 1) / kSegments;
-            Triangle(space, centre, centre + radius * glm::vec2(std::cos(a0), std::sin(a0)),
-                     centre + radius * glm::vec2(std::cos(a1), std::sin(a1)), color);
-        }
-    }
-};
+// Bursts are coins and notes: gold and green.
+constexpr glm::vec3 kBurstColors[] = {{0.98f, 0.78f, 0.2f}, {0.36f, 0.8f, 0.45f}};
 
 // Where a ray from the rectangle's centre at `angle` leaves it (y down, angle clockwise from +X).
 glm::vec2 OnRectEdge(const Rect& rect, float angle) {
@@ -622,61 +550,6 @@ void DrawImage(InterfaceBatch& batch, const CanvasSpace& space, const Image& ima
     if (max.x > min.x && max.y > min.y) batch.Box(space, min, max, color);
 }
 
-float RunWidth(const RichTextRun& run, const FontAtlas& font, float size) {
-    if (run.sprite >= 0) return size;
-    const float perPixel = size / FontAtlas::kBakedPixelHeight;
-    float width = 0.0f;
-    for (size_t at = 0; at < run.text.size();) {
-        const char32_t codepoint = NextCodepoint(run.text, at);
-        width += run.monospaceEm ? *run.monospaceEm * size : font.Glyph(codepoint).advance * perPixel;
-    }
-    return width;
-}
-
-struct Fonts {
-    const FontAtlas* regular;
-    const FontAtlas* bold;
-};
-
-// One line centred in the rectangle; the label's colour tints runs without their own.
-void DrawText(InterfaceBatch& batch, const CanvasSpace& space, const Fonts& fonts, const TextLabel& label,
-              const Rect& rect, float size, float alpha) {
-    if (!fonts.regular || label.GetText().empty()) return;
-    const glm::vec4 base = label.GetColor();
-    if (base.a * alpha <= 0.0f || size <= 0.0f) return;
-    const std::vector<RichTextRun> runs =
-        LimitVisibleCharacters(ParseRichText(label.GetText()), label.GetMaxVisibleCharacters());
-    auto fontOf = [&](const RichTextRun& run) { return run.isBold && fonts.bold ? fonts.bold : fonts.regular; };
-    float width = 0.0f;
-    for (const RichTextRun& run : runs) width += RunWidth(run, *fontOf(run), size);
-    const float perPixel = size / FontAtlas::kBakedPixelHeight;
-    glm::vec2 pen{rect.min.x + (rect.size.x - width) * 0.5f,
-                  rect.min.y + rect.size.y * 0.5f + fonts.regular->GetAscent() * perPixel * 0.5f};
-    for (const RichTextRun& run : runs) {
-        const glm::vec4 color{run.color ? *run.color : glm::vec3(base), base.a * alpha};
-        if (run.sprite >= 0) {
-            const glm::vec3 tint = kSpriteColors[run.sprite % 2];
-            const glm::vec2 centre{pen.x + size * 0.5f, pen.y - fonts.regular->GetAscent() * perPixel * 0.5f};
-            batch.Disc(space, centre, size * 0.42f, {tint * 0.75f, color.a});
-            batch.Disc(space, centre, size * 0.34f, {tint, color.a});
-            pen.x += size;
-            continue;
-        }
-        const FontAtlas& font = *fontOf(run);
-        batch.Use(font.GetTexture());
-        for (size_t at = 0; at < run.text.size();) {
-            const GlyphQuad& glyph = font.Glyph(NextCodepoint(run.text, at));
-            const float advance = run.monospaceEm ? *run.monospaceEm * size : glyph.advance * perPixel;
-            // A monospaced glyph sits in the middle of its cell.
-            const float shift = run.monospaceEm ? (advance - glyph.advance * perPixel) * 0.5f : 0.0f;
-            const glm::vec2 offset{pen.x + shift, pen.y};
-            if (glyph.max.x > glyph.min.x)
-                batch.Quad(space, offset + glyph.min * perPixel, offset + glyph.max * perPixel, glyph.uvMin, glyph.uvMax, color);
-            pen.x += advance;
-        }
-    }
-}
-
 // A burst as billboards: particles fly out from `centre` on fixed headings (the golden angle spreads
 // them evenly without a random draw, so a frame draws the same every time), slow down and fade
 // over the cycle. `reach` is how far the fastest one gets, in the space's units.
@@ -692,7 +565,7 @@ void DrawBurst(InterfaceBatch& batch, const CanvasSpace& space, const ParticleSy
         const float angle = kGoldenAngle * static_cast<float>(i);
         const float speed = 0.55f + 0.45f * std::fmod(static_cast<float>(i) * 0.618034f, 1.0f);
         const glm::vec2 at = centre + glm::vec2(std::cos(angle), std::sin(angle)) * reach * speed * travelled;
-        const glm::vec3 tint = kSpriteColors[i % 2];
+        const glm::vec3 tint = kBurstColors[i % 2];
         batch.Disc(space, at, size * (1.0f - 0.5f * t), {tint, alpha});
     }
 }
@@ -709,7 +582,7 @@ void Renderer::RenderInterface(const Scene& scene, int widthPx, int heightPx) {
     gl.interfaceVertices.clear();
     gl.interfaceBatchTexture = plainTexture;
     InterfaceBatch batch{gl.interfaceVertices, gl.interfaceBatchTexture, gl.interfaceVao, gl.interfaceBuffer,
-                         gl.interfaceCapacity, m_Stats, whiteUv};
+                         gl.interfaceCapacity, m_Stats, plainTexture, whiteUv};
 
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
@@ -742,7 +615,6 @@ void Renderer::RenderInterface(const Scene& scene, int widthPx, int heightPx) {
     if (camera) {
         const float pixelsPerUnitAtOne = screen.y / (2.0f * std::tan(glm::radians(camera->GetFieldOfView()) * 0.5f));
         const CanvasSpace pixels;
-        batch.Use(plainTexture);
         for (const ParticleSystem* particles : gl.particles) {
             if (!particles->IsEnabled() || particles->GetSpace() != ParticleSystem::Space::World) continue;
             const glm::vec3 at = camera->WorldToScreenPoint(particles->GetSceneObject().GetPosition(), screen);
@@ -775,7 +647,6 @@ void Renderer::RenderInterface(const Scene& scene, int widthPx, int heightPx) {
         UIHitTest::Walk(*canvas, screen, [&](const UIElement& element) {
             if (element.alpha <= 0.0f) return;
             if (const Image* image = element.object.GetComponent<Image>(); image && image->IsEnabled()) {
-                batch.Use(plainTexture);
                 DrawImage(batch, space, *image, element.rect, element.alpha);
             }
             const TextLabel* label = element.object.GetComponent<TextLabel>();
@@ -783,7 +654,6 @@ void Renderer::RenderInterface(const Scene& scene, int widthPx, int heightPx) {
                 DrawText(batch, space, fonts, *label, element.rect, label->GetFontSize(), element.alpha);
             const ParticleSystem* particles = element.object.GetComponent<ParticleSystem>();
             if (particles && particles->IsEnabled() && particles->GetSpace() == ParticleSystem::Space::Interface) {
-                batch.Use(plainTexture);
                 // Interface bursts spread over a fifth of the reference width.
                 DrawBurst(batch, space, *particles, element.rect.min + element.rect.size * 0.5f, 220.0f, 18.0f);
             }
