@@ -16,6 +16,10 @@ class FontAtlas;
 struct Fonts {
     const FontAtlas* regular = nullptr;
     const FontAtlas* bold = nullptr;
+    // The icons of "<sprite=N>": one row of square cells, N counted from the left; 0 when the atlas
+    // image is missing, and icons then draw as plain discs.
+    unsigned spriteTexture = 0;
+    int spriteColumns = 0;
 };
 
 // One line centred in `rect`, `size` pixels (or canvas units) high; the label's colour tints the
