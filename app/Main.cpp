@@ -65,7 +65,7 @@ int RunWindow(const app::CommandLine& line, const std::filesystem::path& dataDir
     engine::platform::WindowOptions options;
     options.maxFrames = line.frames;
     options.isOffscreen = line.screenshot.has_value();
-    const app::ScreenshotWritten written = app::DrawSceneInWindow(options, line.screenshot.value_or(""));
+    const app::ScreenshotWritten written = app::DrawSceneInWindow(options, dataDir, line.screenshot.value_or(""));
     engine::SceneManager::LoadScene(0);
     const int exitCode = engine::platform::RunWindowLoop(options);
     if (exitCode == 0 && line.screenshot && !*written) {

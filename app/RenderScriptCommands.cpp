@@ -27,6 +27,7 @@ constexpr int kDefaultHeight = 960;
 constexpr int64_t kLargestSide = 8192;
 
 struct RenderCommandState {
+    explicit RenderCommandState(std::filesystem::path dataDir) : screenshots(std::move(dataDir)) {}
     int width = kDefaultWidth;
     int height = kDefaultHeight;
     OffscreenScreenshots screenshots;
@@ -79,7 +80,7 @@ void Play(ScriptCommands& commands, engine::ScriptedInput& input) {
 }  // namespace
 
 void RegisterRenderCommands(ScriptCommands& commands) {
-    auto state = std::make_shared<RenderCommandState>();
+    auto state = std::make_shared<RenderCommandState>(commands.dataDir);
     engine::Input::Reset();
     engine::Input::SetScreenSize(state->width, state->height);
     commands.onLaunch.Add([state] {

@@ -65,6 +65,7 @@ ScenarioRunner::ScenarioRunner(BootSettings settings, std::ostream& out)
     engine::Time::SetLocalClock(m_Clock);
     m_Boot = std::make_unique<GameBoot>(m_Settings);
     RegisterRunnerCommands();
+    m_Commands.dataDir = m_Settings.dataDir;
     m_Commands.isLaunched = [this] { return m_IsLaunched; };
     m_Commands.runFrames = [this](int64_t frames) {
         for (; frames > 0; --frames) RunFrame();

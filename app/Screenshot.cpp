@@ -19,7 +19,8 @@ void WriteFrame(const std::string& file, int widthPx, int heightPx) {
 
 }  // namespace
 
-ScreenshotWritten DrawSceneInWindow(engine::platform::WindowOptions& options, std::string screenshotFile) {
+ScreenshotWritten DrawSceneInWindow(engine::platform::WindowOptions& options, std::filesystem::path dataFolder,
+                                    std::string screenshotFile) {
     // Shared by the two hooks; made at the first frame, when the context exists.
     struct State {
         std::unique_ptr<engine::platform::Renderer> renderer;
@@ -29,9 +30,10 @@ ScreenshotWritten DrawSceneInWindow(engine::platform::WindowOptions& options, st
     auto written = std::make_shared<bool>(false);
     auto state = std::make_shared<State>();
     const int64_t lastFrame = options.maxFrames;
-    options.draw = [state, written, lastFrame, file = std::move(screenshotFile)](int widthPx, int heightPx) {
+    options.draw = [state, written, lastFrame, file = std::move(screenshotFile),
+                    folder = std::move(dataFolder)](int widthPx, int heightPx) {
         if (!state->renderer && !state->isBroken) {
-            state->renderer = engine::platform::Renderer::Create();
+            state->renderer = engine::platform::Renderer::Create(folder);
             state->isBroken = !state->renderer;
         }
         if (state->renderer) state->renderer->Render(engine::SceneManager::GetScene(), widthPx, heightPx);
@@ -52,7 +54,7 @@ ScreenshotWritten DrawSceneInWindow(engine::platform::WindowOptions& options, st
     return written;
 }
 
-OffscreenScreenshots::OffscreenScreenshots() = default;
+OffscreenScreenshots::OffscreenScreenshots(std::filesystem::path dataFolder) : m_DataFolder(std::move(dataFolder)) {}
 
 OffscreenScreenshots::~OffscreenScreenshots() {
     // The renderer's GL objects go while their context is still current.
@@ -65,7 +67,7 @@ void OffscreenScreenshots::Take(const std::string& file, int widthPx, int height
     if (!m_Context) {
         m_Context = engine::platform::OffscreenContext::Create(widthPx, heightPx);
         if (!m_Context) throw std::runtime_error("no OpenGL context can be made here for a screenshot");
-        m_Renderer = engine::platform::Renderer::Create();
+        m_Renderer = engine::platform::Renderer::Create(m_DataFolder);
         if (!m_Renderer) throw std::runtime_error("the renderer cannot start on this OpenGL context");
     }
     m_Context->Bind(widthPx, heightPx);

@@ -3,6 +3,7 @@
 // opens at the first picture so that scripts without one stay headless.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -18,11 +19,13 @@ namespace app {
 // Draws the scene in the window every frame and, given a file, writes the options' last frame
 // (maxFrames) to it. The answer tells after the loop whether that picture was written.
 using ScreenshotWritten = std::shared_ptr<const bool>;
-ScreenshotWritten DrawSceneInWindow(engine::platform::WindowOptions& options, std::string screenshotFile = "");
+ScreenshotWritten DrawSceneInWindow(engine::platform::WindowOptions& options, std::filesystem::path dataFolder,
+                                    std::string screenshotFile = "");
 
 class OffscreenScreenshots {
 public:
-    OffscreenScreenshots();
+    // The pictures the scene names are images under `dataFolder`.
+    explicit OffscreenScreenshots(std::filesystem::path dataFolder);
     ~OffscreenScreenshots();
     OffscreenScreenshots(const OffscreenScreenshots&) = delete;
     OffscreenScreenshots& operator=(const OffscreenScreenshots&) = delete;
@@ -33,6 +36,7 @@ public:
     int GetLastDrawCalls() const { return m_LastDrawCalls; }
 
 private:
+    std::filesystem::path m_DataFolder;
     std::unique_ptr<engine::platform::OffscreenContext> m_Context;
     std::unique_ptr<engine::platform::Renderer> m_Renderer;
     int m_LastDrawCalls = 0;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <stdexcept>
@@ -40,6 +41,7 @@ public:
     const Query* FindQuery(std::string_view name) const;
 
     // What the runner lends its commands.
+    std::filesystem::path dataDir;
     std::function<bool()> isLaunched;
     std::function<void(int64_t frames)> runFrames;
     // Raised as every launch (and relaunch) begins, before the launch scene loads: commands reset what

@@ -46,7 +46,7 @@ public:
         // The launch scene loads the game; a few frames bring it in.
         for (int i = 0; i < 30; ++i) RunFrame();
         m_Context = engine::platform::OffscreenContext::Create(kWidth, kHeight);
-        if (m_Context) m_Renderer = engine::platform::Renderer::Create();
+        if (m_Context) m_Renderer = engine::platform::Renderer::Create(CINEMA_DATA_DIR);
         m_Shirt = std::make_unique<engine::Material>();
         engine::JsonFieldReader::Read(*m_Shirt, engine::ParseJsonText(R"({"m_Color": [0.95, 0.55, 0.2, 1]})", "bench"),
                                       {}, {"bench"});

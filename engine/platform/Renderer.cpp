@@ -22,6 +22,7 @@
 #include "engine/platform/FontAtlas.h"
 #include "engine/platform/InterfaceBatch.h"
 #include "engine/platform/TextDrawing.h"
+#include "engine/platform/TextureCache.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichText.h"
@@ -34,6 +35,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/VideoPlayer.h"
 
 namespace engine::platform {
 
@@ -46,10 +48,22 @@ constexpr glm::vec4 kDefaultColor{0.8f, 0.8f, 0.8f, 1.0f};
 
 // --- Meshes ---
 
+// Texture coordinates have v = 0 at the top of the picture. A flat face shows its picture upright
+// when seen from outside: side faces with the top up (+Y), faces looking up or down with the top
+// towards +Z, so a plane on the ground reads upright from the camera behind it and a plane turned
+// to face the audience (-90 degrees about X) reads upright on a wall.
 struct Vertex {
     glm::vec3 position;
     glm::vec3 normal;
+    glm::vec2 uv;
 };
+
+glm::vec2 FaceUv(glm::vec3 position, glm::vec3 normal) {
+    const glm::vec3 up = std::abs(normal.y) > 0.5f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
+    // Left-handed: seen from outside, looking along -normal, right is normal x up.
+    const glm::vec3 right = glm::cross(normal, up);
+    return {glm::dot(position, right) + 0.5f, 0.5f - glm::dot(position, up)};
+}
 
 struct MeshData {
     std::vector<Vertex> vertices;
@@ -57,7 +71,7 @@ struct MeshData {
 
     void Quad(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, glm::vec3 normal) {
         const auto base = static_cast<uint16_t>(vertices.size());
-        for (const glm::vec3& p : {a, b, c, d}) vertices.push_back({p, normal});
+        for (const glm::vec3& p : {a, b, c, d}) vertices.push_back({p, normal, FaceUv(p, normal)});
         for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(static_cast<uint16_t>(base + i));
     }
 };
@@ -88,10 +102,12 @@ MeshData MakePlane() {
 // A disc of radius 0.5 at height y facing up or down.
 void AddDisc(MeshData& mesh, float y, float normalY, int segments) {
     const auto centre = static_cast<uint16_t>(mesh.vertices.size());
-    mesh.vertices.push_back({{0, y, 0}, {0, normalY, 0}});
+    const glm::vec3 normal(0, normalY, 0);
+    mesh.vertices.push_back({{0, y, 0}, normal, FaceUv({0, y, 0}, normal)});
     for (int i = 0; i <= segments; ++i) {
         const float a = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(segments);
-        mesh.vertices.push_back({{0.5f * std::cos(a), y, 0.5f * std::sin(a)}, {0, normalY, 0}});
+        const glm::vec3 p(0.5f * std::cos(a), y, 0.5f * std::sin(a));
+        mesh.vertices.push_back({p, normal, FaceUv(p, normal)});
     }
     for (int i = 0; i < segments; ++i) {
         mesh.indices.push_back(centre);
@@ -109,8 +125,10 @@ MeshData MakeTube(float topRadius, bool withTopCap) {
         const float a = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(kSegments);
         const float c = std::cos(a), s = std::sin(a);
         const glm::vec3 normal = glm::normalize(glm::vec3(c, slope, s));
-        mesh.vertices.push_back({{0.5f * c, -0.5f, 0.5f * s}, normal});
-        mesh.vertices.push_back({{topRadius * c, 0.5f, topRadius * s}, normal});
+        // The picture wraps once round the side.
+        const float u = static_cast<float>(i) / static_cast<float>(kSegments);
+        mesh.vertices.push_back({{0.5f * c, -0.5f, 0.5f * s}, normal, {u, 1.0f}});
+        mesh.vertices.push_back({{topRadius * c, 0.5f, topRadius * s}, normal, {u, 0.0f}});
     }
     for (int i = 0; i < kSegments; ++i) {
         const auto b = static_cast<uint16_t>(2 * i);
@@ -133,7 +151,9 @@ MeshData MakeRound(float radius, float middle) {
         for (int i = 0; i <= kSegments; ++i) {
             const float a = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(kSegments);
             const glm::vec3 normal(r * std::cos(a), y, r * std::sin(a));
-            mesh.vertices.push_back({normal * radius + glm::vec3(0, offset, 0), normal});
+            const glm::vec2 uv(static_cast<float>(i) / static_cast<float>(kSegments),
+                               static_cast<float>(ring) / static_cast<float>(kRings));
+            mesh.vertices.push_back({normal * radius + glm::vec3(0, offset, 0), normal, uv});
         }
     }
     for (int ring = 0; ring < kRings; ++ring) {
@@ -168,20 +188,26 @@ MeshData MakePrimitive(MeshRenderer::Primitive primitive) {
 constexpr const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec4 iModel0;
-layout(location = 3) in vec4 iModel1;
-layout(location = 4) in vec4 iModel2;
-layout(location = 5) in vec4 iModel3;
-layout(location = 6) in vec4 iColor;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 iModel0;
+layout(location = 4) in vec4 iModel1;
+layout(location = 5) in vec4 iModel2;
+layout(location = 6) in vec4 iModel3;
+layout(location = 7) in vec4 iColor;
+layout(location = 8) in float iEmission;
 uniform mat4 uViewProjection;
 out vec3 vNormal;
+out vec2 vUv;
 out vec4 vColor;
+out float vEmission;
 void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
     // The inverse transpose of a rotation-and-scale matrix, without an inverse per vertex.
     vec3 scale2 = vec3(dot(iModel0.xyz, iModel0.xyz), dot(iModel1.xyz, iModel1.xyz), dot(iModel2.xyz, iModel2.xyz));
     vNormal = mat3(model) * (aNormal / max(scale2, vec3(1e-8)));
     vColor = iColor;
+    vUv = aUv;
+    vEmission = iEmission;
     gl_Position = uViewProjection * model * vec4(aPosition, 1.0);
 }
 )";
@@ -189,10 +215,13 @@ void main() {
 constexpr const char* kMeshFragment = R"(
 precision mediump float;
 in vec3 vNormal;
+in vec2 vUv;
 in vec4 vColor;
+in float vEmission;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
+uniform sampler2D uTexture;
 out vec4 oColor;
 void main() {
     vec3 n = normalize(vNormal);
@@ -200,7 +229,10 @@ void main() {
     // A little sky from above keeps the shaded sides cheerful instead of flat.
     float sky = 0.5 + 0.5 * n.y;
     vec3 light = uAmbient * (0.75 + 0.25 * sky) + uLightColor * diffuse;
-    oColor = vec4(vColor.rgb * light, vColor.a);
+    // A surface that gives its own light (a cinema screen) shows its picture as it is.
+    light = mix(light, vec3(1.0), vEmission);
+    vec4 base = vColor * texture(uTexture, vUv);
+    oColor = vec4(base.rgb * light, base.a);
 }
 )";
 
@@ -219,7 +251,8 @@ void main() {
 }
 )";
 
-// Every interface texture is one channel of coverage (a font, or the plain white texel).
+// Every interface texture multiplies the colour: pictures as they are, fonts as white whose alpha is
+// their coverage (their one channel is swizzled so).
 constexpr const char* kInterfaceFragment = R"(
 precision mediump float;
 in vec2 vUv;
@@ -227,12 +260,14 @@ in vec4 vColor;
 uniform sampler2D uTexture;
 out vec4 oColor;
 void main() {
-    oColor = vec4(vColor.rgb, vColor.a * texture(uTexture, vUv).r);
+    oColor = vColor * texture(uTexture, vUv);
 }
 )";
 
 constexpr const char* kRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+// The icons of "<sprite=N>" in texts, under the data folder.
+constexpr const char* kSpriteAtlas = "textures/ui/sprites.png";
 
 GLuint CompileShader(GLenum kind, const char* body) {
     const std::string source = std::string("#version 330 core\n") + body;
@@ -281,6 +316,37 @@ GLuint LinkProgram(const char* vertexBody, const char* fragmentBody) {
 struct Instance {
     glm::mat4 model;
     glm::vec4 color;
+    float emission;  // 0 lit by the sun, 1 showing its own colours (a screen playing a clip)
+};
+
+// The instances of one primitive drawn with one texture (the plain white one for a colour alone).
+struct Batch {
+    size_t kind = 0;
+    GLuint texture = 0;
+    std::vector<Instance> instances;
+};
+
+// Batches of a frame, reused from frame to frame: one per primitive for plain colours, then one per
+// primitive and texture met. Textures are few (posters, screens), so a linear search finds them.
+struct BatchList {
+    std::array<Batch, kPrimitiveCount> plain;
+    std::vector<Batch> textured;
+
+    void Clear(GLuint whiteTexture) {
+        for (size_t kind = 0; kind < kPrimitiveCount; ++kind) {
+            plain[kind].kind = kind;
+            plain[kind].texture = whiteTexture;
+            plain[kind].instances.clear();
+        }
+        for (Batch& batch : textured) batch.instances.clear();
+    }
+    std::vector<Instance>& For(size_t kind, GLuint texture, GLuint whiteTexture) {
+        if (texture == whiteTexture) return plain[kind].instances;
+        for (Batch& batch : textured)
+            if (batch.kind == kind && batch.texture == texture) return batch.instances;
+        textured.push_back({kind, texture, {}});
+        return textured.back().instances;
+    }
 };
 
 struct GpuMesh {
@@ -309,10 +375,13 @@ struct Renderer::Gl {
     std::vector<ParticleSystem*> particles;
     GLint viewProjection = -1, lightDirection = -1, lightColor = -1, ambient = -1;
     std::array<GpuMesh, kPrimitiveCount> meshes{};
-    // Per frame, reused: the instances of each primitive, opaque first then see-through.
-    std::array<std::vector<Instance>, kPrimitiveCount> opaque;
-    std::array<std::vector<Instance>, kPrimitiveCount> transparent;
+    std::unique_ptr<TextureCache> textures;
+    // Per frame, reused: opaque batches are drawn first, then the see-through ones.
+    BatchList opaque, transparent;
     std::vector<MeshRenderer*> renderers;
+    std::vector<VideoPlayer*> videoPlayers;
+    // The renderers showing a clip's still this frame, and the still.
+    std::vector<std::pair<const MeshRenderer*, GLuint>> videoSurfaces;
 
     ~Gl() {
         for (GpuMesh& mesh : meshes) {
@@ -325,18 +394,30 @@ struct Renderer::Gl {
         glDeleteVertexArrays(1, &interfaceVao);
         glDeleteBuffers(1, &interfaceBuffer);
         glDeleteTextures(1, &whiteTexture);
+        // The cached textures go with the context too: before it, as members go in reverse order.
+        textures.reset();
     }
 };
 
-std::unique_ptr<Renderer> Renderer::Create() {
+std::unique_ptr<Renderer> Renderer::Create(const std::filesystem::path& dataFolder) {
     std::unique_ptr<Renderer> renderer(new Renderer());
     Gl& gl = *renderer->m_Gl;
+    gl.textures = std::make_unique<TextureCache>(dataFolder);
     gl.meshProgram = LinkProgram(kMeshVertex, kMeshFragment);
     if (!gl.meshProgram) return nullptr;
     gl.viewProjection = glGetUniformLocation(gl.meshProgram, "uViewProjection");
     gl.lightDirection = glGetUniformLocation(gl.meshProgram, "uLightDirection");
     gl.lightColor = glGetUniformLocation(gl.meshProgram, "uLightColor");
     gl.ambient = glGetUniformLocation(gl.meshProgram, "uAmbient");
+
+    // Plain colours sample this, so that one shader draws them and pictures alike.
+    const uint8_t white[] = {255, 255, 255, 255};
+    glGenTextures(1, &gl.whiteTexture);
+    glBindTexture(GL_TEXTURE_2D, gl.whiteTexture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 
     for (int kind = 0; kind < kPrimitiveCount; ++kind) {
         const MeshData data = MakePrimitive(static_cast<MeshRenderer::Primitive>(kind));
@@ -352,6 +433,8 @@ std::unique_ptr<Renderer> Renderer::Create() {
         glEnableVertexAttribArray(1);
         glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                               reinterpret_cast<void*>(offsetof(Vertex, normal)));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, uv)));
         glGenBuffers(1, &mesh.indexBuffer);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indexBuffer);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(uint16_t)),
@@ -360,13 +443,18 @@ std::unique_ptr<Renderer> Renderer::Create() {
 
         glGenBuffers(1, &mesh.instanceBuffer);
         glBindBuffer(GL_ARRAY_BUFFER, mesh.instanceBuffer);
+        // The model matrix's four columns and the colour, then the emission.
         for (GLuint column = 0; column < 5; ++column) {
-            const GLuint location = 2 + column;
+            const GLuint location = 3 + column;
             glEnableVertexAttribArray(location);
             glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
                                   reinterpret_cast<void*>(sizeof(glm::vec4) * column));
             glVertexAttribDivisor(location, 1);
         }
+        glEnableVertexAttribArray(8);
+        glVertexAttribPointer(8, 1, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                              reinterpret_cast<void*>(offsetof(Instance, emission)));
+        glVertexAttribDivisor(8, 1);
     }
     glBindVertexArray(0);
     if (!renderer->CreateInterface()) return nullptr;
@@ -391,13 +479,6 @@ bool Renderer::CreateInterface() {
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(InterfaceVertex),
                           reinterpret_cast<void*>(offsetof(InterfaceVertex, color)));
     glBindVertexArray(0);
-    const uint8_t white = 255;
-    glGenTextures(1, &gl.whiteTexture);
-    glBindTexture(GL_TEXTURE_2D, gl.whiteTexture);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, 1, 1, 0, GL_RED, GL_UNSIGNED_BYTE, &white);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     // Without fonts the game still draws, only without its texts.
     gl.regular = FontAtlas::Load(kRegularFont);
     gl.bold = FontAtlas::Load(kBoldFont);
@@ -417,9 +498,11 @@ glm::vec4 ColorOf(const MeshRenderer& renderer) {
     return material ? material->GetColor() : kDefaultColor;
 }
 
-void DrawBatch(GpuMesh& mesh, const std::vector<Instance>& instances, RenderStats& stats) {
+void DrawBatch(GpuMesh& mesh, const Batch& batch, RenderStats& stats) {
+    const std::vector<Instance>& instances = batch.instances;
     if (instances.empty()) return;
     glBindVertexArray(mesh.vao);
+    glBindTexture(GL_TEXTURE_2D, batch.texture);
     glBindBuffer(GL_ARRAY_BUFFER, mesh.instanceBuffer);
     const size_t bytes = instances.size() * sizeof(Instance);
     if (instances.size() > mesh.instanceCapacity) {
@@ -435,7 +518,55 @@ void DrawBatch(GpuMesh& mesh, const std::vector<Instance>& instances, RenderStat
     stats.meshInstances += static_cast<int>(instances.size());
 }
 
+void DrawBatches(std::array<GpuMesh, kPrimitiveCount>& meshes, const BatchList& list, RenderStats& stats) {
+    for (const Batch& batch : list.plain) DrawBatch(meshes[batch.kind], batch, stats);
+    for (const Batch& batch : list.textured) DrawBatch(meshes[batch.kind], batch, stats);
+}
+
 }  // namespace
+
+void Renderer::CollectVideoSurfaces(const Scene& scene) {
+    Gl& gl = *m_Gl;
+    gl.videoSurfaces.clear();
+    gl.videoPlayers.clear();
+    scene.FindAll(gl.videoPlayers);
+    for (const VideoPlayer* player : gl.videoPlayers) {
+        if (!player->IsEnabled() || !player->IsShowingFrame()) continue;
+        const MeshRenderer* surface = player->GetSceneObject().GetComponent<MeshRenderer>();
+        const Texture* still = gl.textures->Get(player->GetClip());
+        if (surface && still) gl.videoSurfaces.emplace_back(surface, still->id);
+    }
+}
+
+void Renderer::CollectMeshes(const Scene& scene) {
+    Gl& gl = *m_Gl;
+    gl.opaque.Clear(gl.whiteTexture);
+    gl.transparent.Clear(gl.whiteTexture);
+    CollectVideoSurfaces(scene);
+    gl.renderers.clear();
+    scene.FindAll(gl.renderers);
+    for (const MeshRenderer* renderer : gl.renderers) {
+        if (!renderer->IsEnabled()) continue;
+        const auto kind = static_cast<size_t>(renderer->GetPrimitive());
+        if (kind >= kPrimitiveCount) continue;
+        glm::vec4 color = ColorOf(*renderer);
+        GLuint texture = gl.whiteTexture;
+        float emission = 0.0f;
+        if (const Material* material = renderer->GetMaterial(0); material && material->HasTexture()) {
+            if (const Texture* picture = gl.textures->Get(material->GetTexture())) texture = picture->id;
+        }
+        // A screen showing a clip shows the still in its own light, whatever its material.
+        for (const auto& [surface, still] : gl.videoSurfaces) {
+            if (surface != renderer) continue;
+            color = glm::vec4(1.0f);
+            texture = still;
+            emission = 1.0f;
+        }
+        if (color.a <= 0.0f) continue;
+        BatchList& list = color.a < 1.0f ? gl.transparent : gl.opaque;
+        list.For(kind, texture, gl.whiteTexture).push_back({renderer->GetSceneObject().GetLocalToWorld(), color, emission});
+    }
+}
 
 void Renderer::Render(const Scene& scene, int widthPx, int heightPx) {
     m_Stats = {};
@@ -450,20 +581,7 @@ void Renderer::Render(const Scene& scene, int widthPx, int heightPx) {
         RenderInterface(scene, widthPx, heightPx);
         return;
     }
-
-    for (auto& list : gl.opaque) list.clear();
-    for (auto& list : gl.transparent) list.clear();
-    gl.renderers.clear();
-    scene.FindAll(gl.renderers);
-    for (const MeshRenderer* renderer : gl.renderers) {
-        if (!renderer->IsEnabled()) continue;
-        const glm::vec4 color = ColorOf(*renderer);
-        if (color.a <= 0.0f) continue;
-        const auto kind = static_cast<size_t>(renderer->GetPrimitive());
-        if (kind >= kPrimitiveCount) continue;
-        auto& list = color.a < 1.0f ? gl.transparent[kind] : gl.opaque[kind];
-        list.push_back({renderer->GetSceneObject().GetLocalToWorld(), color});
-    }
+    CollectMeshes(scene);
 
     const float aspect = static_cast<float>(widthPx) / static_cast<float>(heightPx);
     const glm::mat4 viewProjection = camera->GetProjectionMatrix(aspect) * camera->GetViewMatrix();
@@ -483,13 +601,14 @@ void Renderer::Render(const Scene& scene, int widthPx, int heightPx) {
     glUniform3fv(gl.lightColor, 1, glm::value_ptr(lightColor));
     glUniform3fv(gl.ambient, 1, glm::value_ptr(ambient));
 
+    glActiveTexture(GL_TEXTURE0);
+
     glDisable(GL_BLEND);
-    for (size_t kind = 0; kind < kPrimitiveCount; ++kind) DrawBatch(gl.meshes[kind], gl.opaque[kind], m_Stats);
+    DrawBatches(gl.meshes, gl.opaque, m_Stats);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (size_t kind = 0; kind < kPrimitiveCount; ++kind)
-        DrawBatch(gl.meshes[kind], gl.transparent[kind], m_Stats);
+    DrawBatches(gl.meshes, gl.transparent, m_Stats);
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
     glDisable(GL_DEPTH_TEST);
@@ -514,10 +633,22 @@ glm::vec2 OnRectEdge(const Rect& rect, float angle) {
     return rect.min + half + direction * std::min(tx, ty);
 }
 
-void DrawImage(InterfaceBatch& batch, const CanvasSpace& space, const Image& image, const Rect& rect, float alpha) {
+// The image's sprite stretched over its rectangle, or a plain rectangle without one (or while the
+// sprite cannot be read); a fill cuts the picture, it never squeezes it.
+void DrawImage(InterfaceBatch& batch, const CanvasSpace& space, const Image& image, const Texture* sprite,
+               const Rect& rect, float alpha) {
     glm::vec4 color = image.GetColor();
     color.a *= alpha;
     if (color.a <= 0.0f) return;
+    const auto uvOf = [&](glm::vec2 point) {
+        return glm::vec2(rect.size.x > 0.0f ? (point.x - rect.min.x) / rect.size.x : 0.0f,
+                         rect.size.y > 0.0f ? (point.y - rect.min.y) / rect.size.y : 0.0f);
+    };
+    const auto triangle = [&](glm::vec2 a, glm::vec2 b, glm::vec2 c) {
+        if (!sprite) return batch.Triangle(space, a, b, c, color);
+        batch.Use(sprite->id);
+        batch.TexturedTriangle(space, {a, b, c}, {uvOf(a), uvOf(b), uvOf(c)}, color);
+    };
     const float amount = image.GetFillAmount();
     glm::vec2 min = rect.min, max = rect.Max();
     switch (image.GetFillMethod()) {
@@ -542,12 +673,15 @@ void DrawImage(InterfaceBatch& batch, const CanvasSpace& space, const Image& ima
             for (int i = 0; i < segments; ++i) {
                 const float a0 = start + sweep * static_cast<float>(i) / static_cast<float>(segments);
                 const float a1 = start + sweep * static_cast<float>(i + 1) / static_cast<float>(segments);
-                batch.Triangle(space, centre, OnRectEdge(rect, a0), OnRectEdge(rect, a1), color);
+                triangle(centre, OnRectEdge(rect, a0), OnRectEdge(rect, a1));
             }
             return;
         }
     }
-    if (max.x > min.x && max.y > min.y) batch.Box(space, min, max, color);
+    if (max.x <= min.x || max.y <= min.y) return;
+    if (!sprite) return batch.Box(space, min, max, color);
+    batch.Use(sprite->id);
+    batch.Quad(space, min, max, uvOf(min), uvOf(max), color);
 }
 
 // A burst as billboards: particles fly out from `centre` on fixed headings (the golden angle spreads
@@ -575,7 +709,11 @@ void DrawBurst(InterfaceBatch& batch, const CanvasSpace& space, const ParticleSy
 void Renderer::RenderInterface(const Scene& scene, int widthPx, int heightPx) {
     Gl& gl = *m_Gl;
     const glm::vec2 screen{static_cast<float>(widthPx), static_cast<float>(heightPx)};
-    const Fonts fonts{gl.regular.get(), gl.bold.get()};
+    Fonts fonts{gl.regular.get(), gl.bold.get()};
+    if (const Texture* icons = gl.textures->Get(kSpriteAtlas); icons && icons->height > 0) {
+        fonts.spriteTexture = icons->id;
+        fonts.spriteColumns = icons->width / icons->height;
+    }
     // Plain shapes use the regular font's white texel, so most of the interface is one batch.
     const GLuint plainTexture = gl.regular ? gl.regular->GetTexture() : gl.whiteTexture;
     const glm::vec2 whiteUv = gl.regular ? gl.regular->GetWhiteUv() : glm::vec2(0.5f);
@@ -647,7 +785,7 @@ void Renderer::RenderInterface(const Scene& scene, int widthPx, int heightPx) {
         UIHitTest::Walk(*canvas, screen, [&](const UIElement& element) {
             if (element.alpha <= 0.0f) return;
             if (const Image* image = element.object.GetComponent<Image>(); image && image->IsEnabled()) {
-                DrawImage(batch, space, *image, element.rect, element.alpha);
+                DrawImage(batch, space, *image, gl.textures->Get(image->GetSprite()), element.rect, element.alpha);
             }
             const TextLabel* label = element.object.GetComponent<TextLabel>();
             if (label && label->IsEnabled() && !dynamic_cast<const TextLabel3D*>(label))

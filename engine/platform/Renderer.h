@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -25,7 +26,9 @@ struct RenderStats {
 class Renderer {
 public:
     // Nothing (and one log line) when the shaders do not build on this context.
-    static std::unique_ptr<Renderer> Create();
+    // Pictures (material textures, interface images, clip stills, the text icons) are images
+    // under `dataFolder`, loaded when first drawn.
+    static std::unique_ptr<Renderer> Create(const std::filesystem::path& dataFolder);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -41,6 +44,8 @@ private:
     struct Gl;
     Renderer();
     bool CreateInterface();
+    void CollectVideoSurfaces(const Scene& scene);
+    void CollectMeshes(const Scene& scene);
     void RenderInterface(const Scene& scene, int widthPx, int heightPx);
 
     std::unique_ptr<Gl> m_Gl;

@@ -28,6 +28,9 @@ public:
     const glm::vec4& GetColor() const { return m_Color; }
     float GetIntensity() const { return m_Intensity; }
     const glm::vec4& GetAmbientColor() const { return m_AmbientColor; }
+    void SetColor(const glm::vec4& color) { m_Color = color; }
+    void SetIntensity(float intensity) { m_Intensity = intensity; }
+    void SetAmbientColor(const glm::vec4& color) { m_AmbientColor = color; }
 
 private:
     glm::vec4 m_Color{1.0f, 0.97f, 0.9f, 1.0f};

@@ -1,12 +1,14 @@
 #include "engine/platform/Renderer.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/data/JsonFieldReader.h"
 #include "engine/data/JsonFile.h"
 #include "engine/platform/OffscreenContext.h"
@@ -20,7 +22,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UIGroup.h"
+#include "engine/render/VideoPlayer.h"
 #include "support/EngineFixture.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -44,7 +48,9 @@ protected:
 #endif
         m_Context = engine::platform::OffscreenContext::Create(kWidth, kHeight);
         if (!m_Context) GTEST_SKIP() << "no OpenGL context can be made on this machine";
-        m_Renderer = engine::platform::Renderer::Create();
+        m_DataFolder = testsupport::MakeTempFolder("render-test");
+        WriteQuadrants();
+        m_Renderer = engine::platform::Renderer::Create(m_DataFolder);
         ASSERT_TRUE(m_Renderer);
         m_Red = MakeMaterial(R"({"m_Color": [1, 0, 0, 1]})");
         m_Blue = MakeMaterial(R"({"m_Color": [0, 0, 1, 1]})");
@@ -60,7 +66,41 @@ protected:
     void TearDown() override {
         m_Renderer.reset();
         m_Context.reset();
+        if (!m_DataFolder.empty()) std::filesystem::remove_all(m_DataFolder);
         EngineFixture::TearDown();
+    }
+
+    // textures/quadrants.png, 8 x 8: red top left, green top right, blue bottom left, white bottom right.
+    void WriteQuadrants() {
+        std::vector<unsigned char> rgba;
+        for (int y = 0; y < 8; ++y) {
+            for (int x = 0; x < 8; ++x) {
+                const glm::ivec4 color = y < 4 ? (x < 4 ? kRed : kGreen) : (x < 4 ? kBlue : kWhite);
+                for (int c = 0; c < 4; ++c) rgba.push_back(static_cast<unsigned char>(color[c]));
+            }
+        }
+        std::filesystem::create_directories(m_DataFolder / "textures");
+        ASSERT_TRUE(engine::platform::WritePng((m_DataFolder / "textures/quadrants.png").c_str(), 8, 8, rgba));
+    }
+
+    // The quadrants seen from the camera across the middle of a rectangle of pixels.
+    void ExpectQuadrants(const std::vector<uint8_t>& pixels, glm::ivec2 min, glm::ivec2 max, const char* what) {
+        const glm::ivec2 size = max - min;
+        const auto at = [&](float fx, float fy) {
+            return Pixel(pixels, min.x + static_cast<int>(size.x * fx), min.y + static_cast<int>(size.y * fy));
+        };
+        EXPECT_EQ(at(0.25f, 0.25f), kRed) << what << ": top left";
+        EXPECT_EQ(at(0.75f, 0.25f), kGreen) << what << ": top right";
+        EXPECT_EQ(at(0.25f, 0.75f), kBlue) << what << ": bottom left";
+        EXPECT_EQ(at(0.75f, 0.75f), kWhite) << what << ": bottom right";
+    }
+
+    // Where a flat square of `side` centred on `centre` in the ground plane shows on screen.
+    std::pair<glm::ivec2, glm::ivec2> OnScreen(glm::vec3 centre, float side) {
+        const engine::Camera& camera = *GetScene().FindObject("Camera")->GetComponent<engine::Camera>();
+        const glm::vec3 a = camera.WorldToScreenPoint(centre + glm::vec3(-side, 0, side) * 0.5f, {kWidth, kHeight});
+        const glm::vec3 b = camera.WorldToScreenPoint(centre + glm::vec3(side, 0, -side) * 0.5f, {kWidth, kHeight});
+        return {glm::ivec2(a), glm::ivec2(b)};
     }
 
     std::unique_ptr<engine::Material> MakeMaterial(const char* json) {
@@ -91,6 +131,10 @@ protected:
         return engine::platform::Renderer::ReadPixels(kWidth, kHeight);
     }
 
+    static constexpr glm::ivec4 kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255},
+        kWhite{255, 255, 255, 255};
+
+    std::filesystem::path m_DataFolder;
     std::unique_ptr<engine::platform::OffscreenContext> m_Context;
     std::unique_ptr<engine::platform::Renderer> m_Renderer;
     std::unique_ptr<engine::Material> m_Red;
@@ -186,6 +230,67 @@ TEST_F(RenderTest, AWorldBurstShowsWhilePlayingAndNotOnceStopped) {
     EXPECT_GT(particlePixels(), 0);
     burst.Stop();
     EXPECT_EQ(particlePixels(), 0);
+}
+
+TEST_F(RenderTest, PicturesShowUprightOnMaterialsAndImagesAndAMissingOneIsLoggedOnce) {
+    // The light would shade the picture; a white sun from straight above with no ambient leaves
+    // the top face at full brightness.
+    auto& sun = *GetScene().FindObject("Sun")->GetComponent<engine::Light>();
+    sun.SetColor({1, 1, 1, 1});
+    sun.SetIntensity(1.0f);
+    sun.SetAmbientColor({0, 0, 0, 1});
+    const auto pictured = MakeMaterial(R"({"m_Texture": "textures/quadrants.png"})");
+    Shape("Poster", MeshRenderer::Primitive::Plane, {-3, 0, 0}, {4, 1, 4}, *pictured);
+    const auto missing = MakeMaterial(R"({"m_Color": [0, 0, 1, 1], "m_Texture": "textures/nowhere.png"})");
+    Shape("Blank", MeshRenderer::Primitive::Plane, {3, 0, 0}, {4, 1, 4}, *missing);
+
+    engine::SceneObject& canvas = GetScene().CreateObject("Canvas");
+    canvas.AddComponent<engine::Canvas>();
+    engine::SceneObject& icon = GetScene().CreateObject("Icon", &canvas);
+    auto& rect = icon.AddComponent<engine::RectTransform>();
+    // The top left corner of the screen, 40 x 40 pixels of the 160 x 120 test screen.
+    rect.SetAnchors({0, 0}, {0.25f, 1.0f / 3.0f});
+    rect.SetPivot({0, 0});
+    rect.SetSizeDelta({0, 0});
+    auto& image = icon.AddComponent<engine::Image>();
+    image.SetSprite("textures/quadrants.png");
+
+    engine::LogCapture log;
+    std::vector<uint8_t> pixels = Draw();
+    const auto [posterMin, posterMax] = OnScreen({-3, 0.5f, 0}, 4.0f);
+    ExpectQuadrants(pixels, posterMin, posterMax, "the plane");
+    ExpectQuadrants(pixels, {0, 0}, {40, 40}, "the image");
+    const auto [blankMin, blankMax] = OnScreen({3, 0.5f, 0}, 4.0f);
+    EXPECT_EQ(Pixel(pixels, (blankMin.x + blankMax.x) / 2, (blankMin.y + blankMax.y) / 2), kBlue)
+        << "an unreadable picture leaves the material's colour";
+
+    // A fill cuts the picture rather than squeezing it.
+    image.SetFillMethod(engine::Image::FillMethod::Horizontal);
+    image.SetFillAmount(0.5f);
+    pixels = Draw();
+    EXPECT_EQ(Pixel(pixels, 10, 10), kRed);
+    EXPECT_EQ(Pixel(pixels, 10, 30), kBlue);
+    EXPECT_NE(Pixel(pixels, 30, 10), kGreen);
+    EXPECT_EQ(log.CountContaining("textures/nowhere.png"), 1) << "read and logged once, not every frame";
+}
+
+TEST_F(RenderTest, AScreenShowsItsClipsStillInItsOwnLightOnlyWhilePrepared) {
+    // A dim sun: the still must show at its own brightness all the same.
+    GetScene().FindObject("Sun")->GetComponent<engine::Light>()->SetIntensity(0.1f);
+    const auto dark = MakeMaterial(R"({"m_Color": [0.1, 0.1, 0.1, 1]})");
+    MeshRenderer& screen = Shape("Screen", MeshRenderer::Primitive::Plane, {0, 0, 0}, {6, 1, 6}, *dark);
+    auto& player = screen.GetSceneObject().AddComponent<engine::VideoPlayer>();
+    player.SetClip("textures/quadrants.png");
+    const auto [min, max] = OnScreen({0, 0.5f, 0}, 6.0f);
+    const glm::ivec2 middleOfTopLeft = min + (max - min) / 4;
+
+    EXPECT_LT(Pixel(Draw(), middleOfTopLeft.x, middleOfTopLeft.y).r, 60) << "stopped: the dark screen";
+    player.Prepare();
+    player.Play();
+    player.Pause();
+    ExpectQuadrants(Draw(), min, max, "a paused clip");
+    player.Stop();
+    EXPECT_LT(Pixel(Draw(), middleOfTopLeft.x, middleOfTopLeft.y).r, 60) << "stopped again";
 }
 
 }  // namespace
