@@ -92,9 +92,11 @@ std::optional<glm::vec2> UIHitTest::ScreenToWorldCanvas(const Scene& scene, cons
 }
 
 std::optional<UIHit> UIHitTest::Raycast(const Scene& scene, glm::vec2 screenPoint, glm::vec2 screenPx) {
-    std::vector<Canvas*> canvases;
+    // The event system asks every frame a pointer is down: the lists keep their room between calls.
+    static thread_local std::vector<Canvas*> canvases, screenCanvases;
+    canvases.clear();
+    screenCanvases.clear();
     scene.FindAll(canvases);
-    std::vector<Canvas*> screenCanvases;
     std::optional<UIHit> worldHit;
     float worldDistance = 0.0f;
     const Camera* camera = Camera::GetMain(scene);
