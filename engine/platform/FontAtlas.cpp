@@ -65,17 +65,4 @@ const GlyphQuad& FontAtlas::Glyph(char32_t codepoint) const {
     return m_Glyphs[static_cast<size_t>(codepoint - kFirstChar)];
 }
 
-char32_t NextCodepoint(const std::string& text, size_t& at) {
-    const auto lead = static_cast<unsigned char>(text[at++]);
-    if (lead < 0x80) return lead;
-    int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
-    if (extra < 0) return U'?';
-    char32_t codepoint = lead & (0x3F >> extra);
-    for (; extra > 0; --extra) {
-        if (at >= text.size() || (static_cast<unsigned char>(text[at]) & 0xC0) != 0x80) return U'?';
-        codepoint = (codepoint << 6) | (static_cast<unsigned char>(text[at++]) & 0x3F);
-    }
-    return codepoint;
-}
-
 }  // namespace engine::platform

@@ -42,7 +42,4 @@ private:
     glm::vec2 m_WhiteUv{0.0f};
 };
 
-// The next codepoint of UTF-8 text from `at`, which moves past it; a broken sequence reads as '?'.
-char32_t NextCodepoint(const std::string& text, size_t& at);
-
 }  // namespace engine::platform

@@ -368,6 +368,7 @@ struct Renderer::Gl {
     size_t interfaceCapacity = 0;
     GLuint whiteTexture = 0;
     std::unique_ptr<FontAtlas> regular, bold;
+    TextScratch textScratch;
     std::vector<InterfaceVertex> interfaceVertices;
     GLuint interfaceBatchTexture = 0;
     std::vector<Canvas*> canvases;
@@ -744,7 +745,7 @@ void Renderer::RenderInterface(const Scene& scene, int widthPx, int heightPx) {
             const glm::vec3 at = camera->WorldToScreenPoint(label->GetSceneObject().GetPosition(), screen);
             if (at.z <= camera->GetNearClip()) continue;
             const float size = label->GetFontSize() * label->GetSceneObject().GetLossyScale().y * pixelsPerUnitAtOne / at.z;
-            DrawText(batch, pixels, fonts, *label, Rect{glm::vec2(at), glm::vec2(0.0f)}, size, 1.0f);
+            DrawText(batch, pixels, fonts, gl.textScratch, *label, Rect{glm::vec2(at), glm::vec2(0.0f)}, size, 1.0f);
         }
     }
 
@@ -789,7 +790,8 @@ void Renderer::RenderInterface(const Scene& scene, int widthPx, int heightPx) {
             }
             const TextLabel* label = element.object.GetComponent<TextLabel>();
             if (label && label->IsEnabled() && !dynamic_cast<const TextLabel3D*>(label))
-                DrawText(batch, space, fonts, *label, element.rect, label->GetFontSize(), element.alpha);
+                DrawText(batch, space, fonts, gl.textScratch, *label, element.rect, label->GetFontSize(),
+                         element.alpha);
             const ParticleSystem* particles = element.object.GetComponent<ParticleSystem>();
             if (particles && particles->IsEnabled() && particles->GetSpace() == ParticleSystem::Space::Interface) {
                 // Interface bursts spread over a fifth of the reference width.

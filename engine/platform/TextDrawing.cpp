@@ -1,67 +1,87 @@
 #include "engine/platform/TextDrawing.h"
 
-#include <string>
-#include <vector>
+#include <algorithm>
 
 #include "engine/platform/FontAtlas.h"
-#include "engine/ui/RichText.h"
 #include "engine/ui/TextLabel.h"
 
 namespace engine::platform {
 
 namespace {
 
-// The currencies' icons in text until the sprite atlas arrives: a gold coin and a green note.
+// The currencies' icons in text while the sprite atlas is missing: a gold coin and a green note.
 constexpr glm::vec3 kSpriteColors[] = {{0.98f, 0.78f, 0.2f}, {0.36f, 0.8f, 0.45f}};
 
-float RunWidth(const RichTextRun& run, const FontAtlas& font, float size) {
-    if (run.sprite >= 0) return size;
-    const float perPixel = size / FontAtlas::kBakedPixelHeight;
-    float width = 0.0f;
-    for (size_t at = 0; at < run.text.size();) {
-        const char32_t codepoint = NextCodepoint(run.text, at);
-        width += run.monospaceEm ? *run.monospaceEm * size : font.Glyph(codepoint).advance * perPixel;
+// The baked fonts measured for the layout, in font sizes.
+class FontMetrics : public TextMetrics {
+public:
+    explicit FontMetrics(const Fonts& fonts) : m_Fonts(fonts) {
+        // The atlas knows its capitals' height only; the deepest of the usual descenders stands in.
+        for (char32_t c : {U'g', U'j', U'p', U'q', U'y'})
+            m_DescentPx = std::max(m_DescentPx, fonts.regular->Glyph(c).max.y);
     }
-    return width;
+
+    const FontAtlas& FontOf(bool isBold) const { return isBold && m_Fonts.bold ? *m_Fonts.bold : *m_Fonts.regular; }
+    float Advance(char32_t codepoint, bool isBold) const override {
+        return FontOf(isBold).Glyph(codepoint).advance / FontAtlas::kBakedPixelHeight;
+    }
+    float Ascent() const override { return m_Fonts.regular->GetAscent() / FontAtlas::kBakedPixelHeight; }
+    float Descent() const override { return m_DescentPx / FontAtlas::kBakedPixelHeight; }
+
+private:
+    const Fonts& m_Fonts;
+    float m_DescentPx = 0.0f;
+};
+
+// An icon fills the square of its cell, centred on the middle of the capitals like the letters
+// around it; without the atlas it is a disc of its currency's colour.
+void DrawSprite(InterfaceBatch& batch, const CanvasSpace& space, const Fonts& fonts, int sprite, glm::vec2 pen,
+                float size, float capsMiddle, float alpha) {
+    const glm::vec2 centre{pen.x + size * 0.5f, pen.y - capsMiddle};
+    if (fonts.spriteTexture == 0) {
+        const glm::vec3 tint = kSpriteColors[sprite % 2];
+        batch.Disc(space, centre, size * 0.42f, {tint * 0.75f, alpha});
+        batch.Disc(space, centre, size * 0.34f, {tint, alpha});
+        return;
+    }
+    if (sprite >= fonts.spriteColumns) return;
+    const float columnWidth = 1.0f / static_cast<float>(fonts.spriteColumns);
+    batch.Use(fonts.spriteTexture);
+    const auto column = static_cast<float>(sprite);
+    batch.Quad(space, centre - size * 0.5f, centre + size * 0.5f, {column * columnWidth, 0.0f},
+               {(column + 1.0f) * columnWidth, 1.0f}, {1.0f, 1.0f, 1.0f, alpha});
 }
 
 }  // namespace
 
-void DrawText(InterfaceBatch& batch, const CanvasSpace& space, const Fonts& fonts, const TextLabel& label,
-              const Rect& rect, float size, float alpha) {
+void DrawText(InterfaceBatch& batch, const CanvasSpace& space, const Fonts& fonts, TextScratch& scratch,
+              const TextLabel& label, const Rect& rect, float size, float alpha) {
     if (!fonts.regular || label.GetText().empty()) return;
     const glm::vec4 base = label.GetColor();
-    if (base.a * alpha <= 0.0f || size <= 0.0f) return;
-    const std::vector<RichTextRun> runs =
-        LimitVisibleCharacters(ParseRichText(label.GetText()), label.GetMaxVisibleCharacters());
-    auto fontOf = [&](const RichTextRun& run) { return run.isBold && fonts.bold ? fonts.bold : fonts.regular; };
-    float width = 0.0f;
-    for (const RichTextRun& run : runs) width += RunWidth(run, *fontOf(run), size);
+    const float opacity = base.a * alpha;
+    if (opacity <= 0.0f || !(size > 0.0f)) return;
+    ParseRichText(label.GetText(), scratch.runs);
+    const std::span<const RichTextRun> runs = scratch.runs.Runs();
+    const FontMetrics metrics(fonts);
+    scratch.layout.Build(runs, TextLayoutSettings::Of(label, rect, size), metrics);
+
     const float perPixel = size / FontAtlas::kBakedPixelHeight;
-    glm::vec2 pen{rect.min.x + (rect.size.x - width) * 0.5f,
-                  rect.min.y + rect.size.y * 0.5f + fonts.regular->GetAscent() * perPixel * 0.5f};
-    for (const RichTextRun& run : runs) {
-        const glm::vec4 color{run.color ? *run.color : glm::vec3(base), base.a * alpha};
+    const float capsMiddle = fonts.regular->GetAscent() * perPixel * 0.5f;
+    for (const TextLayoutItem& item : scratch.layout.items) {
+        const RichTextRun& run = runs[item.run];
         if (run.sprite >= 0) {
-            const glm::vec3 tint = kSpriteColors[run.sprite % 2];
-            const glm::vec2 centre{pen.x + size * 0.5f, pen.y - fonts.regular->GetAscent() * perPixel * 0.5f};
-            batch.Disc(space, centre, size * 0.42f, {tint * 0.75f, color.a});
-            batch.Disc(space, centre, size * 0.34f, {tint, color.a});
-            pen.x += size;
+            DrawSprite(batch, space, fonts, run.sprite, item.pen, size, capsMiddle, opacity);
             continue;
         }
-        const FontAtlas& font = *fontOf(run);
+        const FontAtlas& font = metrics.FontOf(run.isBold);
+        const GlyphQuad& glyph = font.Glyph(item.codepoint);
+        if (glyph.max.x <= glyph.min.x) continue;
+        // A monospaced glyph sits in the middle of its cell.
+        const float shift = run.monospaceEm ? (item.width - glyph.advance * perPixel) * 0.5f : 0.0f;
+        const glm::vec2 offset{item.pen.x + shift, item.pen.y};
         batch.Use(font.GetTexture());
-        for (size_t at = 0; at < run.text.size();) {
-            const GlyphQuad& glyph = font.Glyph(NextCodepoint(run.text, at));
-            const float advance = run.monospaceEm ? *run.monospaceEm * size : glyph.advance * perPixel;
-            // A monospaced glyph sits in the middle of its cell.
-            const float shift = run.monospaceEm ? (advance - glyph.advance * perPixel) * 0.5f : 0.0f;
-            const glm::vec2 offset{pen.x + shift, pen.y};
-            if (glyph.max.x > glyph.min.x)
-                batch.Quad(space, offset + glyph.min * perPixel, offset + glyph.max * perPixel, glyph.uvMin, glyph.uvMax, color);
-            pen.x += advance;
-        }
+        batch.Quad(space, offset + glyph.min * perPixel, offset + glyph.max * perPixel, glyph.uvMin, glyph.uvMax,
+                   {run.color ? *run.color : glm::vec3(base), opacity});
     }
 }
 

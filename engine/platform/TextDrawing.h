@@ -4,6 +4,8 @@
 
 #include "engine/platform/InterfaceBatch.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/TextLayout.h"
 
 namespace engine {
 class TextLabel;
@@ -22,9 +24,17 @@ struct Fonts {
     int spriteColumns = 0;
 };
 
-// One line centred in `rect`, `size` pixels (or canvas units) high; the label's colour tints the
-// runs without their own, and `alpha` is the opacity of the groups above it.
-void DrawText(InterfaceBatch& batch, const CanvasSpace& space, const Fonts& fonts, const TextLabel& label,
-              const Rect& rect, float size, float alpha);
+// What drawing a label works in, kept by the renderer from label to label and frame to frame: once
+// the longest text has been drawn, drawing text allocates nothing.
+struct TextScratch {
+    RichTextBuffer runs;
+    TextLayout layout;
+};
+
+// The label's lines aligned in `rect` (a zero-size rect is a point to centre on), `size` pixels (or
+// canvas units) high; the label's colour tints the runs without their own, and `alpha` is the
+// opacity of the groups above it.
+void DrawText(InterfaceBatch& batch, const CanvasSpace& space, const Fonts& fonts, TextScratch& scratch,
+              const TextLabel& label, const Rect& rect, float size, float alpha);
 
 }  // namespace engine::platform

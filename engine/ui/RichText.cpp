@@ -8,9 +8,27 @@ namespace engine {
 namespace {
 
 struct Style {
-    std::vector<glm::vec3> colors;  // a stack: "</color>" returns to the outer one
+    std::vector<glm::vec3>& colors;  // a stack: "</color>" returns to the outer one
     int boldDepth = 0;
     std::optional<float> monospaceEm;
+};
+
+// The runs being written: the first `count` are in use, the rest are spares to be written over.
+struct RunWriter {
+    std::vector<RichTextRun>& runs;
+    size_t& count;
+
+    RichTextRun& Next() {
+        if (count == runs.size()) runs.emplace_back();
+        RichTextRun& run = runs[count++];
+        run.text.clear();  // keeps the capacity, which is the point of reusing it
+        run.sprite = -1;
+        run.color.reset();
+        run.isBold = false;
+        run.monospaceEm.reset();
+        return run;
+    }
+    RichTextRun* Last() { return count > 0 ? &runs[count - 1] : nullptr; }
 };
 
 std::optional<int> ReadInt(std::string_view text) {
@@ -43,13 +61,11 @@ std::optional<float> ReadEm(std::string_view text) {
 }
 
 // Applies a tag's body (between the brackets) to the style; false when it is no tag of ours.
-bool ApplyTag(std::string_view tag, Style& style, std::vector<RichTextRun>& runs) {
+bool ApplyTag(std::string_view tag, Style& style, RunWriter& runs) {
     if (tag.starts_with("sprite=")) {
         const std::optional<int> index = ReadInt(tag.substr(7));
         if (!index) return false;
-        RichTextRun run;
-        run.sprite = *index;
-        runs.push_back(run);
+        runs.Next().sprite = *index;
         return true;
     }
     if (tag.starts_with("color=")) {
@@ -83,24 +99,21 @@ bool ApplyTag(std::string_view tag, Style& style, std::vector<RichTextRun>& runs
     return false;
 }
 
-void AppendText(std::vector<RichTextRun>& runs, const Style& style, std::string_view text) {
+void AppendText(RunWriter& runs, const Style& style, std::string_view text) {
     if (text.empty()) return;
     const std::optional<glm::vec3> color =
         style.colors.empty() ? std::nullopt : std::optional<glm::vec3>(style.colors.back());
     const bool isBold = style.boldDepth > 0;
-    if (!runs.empty()) {
-        RichTextRun& last = runs.back();
-        if (last.sprite < 0 && last.color == color && last.isBold == isBold && last.monospaceEm == style.monospaceEm) {
-            last.text += text;
-            return;
-        }
+    if (RichTextRun* last = runs.Last(); last && last->sprite < 0 && last->color == color &&
+                                         last->isBold == isBold && last->monospaceEm == style.monospaceEm) {
+        last->text += text;
+        return;
     }
-    RichTextRun run;
-    run.text = std::string(text);
+    RichTextRun& run = runs.Next();
+    run.text = text;
     run.color = color;
     run.isBold = isBold;
     run.monospaceEm = style.monospaceEm;
-    runs.push_back(std::move(run));
 }
 
 bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
@@ -108,8 +121,17 @@ bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) 
 }  // namespace
 
 std::vector<RichTextRun> ParseRichText(std::string_view text) {
-    std::vector<RichTextRun> runs;
-    Style style;
+    RichTextBuffer buffer;
+    ParseRichText(text, buffer);
+    const std::span<const RichTextRun> runs = buffer.Runs();
+    return {runs.begin(), runs.end()};
+}
+
+void ParseRichText(std::string_view text, RichTextBuffer& into) {
+    into.m_Count = 0;
+    into.m_Colors.clear();
+    RunWriter runs{into.m_Runs, into.m_Count};
+    Style style{into.m_Colors, 0, std::nullopt};
     size_t at = 0;
     while (at < text.size()) {
         const size_t open = text.find('<', at);
@@ -131,7 +153,6 @@ std::vector<RichTextRun> ParseRichText(std::string_view text) {
         }
         at = close + 1;
     }
-    return runs;
 }
 
 int CountVisibleCharacters(const std::vector<RichTextRun>& runs) {
@@ -169,6 +190,19 @@ std::vector<RichTextRun> LimitVisibleCharacters(std::vector<RichTextRun> runs, i
     }
     runs.resize(keep);
     return runs;
+}
+
+char32_t NextCodepoint(std::string_view text, size_t& at) {
+    const auto lead = static_cast<unsigned char>(text[at++]);
+    if (lead < 0x80) return lead;
+    int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
+    if (extra < 0) return U'?';
+    char32_t codepoint = lead & (0x3F >> extra);
+    for (; extra > 0; --extra) {
+        if (at >= text.size() || (static_cast<unsigned char>(text[at]) & 0xC0) != 0x80) return U'?';
+        codepoint = (codepoint << 6) | (static_cast<unsigned char>(text[at++]) & 0x3F);
+    }
+    return codepoint;
 }
 
 }  // namespace engine

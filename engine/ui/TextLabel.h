@@ -1,6 +1,7 @@
 // A text label of the interface. The text keeps its rich-text tags as written ("<sprite=0> 1.5K",
 // "<color=#45D233>+100%</color>"); the renderer interprets them when it draws the label. The colour's
-// alpha is the label's own opacity, on top of the groups above it.
+// alpha is the label's own opacity, on top of the groups above it. Lines break at "\n" and, when the
+// label wraps, where a word would leave its rectangle; lines align in the rectangle as authored.
 #pragma once
 
 #include <cstdint>
@@ -16,11 +17,18 @@ namespace engine {
 class TextLabel : public Component {
     ENGINE_COMPONENT(TextLabel)
 public:
+    enum class HorizontalAlignment { Left = 0, Center = 1, Right = 2 };
+    enum class VerticalAlignment { Top = 0, Middle = 1, Bottom = 2 };
+
     void Reflect(Reflector& r) override {
         r.Field("m_Text", m_Text);
         r.Field("m_Color", m_Color);
         r.Field("m_FontSize", m_FontSize);
         r.Field("m_MaxVisibleCharacters", m_MaxVisibleCharacters);
+        r.Field("m_HorizontalAlignment", m_HorizontalAlignment);
+        r.Field("m_VerticalAlignment", m_VerticalAlignment);
+        r.Field("m_WordWrap", m_WordWrap);
+        r.Field("m_LineSpacing", m_LineSpacing);
     }
 
     const std::string& GetText() const { return m_Text; }
@@ -35,12 +43,29 @@ public:
     int GetMaxVisibleCharacters() const { return m_MaxVisibleCharacters; }
     void SetMaxVisibleCharacters(int count) { m_MaxVisibleCharacters = count; }
 
+    // --- Layout ---
+    // Each line within the rectangle's width, and the block of lines within its height.
+    HorizontalAlignment GetHorizontalAlignment() const { return m_HorizontalAlignment; }
+    void SetHorizontalAlignment(HorizontalAlignment alignment) { m_HorizontalAlignment = alignment; }
+    VerticalAlignment GetVerticalAlignment() const { return m_VerticalAlignment; }
+    void SetVerticalAlignment(VerticalAlignment alignment) { m_VerticalAlignment = alignment; }
+    // Whether a word that would cross the rectangle's right edge starts a new line.
+    bool HasWordWrap() const { return m_WordWrap; }
+    void SetWordWrap(bool hasWordWrap) { m_WordWrap = hasWordWrap; }
+    // From one baseline to the next, in font sizes.
+    float GetLineSpacing() const { return m_LineSpacing; }
+    void SetLineSpacing(float lineSpacing) { m_LineSpacing = lineSpacing; }
+
 private:
     std::string m_Text;
     glm::vec4 m_Color{1.0f};  // RGBA, 0..1
     // Interface pixels for a TextLabel; world units (the height of a line) for a TextLabel3D.
     float m_FontSize = 36.0f;
     int32_t m_MaxVisibleCharacters = -1;
+    HorizontalAlignment m_HorizontalAlignment = HorizontalAlignment::Center;
+    VerticalAlignment m_VerticalAlignment = VerticalAlignment::Middle;
+    bool m_WordWrap = false;
+    float m_LineSpacing = 1.2f;
 };
 
 }  // namespace engine

@@ -79,8 +79,17 @@ protected:
                 for (int c = 0; c < 4; ++c) rgba.push_back(static_cast<unsigned char>(color[c]));
             }
         }
-        std::filesystem::create_directories(m_DataFolder / "textures");
+        std::filesystem::create_directories(m_DataFolder / "textures/ui");
         ASSERT_TRUE(engine::platform::WritePng((m_DataFolder / "textures/quadrants.png").c_str(), 8, 8, rgba));
+        // The text icons: a red cell and a green one.
+        rgba.clear();
+        for (int y = 0; y < 8; ++y) {
+            for (int x = 0; x < 16; ++x) {
+                const glm::ivec4 color = x < 8 ? kRed : kGreen;
+                for (int c = 0; c < 4; ++c) rgba.push_back(static_cast<unsigned char>(color[c]));
+            }
+        }
+        ASSERT_TRUE(engine::platform::WritePng((m_DataFolder / "textures/ui/sprites.png").c_str(), 16, 8, rgba));
     }
 
     // The quadrants seen from the camera across the middle of a rectangle of pixels.
@@ -291,6 +300,31 @@ TEST_F(RenderTest, AScreenShowsItsClipsStillInItsOwnLightOnlyWhilePrepared) {
     ExpectQuadrants(Draw(), min, max, "a paused clip");
     player.Stop();
     EXPECT_LT(Pixel(Draw(), middleOfTopLeft.x, middleOfTopLeft.y).r, 60) << "stopped again";
+}
+
+TEST_F(RenderTest, TextIconsAreCellsOfTheIconPicture) {
+    engine::SceneObject& canvas = GetScene().CreateObject("Canvas");
+    canvas.AddComponent<engine::Canvas>();
+    engine::SceneObject& text = GetScene().CreateObject("Text", &canvas);
+    auto& rect = text.AddComponent<engine::RectTransform>();
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.SetSizeDelta({0, 0});
+    auto& label = text.AddComponent<engine::TextLabel>();
+    label.SetFontSize(900);
+    auto count = [&](const glm::ivec4& color) {
+        const std::vector<uint8_t> pixels = Draw();
+        int found = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) found += Pixel(pixels, x, y) == color;
+        return found;
+    };
+    label.SetText("<sprite=1>");
+    EXPECT_GT(count(kGreen), 100);
+    EXPECT_EQ(count(kRed), 0);
+    label.SetText("<sprite=0>");
+    EXPECT_GT(count(kRed), 100);
+    label.SetText("<sprite=2>");
+    EXPECT_EQ(count(kRed) + count(kGreen), 0) << "past the row: nothing";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/ui/RichText.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,7 @@ std::string Describe(const RichTextRun& run) {
     return out;
 }
 
-std::vector<std::string> DescribeAll(const std::vector<RichTextRun>& runs) {
+std::vector<std::string> DescribeAll(std::span<const RichTextRun> runs) {
     std::vector<std::string> lines;
     for (const RichTextRun& run : runs) lines.push_back(Describe(run));
     return lines;
@@ -70,6 +71,18 @@ TEST(RichTextLimitTest, TypedTextShowsItsFirstCharactersWithSpritesCountingOnce)
               (std::vector<std::string>{"'Hé '", "sprite 0", "'4' #FFFFFF"}));
     EXPECT_TRUE(engine::LimitVisibleCharacters(runs, 0).empty());
     EXPECT_EQ(engine::LimitVisibleCharacters(runs, -1).size(), runs.size()) << "-1 shows everything";
+}
+
+TEST(RichTextBufferTest, AReusedBufferReadsEachTextAsAFreshParseDoes) {
+    // One buffer serves every label of a frame: what a longer text or an unclosed tag left in it
+    // (spare runs, their styles, open colours) must not show in the next text.
+    const char* texts[] = {"<color=#FF0000>a<color=#00FF00>b</color>c</color>d", "<color=#FF0000><b>unclosed",
+                           "plain", "<b>Level</b> <mspace=0.6em>12:05</mspace>", "<sprite=1>x", "", "<sprite=0>"};
+    engine::RichTextBuffer buffer;
+    for (const char* text : texts) {
+        engine::ParseRichText(text, buffer);
+        EXPECT_EQ(DescribeAll(buffer.Runs()), DescribeAll(engine::ParseRichText(text))) << text;
+    }
 }
 
 }  // namespace

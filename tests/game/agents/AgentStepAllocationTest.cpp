@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "AllocationCounter.h"
+#include "support/AllocationCounter.h"
 #include "GraphFixture.h"
 #include "engine/core/Random.h"
 #include "game/agents/AgentManager.h"
