@@ -46,7 +46,7 @@ TextureCache::~TextureCache() {
 
 const Texture* TextureCache::Get(std::string_view name) {
     if (name.empty()) return nullptr;
-    auto found = m_Textures.find(std::string(name));
+    auto found = m_Textures.find(name);
     if (found == m_Textures.end()) {
         Texture texture;
         try {

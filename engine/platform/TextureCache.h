@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -28,9 +29,15 @@ public:
     const Texture* Get(std::string_view name);
 
 private:
+    // Looked up by the names' own views every frame, without copying them into strings.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+
     std::filesystem::path m_DataFolder;
     // Failed names stay as an empty texture so they are read, and logged, once.
-    std::unordered_map<std::string, Texture> m_Textures;
+    std::unordered_map<std::string, Texture, NameHash, std::equal_to<>> m_Textures;
 };
 
 }  // namespace engine::platform
