@@ -1,7 +1,8 @@
 // Index:
 //   --- Meshes ---     the unit primitives, built once
 //   --- Shaders ---    the lit instanced pipeline
-//   --- Drawing ---    collecting the scene into per-primitive batches and drawing them
+//   --- Drawing ---    collecting the scene into batches per primitive and picture (clip stills
+//                      on their screens included) and drawing them
 //   --- Interface ---  3D labels, world particles, canvases (world ones first, then screen ones by
 //                      sort order) with their images, texts and interface particles, all as
 //                      2D triangles in pixels, batched until the texture changes
@@ -395,8 +396,6 @@ struct Renderer::Gl {
         glDeleteVertexArrays(1, &interfaceVao);
         glDeleteBuffers(1, &interfaceBuffer);
         glDeleteTextures(1, &whiteTexture);
-        // The cached textures go with the context too: before it, as members go in reverse order.
-        textures.reset();
     }
 };
 

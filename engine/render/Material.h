@@ -1,7 +1,7 @@
 // A material as the scene describes it: a colour and an optional texture. Materials are authored
 // records (data/records/materials/), shared read-only by every renderer that names them, so that
 // switching one slot of a renderer to another material (a new prestige style) touches no other
-// renderer. The renderer issue draws from this.
+// renderer.
 #pragma once
 
 #include <string>

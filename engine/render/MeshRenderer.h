@@ -1,7 +1,8 @@
 // What a scene object looks like in the world: one primitive mesh drawn with an ordered list of
 // material slots. Decor is built from these (a kiosk is a box and a cone), and the building's parts
-// switch one slot per prestige level. The renderer issue draws from this; the game only reads and
-// replaces the material list and the movable flag.
+// switch one slot per prestige level. A primitive has one surface, so the renderer draws slot 0; the
+// other slots ride along for the decor that swaps them. The game only reads and replaces the
+// material list and the movable flag.
 #pragma once
 
 #include <utility>

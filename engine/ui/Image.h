@@ -1,7 +1,7 @@
 // An image of the interface: a sprite, or a plain rectangle without one, tinted by a colour whose
 // alpha is the image's own opacity (on top of the groups above it). It can be drawn in part, as a bar
 // that grows from one edge or a gauge that sweeps round its centre: serving timers, bonus gauges and
-// level bars set its fill amount. The renderer issue draws from this.
+// level bars set its fill amount.
 #pragma once
 
 #include <cstdint>
