@@ -66,10 +66,6 @@ struct GraphLibraries {
     std::unique_ptr<engine::TemplateLibrary> templates;  // declared last: it goes first
 };
 
-void NeedLaunch(const ScriptCommands& commands, const char* verb) {
-    if (!commands.isLaunched()) throw ScriptError(std::string(verb) + " before launch");
-}
-
 std::filesystem::path FindGraphFile(const std::string& name) {
     const std::filesystem::path path(name);
     if (path.is_absolute() || std::filesystem::exists(path)) return path;
@@ -172,16 +168,16 @@ void RegisterAgentCommands(ScriptCommands& commands) {
 
     commands.AddVerb("graph", [&commands, libraries](const Arguments& w) {
         if (w.size() != 3 || w[1] != "load") throw ScriptError("usage: graph load FILE");
-        NeedLaunch(commands, "graph load");
+        commands.NeedLaunch("graph load");
         LoadGraph(*libraries, FindGraphFile(w[2]));
     });
     commands.AddVerb("agent", [&commands, spawned](const Arguments& w) {
         if (w.size() < 2 || w[1] != "spawn") throw ScriptError("usage: agent spawn NODE [SPEED]");
-        NeedLaunch(commands, "agent spawn");
+        commands.NeedLaunch("agent spawn");
         SpawnAgent(*spawned, w);
     });
     commands.AddVerb("spawn-from-generator", [&commands, spawned](const Arguments& w) {
-        NeedLaunch(commands, "spawn-from-generator");
+        commands.NeedLaunch("spawn-from-generator");
         SpawnFromGenerator(*spawned, w);
     });
     commands.AddVerb("generators", [](const Arguments& w) {

@@ -3,7 +3,6 @@
 //   store delete-all
 //   query: store KEY                         ints in decimal, floats with at most 7 digits, strings
 //                                            as stored, or "absent"
-#include <cmath>
 
 #include "app/ScenarioRunner.h"
 #include "engine/core/Culture.h"
@@ -27,11 +26,7 @@ std::string StoreValueText(std::string_view key) {
 
 void StoreSet(engine::Store& store, const ScriptCommands::Arguments& w) {
     if (w[2] == "int") {
-        const double value = ReadNumber(w[4], "an int value");
-        if (value != std::floor(value) || std::fabs(value) > 2147483647.0) {
-            throw ScriptError("an int value must be a whole 32-bit number, not '" + w[4] + "'");
-        }
-        store.SetInt(w[3], static_cast<int32_t>(value));
+        store.SetInt(w[3], ReadInt(w[4], "an int value"));
     } else if (w[2] == "float") {
         store.SetFloat(w[3], static_cast<float>(ReadNumber(w[4], "a float value")));
     } else if (w[2] == "string") {

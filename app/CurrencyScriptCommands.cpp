@@ -6,7 +6,6 @@
 //   query: multiplier             the multiplier of customer income (stackable bonus included)
 //   query: fx coins | fx banknotes  pop-ups of that kind spawned since the game scene loaded
 //   query: fx last                the text of the last pop-up, or "none"
-#include <cmath>
 
 #include <glm/vec3.hpp>
 
@@ -33,14 +32,6 @@ game::FXManager& Effects() {
     return *fx;
 }
 
-int ReadPriority(const std::string& text) {
-    const double value = ReadNumber(text, "the priority");
-    if (value != std::floor(value) || std::fabs(value) > 2147483647.0) {
-        throw ScriptError("the priority must be a whole number, not '" + text + "'");
-    }
-    return static_cast<int>(value);
-}
-
 }  // namespace
 
 void RegisterCurrencyCommands(ScriptCommands& commands) {
@@ -49,7 +40,7 @@ void RegisterCurrencyCommands(ScriptCommands& commands) {
             Currency().AddCurrency(ECurrency::PrimacyCurrency, ReadNumber(w[2], "the amount"));
         } else if (w.size() == 4 && w[1] == "add-at") {
             const double amount = ReadNumber(w[2], "the amount");
-            Currency().AddCurrency(ECurrency::PrimacyCurrency, amount, glm::vec3(0.0f), ReadPriority(w[3]));
+            Currency().AddCurrency(ECurrency::PrimacyCurrency, amount, glm::vec3(0.0f), ReadInt(w[3], "the priority"));
         } else {
             throw ScriptError("usage: currency add X | currency add-at X PRIORITY");
         }

@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/data/DataError.h"
 #include "engine/data/DataLibraries.h"
@@ -73,11 +72,7 @@ void GameBoot::InstallSceneLoader() {
 
 void GameBoot::OpenStore() {
     engine::SqliteStoreBackend::OpenResult opened = engine::SqliteStoreBackend::Open(GetSaveFile());
-    if (opened.movedAsideTo) {
-        m_MovedAsideNotice = "Your save could not be read; it was kept at " + *opened.movedAsideTo +
-                             " and a new game starts.";
-        engine::Log::Warning(*m_MovedAsideNotice);
-    }
+    // The backend has logged where a broken save went; the player hears of it with the interface.
     engine::Store::Install(std::make_unique<engine::Store>(std::move(opened.backend)));
     m_StoreConnection = engine::Store::ConnectToEngine();
 }

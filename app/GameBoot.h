@@ -5,8 +5,6 @@
 
 #include <filesystem>
 #include <memory>
-#include <optional>
-#include <string>
 
 #include "engine/store/Store.h"
 
@@ -35,9 +33,6 @@ public:
     void InstallSceneLoader();
     // Closes the save and opens it again from disk, as a new process would.
     void ReopenStore();
-    // Set when the save file could not be read and was moved aside: where it went, for the player.
-    const std::optional<std::string>& GetMovedAsideNotice() const { return m_MovedAsideNotice; }
-    const BootSettings& GetSettings() const { return m_Settings; }
     std::filesystem::path GetSaveFile() const { return m_Settings.saveDir / c_SaveFileName; }
 
     // The default save folder: $XDG_DATA_HOME/cinema, else ~/.local/share/cinema.
@@ -53,7 +48,6 @@ private:
     BootSettings m_Settings;
     std::unique_ptr<Data> m_Data;
     engine::Store::EngineConnection m_StoreConnection;
-    std::optional<std::string> m_MovedAsideNotice;
 };
 
 }  // namespace app

@@ -1,5 +1,5 @@
 // `cinema`: the game in a window, or one of the headless tools (see CommandLine::Usage).
-#include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <fstream>

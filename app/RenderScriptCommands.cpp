@@ -81,8 +81,7 @@ void Play(ScriptCommands& commands, engine::ScriptedInput& input) {
 
 void RegisterRenderCommands(ScriptCommands& commands) {
     auto state = std::make_shared<RenderCommandState>(commands.dataDir);
-    engine::Input::Reset();
-    engine::Input::SetScreenSize(state->width, state->height);
+    // The pointer needs a launch, so the screen's size reaches the input at each one.
     commands.onLaunch.Add([state] {
         engine::Input::Reset();
         engine::Input::SetScreenSize(state->width, state->height);
@@ -111,11 +110,11 @@ void RegisterRenderCommands(ScriptCommands& commands) {
         return std::to_string(state->screenshots.GetLastDrawCalls());
     });
     commands.AddQuery("camera", [&commands](const Arguments& q) {
-        if (!commands.isLaunched()) throw ScriptError("camera before launch");
+        commands.NeedLaunch("camera");
         return DescribeCamera(q);
     });
     commands.AddVerb("pointer", [&commands](const Arguments& w) {
-        if (!commands.isLaunched()) throw ScriptError("pointer before launch");
+        commands.NeedLaunch("pointer");
         engine::ScriptedInput input;
         if (w.size() >= 2 && w[1] == "tap") {
             if (w.size() != 4) throw ScriptError("usage: pointer tap X Y");

@@ -9,7 +9,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
-#include "engine/store/Store.h"
 #include "game/services/AnalyticsLog.h"
 
 namespace app {
@@ -55,17 +54,15 @@ bool Compare(const std::string& actual, const std::string& op, const std::string
 // --- Set-up ---
 
 ScenarioRunner::ScenarioRunner(BootSettings settings, std::ostream& out)
-    : m_Settings(std::move(settings)), m_Out(out) {
+    : m_Out(out) {
     engine::Log::SetEcho(false);
-    m_LogSink = engine::Log::AddSink([this](engine::LogLevel, std::string_view line) {
-        if (m_IsLaunched) m_LogLines.emplace_back(line);
-    });
     m_Clock = std::make_shared<engine::ManualLocalClock>(*engine::DateTime::Parse(c_StartDate));
     engine::Time::Reset();
     engine::Time::SetLocalClock(m_Clock);
-    m_Boot = std::make_unique<GameBoot>(m_Settings);
+    m_Commands.dataDir = settings.dataDir;
+    m_Commands.out = &m_Out;
+    m_Boot = std::make_unique<GameBoot>(std::move(settings));
     RegisterRunnerCommands();
-    m_Commands.dataDir = m_Settings.dataDir;
     m_Commands.isLaunched = [this] { return m_IsLaunched; };
     m_Commands.runFrames = [this](int64_t frames) {
         for (; frames > 0; --frames) RunFrame();
@@ -85,7 +82,6 @@ ScenarioRunner::~ScenarioRunner() {
     }
     engine::SceneManager::Reset();
     m_Boot.reset();
-    engine::Log::RemoveSink(m_LogSink);
 }
 
 // --- Commands ---
@@ -151,9 +147,7 @@ void ScenarioRunner::RegisterRunnerCommands() {
 
     m_Commands.AddQuery("log", [this](const Arguments& q) {
         NeedArguments(q, 1, "log \"TEXT\"");
-        int count = 0;
-        for (const std::string& line : m_LogLines) count += line.find(q[1]) != std::string::npos;
-        return std::to_string(count);
+        return std::to_string(m_Log ? m_Log->CountContaining(q[1]) : 0);
     });
     m_Commands.AddQuery("event", [](const Arguments& q) {
         NeedArguments(q, 1, "event NAME");
@@ -221,7 +215,7 @@ void ScenarioRunner::RunFrame() {
 void ScenarioRunner::Launch() {
     if (engine::SceneManager::GetLoadedSceneCount() > 0) throw ScriptError("launch: the game is already running");
     m_IsLaunched = true;
-    m_LogLines.clear();
+    m_Log.emplace();
     game::AnalyticsLog::ResetCounts();
     m_Commands.onLaunch.Raise();
     engine::SceneManager::LoadScene(0);

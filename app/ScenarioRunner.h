@@ -7,17 +7,16 @@
 // adds its own through ScriptCommands.
 #pragma once
 
-#include <functional>
 #include <iosfwd>
-#include <map>
-#include <stdexcept>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/GameBoot.h"
 #include "app/ScriptCommands.h"
 #include "engine/core/DateTime.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
 namespace app {
@@ -55,7 +54,6 @@ private:
     void ComeBack();
     void Expect(const Arguments& words);
 
-    BootSettings m_Settings;
     std::ostream& m_Out;
     std::unique_ptr<GameBoot> m_Boot;
     std::shared_ptr<engine::ManualLocalClock> m_Clock;
@@ -63,8 +61,7 @@ private:
     ScriptCommands m_Commands;
 
     // Since the last launch.
-    std::vector<std::string> m_LogLines;
-    int m_LogSink = 0;
+    std::optional<engine::LogCapture> m_Log;
     double m_LaunchTime = 0.0;
     bool m_IsLaunched = false;
 };

@@ -30,6 +30,10 @@ const ScriptCommands::Query* ScriptCommands::FindQuery(std::string_view name) co
     return found == m_Queries.end() ? nullptr : &found->second;
 }
 
+void ScriptCommands::NeedLaunch(const char* verb) const {
+    if (!isLaunched()) throw ScriptError(std::string(verb) + " before launch");
+}
+
 double ReadNumber(const std::string& text, const char* what) {
     const std::optional<double> value = engine::Culture::ParseDouble(text);
     if (!value) throw ScriptError(std::string(what) + " must be a number, not '" + text + "'");
@@ -42,6 +46,14 @@ int64_t ReadCount(const std::string& text, const char* what) {
         throw ScriptError(std::string(what) + " must be a whole number of 0 or more, not '" + text + "'");
     }
     return static_cast<int64_t>(value);
+}
+
+int32_t ReadInt(const std::string& text, const char* what) {
+    const double value = ReadNumber(text, what);
+    if (value != std::floor(value) || std::fabs(value) > 2147483647.0) {
+        throw ScriptError(std::string(what) + " must be a whole 32-bit number, not '" + text + "'");
+    }
+    return static_cast<int32_t>(value);
 }
 
 void NeedArguments(const ScriptCommands::Arguments& words, size_t count, const char* usage) {

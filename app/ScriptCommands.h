@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <iosfwd>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -39,9 +40,13 @@ public:
     void AddQuery(std::string name, Query query);
     const Verb* FindVerb(std::string_view name) const;
     const Query* FindQuery(std::string_view name) const;
+    // Throws "VERB before launch" while the game is not running.
+    void NeedLaunch(const char* verb) const;
 
     // What the runner lends its commands.
     std::filesystem::path dataDir;
+    // Where the script's own lines go (`print`, and verbs that report what they refused).
+    std::ostream* out = nullptr;
     std::function<bool()> isLaunched;
     std::function<void(int64_t frames)> runFrames;
     // Raised as every launch (and relaunch) begins, before the launch scene loads: commands reset what
@@ -56,6 +61,8 @@ private:
 // --- Reading words ---
 double ReadNumber(const std::string& text, const char* what);
 int64_t ReadCount(const std::string& text, const char* what);
+// A whole number that fits 32 bits, either sign.
+int32_t ReadInt(const std::string& text, const char* what);
 // Throws "usage: ..." unless the line has exactly `count` words after its verb or query.
 void NeedArguments(const ScriptCommands::Arguments& words, size_t count, const char* usage);
 // Splits a line into words; double quotes keep spaces inside one word ("STATE : M1").

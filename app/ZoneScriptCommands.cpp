@@ -13,7 +13,7 @@
 //            visuals ZONETAG ID                      the states of the zone's live decor levels, in
 //                                                    spawn order ("ACTIVATE_PERSISTENT ACTIVATE"),
 //                                                    or none
-#include <iostream>
+#include <ostream>
 #include <string>
 
 #include "app/ScenarioRunner.h"
@@ -67,17 +67,17 @@ void RegisterZoneCommands(ScriptCommands& commands) {
         NeedArguments(w, 2, "tap ZONETAG ID");
         FindZone(w[1], w[2]).OnClick();
     });
-    commands.AddVerb("buy", [](const Arguments& w) {
+    commands.AddVerb("buy", [&out = *commands.out](const Arguments& w) {
         NeedArguments(w, 3, "buy ZONETAG ID TRACKTAG");
         game::Zone& zone = FindZone(w[1], w[2]);
         const game::Upgrade& track = FindTrack(zone, w[3]);
-        // The runner's output is the standard output, so the refusal reads in line with `print`.
+        // The refusal reads in line with `print`.
         if (!zone.IsUnlock()) {
-            std::cout << "locked\n";
+            out << "locked\n";
         } else if (track.IsMaxLevel()) {
-            std::cout << "maxed\n";
+            out << "maxed\n";
         } else if (!track.HaveEnoughCurrency()) {
-            std::cout << "unaffordable\n";
+            out << "unaffordable\n";
         } else {
             zone.SelectUpgrade(w[3]);
         }

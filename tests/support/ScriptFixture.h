@@ -3,7 +3,6 @@
 #pragma once
 
 #include <filesystem>
-#include <iostream>
 #include <sstream>
 #include <string>
 
@@ -32,17 +31,14 @@ protected:
 
     std::filesystem::path SaveDir() const { return m_Dir / "save"; }
 
-    // Runs a script and gives its exit code. What it printed is in `output`: the runner's lines and
-    // anything written to standard output, as the executable shows both.
+    // Runs a script and gives its exit code. What it printed is in `output`.
     int Run(std::istream& script, const std::filesystem::path& dataDir = CINEMA_DATA_DIR) {
         std::ostringstream out;
-        std::streambuf* const standard = std::cout.rdbuf(out.rdbuf());
         int code;
         {
-            app::ScenarioRunner runner({dataDir, SaveDir()}, std::cout);
+            app::ScenarioRunner runner({dataDir, SaveDir()}, out);
             code = runner.Run(script);
         }
-        std::cout.rdbuf(standard);
         output = out.str();
         engine::Application::Reset();
         return code;
