@@ -1,7 +1,5 @@
 #include "app/CommandLine.h"
 
-#include <charconv>
-#include <string_view>
 
 #include "engine/core/DeviceInfo.h"
 
@@ -15,12 +13,8 @@ std::string TakeValue(int& index, int argc, const char* const* argv, std::string
 }
 
 int64_t ParseCount(const std::string& text, std::string_view option) {
-    int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < 0) {
-        throw UsageError(std::string(option) + " needs a whole number of 0 or more, not '" + text + "'");
-    }
-    return value;
+    if (const std::optional<int64_t> value = ParseWholeNumber<int64_t>(text)) return *value;
+    throw UsageError(std::string(option) + " needs a whole number of 0 or more, not '" + text + "'");
 }
 
 std::string ParseLanguage(const std::string& text, std::string_view option) {

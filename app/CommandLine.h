@@ -2,10 +2,12 @@
 // arguments. A bad command line is a UsageError with a one-line reason; main prints it and exits 2.
 #pragma once
 
+#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace app {
@@ -27,5 +29,14 @@ struct CommandLine {
     static CommandLine Parse(int argc, const char* const* argv);
     static const char* Usage();
 };
+
+// A command-line count: digits only, 0 or more, fitting `Whole`; nothing otherwise.
+template <class Whole>
+std::optional<Whole> ParseWholeNumber(std::string_view text) {
+    Whole value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < 0) return std::nullopt;
+    return value;
+}
 
 }  // namespace app

@@ -1,12 +1,12 @@
 #include "app/CurveTool.h"
 
-#include <charconv>
 #include <cstdint>
 #include <filesystem>
 #include <ostream>
 #include <string_view>
 
 #include "app/CommandLine.h"
+#include "engine/core/Culture.h"
 #include "engine/data/DataError.h"
 #include "engine/data/RecordLibrary.h"
 #include "engine/data/RecordRegistry.h"
@@ -18,22 +18,8 @@ namespace app {
 namespace {
 
 int ParseLevel(const std::string& text, std::string_view option) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < 0) {
-        throw UsageError(std::string(option) + " needs a level (a whole number of 0 or more), not '" + text +
-                         "'");
-    }
-    return value;
-}
-
-// std::to_chars without a format gives the shortest text that reads back to the same value of that
-// type: a double as a double, a float as a float (0.1f prints 0.1).
-template <class Number>
-std::string ShortestText(Number number) {
-    char buffer[64];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, number).ptr;
-    return std::string(buffer, end);
+    if (const std::optional<int> value = ParseWholeNumber<int>(text)) return *value;
+    throw UsageError(std::string(option) + " needs a level (a whole number of 0 or more), not '" + text + "'");
 }
 
 }  // namespace
@@ -71,9 +57,9 @@ void PrintCurveTable(const game::CurveData& curve, int from, int to, std::ostrea
     for (int64_t wide = from; wide <= to; ++wide) {
         const int level = static_cast<int>(wide);
         const auto [low, high] = curve.GetLimitLevels(level);
-        out << level << '\t' << ShortestText(curve.GetValue(level)) << '\t' << low << '\t' << high << '\t';
+        out << level << '\t' << engine::Culture::FormatShortest(curve.GetValue(level)) << '\t' << low << '\t' << high << '\t';
         if (curve.HasSteps()) {
-            out << ShortestText(curve.GetCurrentBonus(level)) << '\t' << curve.GetCurrentStepLevel(level)
+            out << engine::Culture::FormatShortest(curve.GetCurrentBonus(level)) << '\t' << curve.GetCurrentStepLevel(level)
                 << '\t' << (curve.IsNewStep(level) ? 1 : 0) << '\n';
         } else {
             out << "-\t-\t-\n";

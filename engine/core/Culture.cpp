@@ -1,6 +1,7 @@
 #include "engine/core/Culture.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cctype>
@@ -53,6 +54,21 @@ bool IsPlainNumber(std::string_view text) {
 std::string Culture::FormatGeneral(double value) { return Format(value, 15); }
 
 std::string Culture::FormatGeneral(float value) { return Format(static_cast<double>(value), 7); }
+
+namespace {
+
+template <class Number>
+std::string Shortest(Number number) {
+    char buffer[64];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, number).ptr;
+    return std::string(buffer, end);
+}
+
+}  // namespace
+
+std::string Culture::FormatShortest(double value) { return Shortest(value); }
+
+std::string Culture::FormatShortest(float value) { return Shortest(value); }
 
 std::optional<double> Culture::ParseDouble(std::string_view text) {
     const std::string trimmed(Trim(text));

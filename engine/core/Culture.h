@@ -15,6 +15,10 @@ class Culture {
 public:
     static std::string FormatGeneral(double value);
     static std::string FormatGeneral(float value);
+    // The shortest text that reads back to the same value of that type ("0.1" for 0.1f), for tools
+    // and logs that must show a number exactly rather than as the player sees it.
+    static std::string FormatShortest(double value);
+    static std::string FormatShortest(float value);
     // Decimal or exponent text with optional sign and surrounding spaces; nothing when anything else
     // is there, when it is empty, or when it names no finite number.
     static std::optional<double> ParseDouble(std::string_view text);

@@ -1,11 +1,11 @@
 #include "game/services/AnalyticsLog.h"
 
-#include <charconv>
 #include <fstream>
 #include <map>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Culture.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
@@ -30,10 +30,7 @@ AnalyticsState& State() {
 nlohmann::ordered_json ToJson(const AnalyticsValue& value) {
     if (const auto* number = std::get_if<int32_t>(&value)) return *number;
     if (const auto* text = std::get_if<std::string>(&value)) return *text;
-    const float number = std::get<float>(value);
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, number).ptr;
-    return std::stod(std::string(buffer, end));
+    return std::stod(engine::Culture::FormatShortest(std::get<float>(value)));
 }
 
 }  // namespace
