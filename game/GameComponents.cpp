@@ -1,15 +1,8 @@
 #include "game/GameComponents.h"
 
 #include "engine/physics/PhysicsComponents.h"
-#include "engine/render/Material.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/UIComponents.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/ParticleSystem.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/TextLabel.h"
-#include "engine/ui/TextLabel3D.h"
-#include "engine/ui/UIGroup.h"
 #include "game/agents/AgentManager.h"
 #include "game/agents/Node.h"
 #include "game/agents/NodeAgent.h"
@@ -73,12 +66,6 @@ namespace game {
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
     // Engine components the game's scenes use.
-    registry.Register<engine::UIGroup>();
-    registry.Register<engine::TextLabel>();
-    registry.Register<engine::TextLabel3D>();
-    registry.Register<engine::ParticleSystem>();
-    registry.Register<engine::MeshRenderer>();
-    registry.Register<engine::Image>();
     engine::RegisterRenderComponents(registry);
     engine::RegisterPhysicsComponents(registry);
     engine::RegisterUIComponents(registry);
@@ -139,7 +126,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
 
 void RegisterGameRecords(engine::RecordRegistry& registry) {
     // Engine records the game's data uses.
-    registry.Register<engine::Material>();
+    engine::RegisterRenderRecords(registry);
     // --- economy ---
     registry.Register<ExponentialCurveData>();
     registry.Register<LinearCurveData>();

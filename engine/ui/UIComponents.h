@@ -5,9 +5,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/TextLabel3D.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UIGroup.h"
 
 namespace engine {
 
@@ -18,6 +22,10 @@ inline void RegisterUIComponents(ComponentRegistry& registry) {
     registry.Register<Toggle>();
     registry.Register<Slider>();
     registry.Register<EventSystem>();
+    registry.Register<UIGroup>();
+    registry.Register<Image>();
+    registry.Register<TextLabel>();
+    registry.Register<TextLabel3D>();
 }
 
 }  // namespace engine

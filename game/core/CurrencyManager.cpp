@@ -91,13 +91,9 @@ float CurrencyManager::GetMultiplier(bool withStackBonus) const {
 }
 
 float CurrencyManager::GetPrestigeFactor() const {
-    const PrestigeManager* prestige = PrestigeManager::Instance();
-    const SaveManager* save = m_SaveManager.Get() ? m_SaveManager.Get() : SaveManager::Instance();
-    if (!prestige || !save) {
-        engine::Log::Error("CurrencyManager : no prestige to read the income multiplier from");
-        return 1.0f;
-    }
-    return prestige->GetPrestigeMultiplier(save->GetPrestigeLevel());
+    if (const std::optional<float> multiplier = PrestigeManager::CurrentMultiplier()) return *multiplier;
+    engine::Log::Error("CurrencyManager : no prestige to read the income multiplier from");
+    return 1.0f;
 }
 
 void CurrencyManager::RefreshCurrencyView() {

@@ -72,19 +72,20 @@ void SaveManager::SetLastConnectionDate() {
     Store().SetString(c_LastDateTimeKey, engine::Time::LocalNow().ToText());
 }
 
+std::optional<engine::DateTime> SaveManager::StoredLastConnectionDate() const {
+    if (!Store().HasKey(c_LastDateTimeKey)) return std::nullopt;
+    return engine::DateTime::Parse(Store().GetString(c_LastDateTimeKey));
+}
+
 engine::DateTime SaveManager::GetLastConnectionDate() const {
-    const engine::DateTime now = engine::Time::LocalNow();
-    if (!Store().HasKey(c_LastDateTimeKey)) return now;
-    return engine::DateTime::Parse(Store().GetString(c_LastDateTimeKey)).value_or(now);
+    return StoredLastConnectionDate().value_or(engine::Time::LocalNow());
 }
 
 bool SaveManager::AlreadyConnect() const { return Store().HasKey(c_LastDateTimeKey); }
 
 engine::TimeSpan SaveManager::GetDiffTimeSpan() const {
-    const engine::DateTime now = engine::Time::LocalNow();
-    if (!Store().HasKey(c_LastDateTimeKey)) return {};
-    const std::optional<engine::DateTime> last = engine::DateTime::Parse(Store().GetString(c_LastDateTimeKey));
-    return last ? now - *last : engine::TimeSpan{};
+    const std::optional<engine::DateTime> last = StoredLastConnectionDate();
+    return last ? engine::Time::LocalNow() - *last : engine::TimeSpan{};
 }
 
 // --- Options and times ---

@@ -24,6 +24,7 @@
 // its date text (engine/core/Culture.h, DateTime.h); text that does not parse reads as absent.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -83,6 +84,9 @@ public:
     static std::string CurrencyKey(ECurrency currency);
 
 private:
+    // The stored last connection, when there is one that reads as a date.
+    std::optional<engine::DateTime> StoredLastConnectionDate() const;
+
     // Must not exceed the number of prestige records.
     int m_PrestigeCount = 5;
 };

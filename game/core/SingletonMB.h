@@ -21,7 +21,8 @@ public:
         if (T* cached = _instance.Get()) return cached;
         engine::Scene& scene = engine::SceneManager::GetScene();
         _instance = scene.FindFirst<T>();
-        if (scene.Count<T>() >= 2) {
+        // A miss (no such service in this scene) has nothing to count twice.
+        if (_instance && scene.Count<T>() >= 2) {
             engine::Log::Warning("There is more than one manager of this type in this scene : " +
                                  std::string(T::kTypeName));
         }

@@ -5,7 +5,6 @@
 #include "engine/core/Log.h"
 #include "engine/data/DataError.h"
 #include "game/core/ExtensionInt.h"
-#include "game/core/SaveManager.h"
 // Reward texts read the prestige multiplier upward, as income does (docs/design.md, Money).
 #include "game/progression/PrestigeManager.h"
 
@@ -14,13 +13,9 @@ namespace game {
 namespace {
 
 float CurrentPrestigeMultiplier() {
-    const PrestigeManager* prestige = PrestigeManager::Instance();
-    const SaveManager* save = SaveManager::Instance();
-    if (!prestige || !save) {
-        engine::Log::Error("UpgradeData : no prestige to read the reward multiplier from");
-        return 1.0f;
-    }
-    return prestige->GetPrestigeMultiplier(save->GetPrestigeLevel());
+    if (const std::optional<float> multiplier = PrestigeManager::CurrentMultiplier()) return *multiplier;
+    engine::Log::Error("UpgradeData : no prestige to read the reward multiplier from");
+    return 1.0f;
 }
 
 }  // namespace

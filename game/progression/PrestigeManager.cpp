@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "game/core/SaveManager.h"
 
 namespace game {
 
@@ -13,6 +14,13 @@ void PrestigeManager::Init(std::function<void()> onReady) {
 const PrestigeData* PrestigeManager::GetPrestigeData(int id) const {
     if (id < 0 || id >= GetPrestigeDataCount()) return nullptr;
     return m_PrestigeDatas[static_cast<size_t>(id)].Get();
+}
+
+std::optional<float> PrestigeManager::CurrentMultiplier() {
+    const PrestigeManager* prestige = Instance();
+    const SaveManager* save = SaveManager::Instance();
+    if (!prestige || !save) return std::nullopt;
+    return prestige->GetPrestigeMultiplier(save->GetPrestigeLevel());
 }
 
 float PrestigeManager::GetPrestigeMultiplier(int id) const {

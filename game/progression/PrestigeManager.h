@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/data/Record.h"
@@ -24,6 +25,9 @@ public:
     // m_Multiplier of level `id`; 1 (and an error in the log) for a level without a record, which is
     // a data error: the list must hold a record for every level the save allows.
     float GetPrestigeMultiplier(int id) const;
+    // The multiplier of the saved level; nothing while the scene has no prestige or save manager,
+    // which each caller reports in its own words.
+    static std::optional<float> CurrentMultiplier();
 
     int GetPrestigeDataCount() const { return static_cast<int>(m_PrestigeDatas.size()); }
     // The record of level `id`, or nullptr.
