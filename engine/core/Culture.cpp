@@ -1,6 +1,5 @@
 #include "engine/core/Culture.h"
 
-#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -73,7 +72,6 @@ std::string Culture::FormatShortest(float value) { return Shortest(value); }
 std::optional<double> Culture::ParseDouble(std::string_view text) {
     const std::string trimmed(Trim(text));
     if (!IsPlainNumber(trimmed)) return std::nullopt;
-    errno = 0;
     const double value = std::strtod(trimmed.c_str(), nullptr);
     if (!std::isfinite(value)) return std::nullopt;
     return value;

@@ -62,6 +62,16 @@ public:
         }
         return nullptr;
     }
+    // The same, skipping disabled components: the scene's main camera or light.
+    template <class T>
+    T* FindFirstEnabled() const {
+        for (Component* component : m_Components) {
+            if (component && component->IsEnabled() && IsFindable(*component)) {
+                if (auto* typed = dynamic_cast<T*>(component)) return typed;
+            }
+        }
+        return nullptr;
+    }
     template <class T>
     void FindAll(std::vector<T*>& found) const {
         for (Component* component : m_Components) {

@@ -7,10 +7,7 @@
 
 namespace engine {
 
-namespace {
-
-// Empty, "." and ".." segments are refused outright rather than normalised: a name has one spelling,
-// which is also its cache key.
+// Empty, "." and ".." segments are refused outright rather than normalised.
 bool IsPlainRelative(std::string_view name) {
     if (name.empty() || name.front() == '/' || name.find('\0') != std::string_view::npos) return false;
     if (std::filesystem::path(name).has_root_name()) return false;
@@ -23,6 +20,8 @@ bool IsPlainRelative(std::string_view name) {
     }
     return true;
 }
+
+namespace {
 
 bool IsInside(const std::filesystem::path& path, const std::filesystem::path& root) {
     const auto [rootEnd, pathEnd] = std::mismatch(root.begin(), root.end(), path.begin(), path.end());

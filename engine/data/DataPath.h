@@ -16,6 +16,10 @@ struct DataSite {
     std::string where;  // a JSON path, or empty when the name came from code
 };
 
+// Whether a name is a plain relative path: no root, and no empty, "." or ".." part. Empty names are
+// refused too. A name has one spelling, which is also its cache key.
+bool IsPlainRelative(std::string_view name);
+
 // root/<name><extension> as a canonical path, or nullopt when nothing exists there. Throws DataError at
 // `site` when the name is not a plain relative path or resolves outside the root.
 std::optional<std::filesystem::path> FindInsideRoot(const std::filesystem::path& root, std::string_view name,

@@ -1,6 +1,7 @@
 #include "engine/platform/InterfaceBatch.h"
 
 #include <cmath>
+#include <numbers>
 
 #define GL_GLEXT_PROTOTYPES
 #include <GL/glcorearb.h>
@@ -8,7 +9,7 @@
 namespace engine::platform {
 
 namespace {
-constexpr float kTwoPi = 6.28318530717959f;
+constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 }  // namespace
 
 void InterfaceBatch::Use(unsigned next) {
@@ -51,7 +52,6 @@ void InterfaceBatch::Quad(const CanvasSpace& space, glm::vec2 min, glm::vec2 max
                                        {space.ToPixels(max), uvMax, color},
                                        {space.ToPixels({min.x, max.y}), {uvMin.x, uvMax.y}, color}};
     for (int i : {0, 1, 2, 0, 2, 3}) vertices.push_back(corners[i]);
-    ++stats.uiQuads;
 }
 
 void InterfaceBatch::Box(const CanvasSpace& space, glm::vec2 min, glm::vec2 max, const glm::vec4& color) {

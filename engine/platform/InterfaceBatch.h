@@ -9,11 +9,15 @@
 
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
 #include "engine/platform/Renderer.h"
 
 namespace engine::platform {
+
+// The coin's gold and the note's green: icons without their picture, and the bursts of money.
+inline constexpr glm::vec3 kCurrencyColors[] = {{0.98f, 0.78f, 0.2f}, {0.36f, 0.8f, 0.45f}};
 
 struct InterfaceVertex {
     glm::vec2 position;

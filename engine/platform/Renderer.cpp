@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #define GL_GLEXT_PROTOTYPES
@@ -43,7 +44,7 @@ namespace engine::platform {
 namespace {
 
 constexpr int kPrimitiveCount = 6;
-constexpr float kPi = 3.14159265358979f;
+constexpr float kPi = std::numbers::pi_v<float>;
 // A renderer with no material is drawn in a light grey, so a forgotten slot shows rather than hides.
 constexpr glm::vec4 kDefaultColor{0.8f, 0.8f, 0.8f, 1.0f};
 
@@ -621,8 +622,6 @@ namespace {
 
 constexpr float kTwoPi = 2.0f * kPi;
 constexpr int kRadialSegments = 48;
-// Bursts are coins and notes: gold and green.
-constexpr glm::vec3 kBurstColors[] = {{0.98f, 0.78f, 0.2f}, {0.36f, 0.8f, 0.45f}};
 
 // Where a ray from the rectangle's centre at `angle` leaves it (y down, angle clockwise from +X).
 glm::vec2 OnRectEdge(const Rect& rect, float angle) {
@@ -699,7 +698,7 @@ void DrawBurst(InterfaceBatch& batch, const CanvasSpace& space, const ParticleSy
         const float angle = kGoldenAngle * static_cast<float>(i);
         const float speed = 0.55f + 0.45f * std::fmod(static_cast<float>(i) * 0.618034f, 1.0f);
         const glm::vec2 at = centre + glm::vec2(std::cos(angle), std::sin(angle)) * reach * speed * travelled;
-        const glm::vec3 tint = kBurstColors[i % 2];
+        const glm::vec3 tint = kCurrencyColors[i % 2];
         batch.Disc(space, at, size * (1.0f - 0.5f * t), {tint, alpha});
     }
 }
@@ -763,15 +762,7 @@ void Renderer::RenderInterface(const Scene& scene, int widthPx, int heightPx) {
         }
     }
 
-    gl.canvases.clear();
-    scene.FindAll(gl.canvases);
-    // World canvases first (under the screen's), then screen canvases by sort order, later on top.
-    std::stable_sort(gl.canvases.begin(), gl.canvases.end(), [](const Canvas* a, const Canvas* b) {
-        const bool aWorld = a->GetRenderMode() == Canvas::RenderMode::WorldSpace;
-        const bool bWorld = b->GetRenderMode() == Canvas::RenderMode::WorldSpace;
-        if (aWorld != bWorld) return aWorld;
-        return a->GetSortOrder() < b->GetSortOrder();
-    });
+    UIHitTest::CanvasesInDrawingOrder(scene, gl.canvases);
     for (const Canvas* canvas : gl.canvases) {
         CanvasSpace space;
         space.screen = screen;

@@ -20,7 +20,6 @@ namespace engine::platform {
 struct RenderStats {
     int drawCalls = 0;
     int meshInstances = 0;
-    int uiQuads = 0;
 };
 
 class Renderer {

@@ -9,8 +9,6 @@ namespace engine::platform {
 
 namespace {
 
-// The currencies' icons in text while the sprite atlas is missing: a gold coin and a green note.
-constexpr glm::vec3 kSpriteColors[] = {{0.98f, 0.78f, 0.2f}, {0.36f, 0.8f, 0.45f}};
 
 // The baked fonts measured for the layout, in font sizes.
 class FontMetrics : public TextMetrics {
@@ -39,7 +37,8 @@ void DrawSprite(InterfaceBatch& batch, const CanvasSpace& space, const Fonts& fo
                 float size, float capsMiddle, float alpha) {
     const glm::vec2 centre{pen.x + size * 0.5f, pen.y - capsMiddle};
     if (fonts.spriteTexture == 0) {
-        const glm::vec3 tint = kSpriteColors[sprite % 2];
+        // The icon picture is missing: a disc of the currency's colour.
+        const glm::vec3 tint = kCurrencyColors[sprite % 2];
         batch.Disc(space, centre, size * 0.42f, {tint * 0.75f, alpha});
         batch.Disc(space, centre, size * 0.34f, {tint, alpha});
         return;

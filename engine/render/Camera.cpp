@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -11,15 +10,7 @@
 
 namespace engine {
 
-Camera* Camera::GetMain(const Scene& scene) {
-    // The usual case without a list: the first camera is enabled.
-    if (Camera* first = scene.FindFirst<Camera>(); !first || first->IsEnabled()) return first;
-    std::vector<Camera*> cameras;
-    scene.FindAll(cameras);
-    for (Camera* camera : cameras)
-        if (camera->IsEnabled()) return camera;
-    return nullptr;
-}
+Camera* Camera::GetMain(const Scene& scene) { return scene.FindFirstEnabled<Camera>(); }
 
 glm::mat4 Camera::GetViewMatrix() const {
     const SceneObject& object = GetSceneObject();

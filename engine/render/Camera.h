@@ -25,7 +25,6 @@ public:
     void Reflect(Reflector& r) override {
         r.Field("m_FieldOfView", m_FieldOfView);
         r.Field("m_NearClip", m_NearClip);
-        r.Field("m_NearClip", m_NearClip);
         r.Field("m_FarClip", m_FarClip);
         r.Field("m_BackgroundColor", m_BackgroundColor);
     }

@@ -31,6 +31,7 @@ public:
     RenderMode GetRenderMode() const { return m_RenderMode; }
     void SetRenderMode(RenderMode mode) { m_RenderMode = mode; }
     int GetSortOrder() const { return m_SortOrder; }
+    void SetSortOrder(int sortOrder) { m_SortOrder = sortOrder; }
 
     // Screen pixels per canvas unit for a screen-space canvas on that screen.
     float ScaleFactor(glm::vec2 screenPx) const;

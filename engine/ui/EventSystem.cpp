@@ -93,13 +93,4 @@ void EventSystem::OnDestroy() {
     if (Button* button = m_PressedButton.Get()) button->Leave();
 }
 
-bool EventSystem::IsPointerOverUI() const {
-    const Scene* scene = GetScene();
-    const std::optional<Touch> pointer = Input::GetPrimaryPointer();
-    if (!scene) return false;
-    // A mouse that hovers with no button held still counts as over the interface, as touch 0 would.
-    const glm::vec2 point = pointer ? pointer->position : Input::MousePosition();
-    return UIHitTest::IsPointerOverUI(*scene, point, ScreenSize());
-}
-
 }  // namespace engine

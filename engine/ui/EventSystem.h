@@ -1,7 +1,7 @@
 // Hands the primary pointer to the interface each frame: presses, leaves and releases for buttons and
 // toggles, drags for sliders. One per scene, on any object; it updates before the game's own input
 // (create it first), so a tap that starts on a button can be told apart from a tap on the world
-// through IsPointerOverUI.
+// through UIHitTest::IsPointerOverUI.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -20,9 +20,6 @@ public:
 
     void Update() override;
     void OnDestroy() override;
-
-    // Whether the primary pointer (or the mouse with no touch) is over an element that takes taps.
-    bool IsPointerOverUI() const;
 
 private:
     Ref<Button> m_PressedButton;

@@ -19,30 +19,6 @@ namespace engine {
 
 namespace {
 
-struct Inherited {
-    Rect rect;
-    float alpha;
-    bool isInteractable;
-    bool receivesTaps;
-};
-
-void WalkObject(const SceneObject& object, const Inherited& parent, bool isRoot,
-                const std::function<void(const UIElement&)>& visit) {
-    if (!object.IsActiveSelf()) return;
-    if (!isRoot && object.GetComponent<Canvas>()) return;
-    Inherited own = parent;
-    if (!isRoot) {
-        if (const RectTransform* rect = object.GetComponent<RectTransform>()) own.rect = rect->ComputeRect(parent.rect);
-    }
-    if (const UIGroup* group = object.GetComponent<UIGroup>(); group && group->IsEnabled()) {
-        own.alpha *= group->GetAlpha();
-        own.isInteractable = own.isInteractable && group->IsInteractable();
-        own.receivesTaps = own.receivesTaps && group->ReceivesTaps();
-    }
-    visit(UIElement{object, own.rect, own.alpha, own.isInteractable, own.receivesTaps});
-    for (size_t i = 0; i < object.GetChildCount(); ++i) WalkObject(object.GetChild(i), own, false, visit);
-}
-
 bool TakesTaps(const SceneObject& object) {
     auto isOn = [](const Component* component) { return component && component->IsEnabled(); };
     return isOn(object.GetComponent<Image>()) || isOn(object.GetComponent<Button>()) ||
@@ -61,19 +37,39 @@ std::optional<UIHit> HitCanvas(Canvas& canvas, glm::vec2 canvasPoint, glm::vec2 
 
 }  // namespace
 
-void UIHitTest::Walk(const Canvas& canvas, glm::vec2 screenPx, const std::function<void(const UIElement&)>& visit) {
-    const SceneObject& root = canvas.GetSceneObject();
-    if (!root.IsActiveInHierarchy() || !canvas.IsEnabled()) return;
-    // Groups above the canvas still count: a view may fade a whole canvas.
-    Inherited start{canvas.GetRootRect(screenPx), 1.0f, true, true};
-    for (const SceneObject* above = root.GetParent(); above; above = above->GetParent()) {
-        if (const UIGroup* group = above->GetComponent<UIGroup>(); group && group->IsEnabled()) {
-            start.alpha *= group->GetAlpha();
-            start.isInteractable = start.isInteractable && group->IsInteractable();
-            start.receivesTaps = start.receivesTaps && group->ReceivesTaps();
-        }
+UIHitTest::Inherited UIHitTest::WithGroupOf(const SceneObject& object, Inherited state) {
+    if (const UIGroup* group = object.GetComponent<UIGroup>(); group && group->IsEnabled()) {
+        state.alpha *= group->GetAlpha();
+        state.isInteractable = state.isInteractable && group->IsInteractable();
+        state.receivesTaps = state.receivesTaps && group->ReceivesTaps();
     }
-    WalkObject(root, start, true, visit);
+    return state;
+}
+
+UIHitTest::Inherited UIHitTest::RootState(const Canvas& canvas, glm::vec2 screenPx) {
+    Inherited state{canvas.GetRootRect(screenPx), 1.0f, true, true};
+    for (const SceneObject* above = canvas.GetSceneObject().GetParent(); above; above = above->GetParent())
+        state = WithGroupOf(*above, state);
+    return state;
+}
+
+void UIHitTest::CanvasesInDrawingOrder(const Scene& scene, std::vector<Canvas*>& out) {
+    out.clear();
+    scene.FindAll(out);
+    std::erase_if(out, [](const Canvas* canvas) { return !canvas->IsEnabled(); });
+    const auto isBelow = [](const Canvas* a, const Canvas* b) {
+        const bool aWorld = a->GetRenderMode() == Canvas::RenderMode::WorldSpace;
+        const bool bWorld = b->GetRenderMode() == Canvas::RenderMode::WorldSpace;
+        if (aWorld != bWorld) return aWorld;
+        return a->GetSortOrder() < b->GetSortOrder();
+    };
+    // A stable insertion sort: canvases are few, and std::stable_sort would take a buffer every frame.
+    for (size_t i = 1; i < out.size(); ++i) {
+        Canvas* const canvas = out[i];
+        size_t at = i;
+        for (; at > 0 && isBelow(canvas, out[at - 1]); --at) out[at] = out[at - 1];
+        out[at] = canvas;
+    }
 }
 
 std::optional<glm::vec2> UIHitTest::ScreenToWorldCanvas(const Scene& scene, const Canvas& canvas, glm::vec2 screenPoint,
@@ -92,37 +88,32 @@ std::optional<glm::vec2> UIHitTest::ScreenToWorldCanvas(const Scene& scene, cons
 }
 
 std::optional<UIHit> UIHitTest::Raycast(const Scene& scene, glm::vec2 screenPoint, glm::vec2 screenPx) {
-    // The event system asks every frame a pointer is down: the lists keep their room between calls.
-    static thread_local std::vector<Canvas*> canvases, screenCanvases;
-    canvases.clear();
-    screenCanvases.clear();
-    scene.FindAll(canvases);
+    // The event system asks every frame a pointer is down: the list keeps its room between calls.
+    static thread_local std::vector<Canvas*> canvases;
+    CanvasesInDrawingOrder(scene, canvases);
+    const auto firstScreen = std::find_if(canvases.begin(), canvases.end(), [](const Canvas* canvas) {
+        return canvas->GetRenderMode() == Canvas::RenderMode::ScreenSpace;
+    });
+    // What is drawn last is on top, so the screen's canvases are asked from the last one down.
+    for (auto at = canvases.end(); at != firstScreen;) {
+        Canvas& canvas = **--at;
+        if (std::optional<UIHit> hit = HitCanvas(canvas, screenPoint / canvas.ScaleFactor(screenPx), screenPx))
+            return hit;
+    }
     std::optional<UIHit> worldHit;
     float worldDistance = 0.0f;
     const Camera* camera = Camera::GetMain(scene);
-    for (Canvas* canvas : canvases) {
-        if (!canvas->IsEnabled()) continue;
-        if (canvas->GetRenderMode() == Canvas::RenderMode::ScreenSpace) {
-            screenCanvases.push_back(canvas);
-            continue;
-        }
-        const std::optional<glm::vec2> point = ScreenToWorldCanvas(scene, *canvas, screenPoint, screenPx);
+    for (auto at = canvases.begin(); at != firstScreen; ++at) {
+        Canvas& canvas = **at;
+        const std::optional<glm::vec2> point = ScreenToWorldCanvas(scene, canvas, screenPoint, screenPx);
         if (!point) continue;
-        if (std::optional<UIHit> hit = HitCanvas(*canvas, *point, screenPx)) {
-            const float distance = glm::distance(camera->GetSceneObject().GetPosition(), canvas->GetSceneObject().GetPosition());
+        if (std::optional<UIHit> hit = HitCanvas(canvas, *point, screenPx)) {
+            const float distance = glm::distance(camera->GetSceneObject().GetPosition(), canvas.GetSceneObject().GetPosition());
             if (!worldHit || distance < worldDistance) {
                 worldHit = hit;
                 worldDistance = distance;
             }
         }
-    }
-    // Among equal sort orders the later canvas draws on top, so it is asked first.
-    std::reverse(screenCanvases.begin(), screenCanvases.end());
-    std::stable_sort(screenCanvases.begin(), screenCanvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->GetSortOrder() > b->GetSortOrder(); });
-    for (Canvas* canvas : screenCanvases) {
-        if (std::optional<UIHit> hit = HitCanvas(*canvas, screenPoint / canvas->ScaleFactor(screenPx), screenPx))
-            return hit;
     }
     return worldHit;
 }

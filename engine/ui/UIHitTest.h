@@ -5,18 +5,18 @@
 // still takes the tap (the panel blocks the world) but its controls do nothing.
 #pragma once
 
-#include <functional>
 #include <optional>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
+#include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 
 class Scene;
-class SceneObject;
 
 struct UIHit {
     SceneObject* object = nullptr;
@@ -37,8 +37,13 @@ struct UIElement {
 class UIHitTest {
 public:
     // Visits the canvas's active elements in drawing order (parents before children, siblings in
-    // order), skipping nested canvases, which are roots of their own.
-    static void Walk(const Canvas& canvas, glm::vec2 screenPx, const std::function<void(const UIElement&)>& visit);
+    // order), skipping nested canvases, which are roots of their own. A template, so that the
+    // renderer's and the event system's visitors run every frame without a heap-held closure.
+    template <class Visit>
+    static void Walk(const Canvas& canvas, glm::vec2 screenPx, Visit&& visit);
+    // The enabled canvases in drawing order, into `out` (cleared first): world-space ones under the
+    // screen's, each kind by sort order, equal orders in creation order. Later draws on top.
+    static void CanvasesInDrawingOrder(const Scene& scene, std::vector<Canvas*>& out);
 
     // The topmost element taking taps under `screenPoint` (pixels, top-left origin).
     static std::optional<UIHit> Raycast(const Scene& scene, glm::vec2 screenPoint, glm::vec2 screenPx);
@@ -51,6 +56,41 @@ public:
                                                         glm::vec2 screenPx);
     // Whether every group above the element (its own included) is interactable.
     static bool IsInteractable(const SceneObject& object);
+
+private:
+    // What an element takes from the groups above it.
+    struct Inherited {
+        Rect rect;
+        float alpha;
+        bool isInteractable;
+        bool receivesTaps;
+    };
+    // `state` with the object's own enabled group folded in.
+    static Inherited WithGroupOf(const SceneObject& object, Inherited state);
+    // The canvas's rectangle with every group above the canvas: a view may fade a whole canvas.
+    static Inherited RootState(const Canvas& canvas, glm::vec2 screenPx);
+    template <class Visit>
+    static void WalkObject(const SceneObject& object, const Inherited& parent, bool isRoot, Visit& visit);
 };
+
+template <class Visit>
+void UIHitTest::Walk(const Canvas& canvas, glm::vec2 screenPx, Visit&& visit) {
+    const SceneObject& root = canvas.GetSceneObject();
+    if (!root.IsActiveInHierarchy() || !canvas.IsEnabled()) return;
+    WalkObject(root, RootState(canvas, screenPx), true, visit);
+}
+
+template <class Visit>
+void UIHitTest::WalkObject(const SceneObject& object, const Inherited& parent, bool isRoot, Visit& visit) {
+    if (!object.IsActiveSelf()) return;
+    if (!isRoot && object.GetComponent<Canvas>()) return;
+    Inherited own = parent;
+    if (!isRoot) {
+        if (const RectTransform* rect = object.GetComponent<RectTransform>()) own.rect = rect->ComputeRect(parent.rect);
+    }
+    own = WithGroupOf(object, own);
+    visit(UIElement{object, own.rect, own.alpha, own.isInteractable, own.receivesTaps});
+    for (size_t i = 0; i < object.GetChildCount(); ++i) WalkObject(object.GetChild(i), own, false, visit);
+}
 
 }  // namespace engine

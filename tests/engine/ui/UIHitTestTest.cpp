@@ -13,6 +13,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIGroup.h"
+#include "support/AllocationCounter.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -157,6 +158,17 @@ TEST_F(UIHitTestTest, ATogglesFlipsOnClickAndASliderFollowsTheDrag) {
     Play(input);
     EXPECT_EQ(changes, (std::vector<bool>{true, false}));
     EXPECT_NEAR(slider.GetValue(), 0.75f, 1e-4f);
+}
+
+TEST_F(UIHitTestTest, AskingAgainWhileAPointerIsHeldAllocatesNothing) {
+    // The event system asks every frame a pointer is down; a second canvas puts the ordering to work.
+    Element("Panel", {100, 100}, {400, 400});
+    SceneObject& overlay = GetScene().CreateObject("Overlay");
+    overlay.AddComponent<engine::Canvas>().SetSortOrder(1);
+    ASSERT_EQ(HitAt({200, 200}), "Panel");
+    const testsupport::AllocationCounter counter;
+    for (int frame = 0; frame < 3; ++frame) engine::UIHitTest::Raycast(GetScene(), {100, 100}, kScreen);
+    EXPECT_EQ(counter.Count(), 0);
 }
 
 }  // namespace
