@@ -7,6 +7,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Random.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "game/agents/AgentManager.h"
@@ -73,6 +74,15 @@ void NodeAgent::OnDestroy() {
 }
 
 // --- Commands ---
+
+NodeAgent* NodeAgent::SpawnAt(engine::Scene& scene, const NodeAgent& prototype, Node& start) {
+    engine::SceneObject& copy = scene.Instantiate(prototype.GetSceneObject());
+    copy.SetPosition(start.GetPosition());
+    copy.SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    NodeAgent* agent = copy.GetComponent<NodeAgent>();
+    if (agent) agent->Play(start);
+    return agent;
+}
 
 void NodeAgent::Play(Node& node) {
     m_Node = &node;

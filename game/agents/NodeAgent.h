@@ -36,6 +36,9 @@ public:
     // --- Commands ---
     // Sets out from `node`: a fresh forced path, an evaluation of `node`, and a place in the registry.
     void Play(Node& node);
+    // A copy of `prototype`'s object standing on `start`, unturned, set out from it; nullptr when
+    // the prototype's copy has no agent.
+    static NodeAgent* SpawnAt(engine::Scene& scene, const NodeAgent& prototype, Node& start);
     // Freezes the agent where it is; no event.
     void Pause();
     // Walks on; an agent that had already arrived (or never had a target) goes back to waiting instead,

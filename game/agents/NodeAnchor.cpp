@@ -4,13 +4,13 @@
 #include <string>
 #include <utility>
 
-#include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "game/agents/NodeAgent.h"
+#include "game/agents/WeightedDraw.h"
 
 namespace game {
 
@@ -62,13 +62,12 @@ void NodeAnchor::LeaveSegment(NodeAgent& agent) {
 }
 
 void NodeAnchor::Return(NodeAgent& agent, engine::Ref<NodeAgent> agentAnchor) {
-    if (!m_HasAnchorSaves) {
+    // Entries are recycled, never erased: an empty list means no car has arrived yet.
+    if (m_AnchorSaves.empty()) {
         engine::Log::Error("Unexpected agent return.");
-    } else if (AnchorSave* save = FindSave(agentAnchor.GetHandle())) {
-        std::erase_if(save->m_Passengers,
-                      [&agent](const auto& passenger) { return passenger.GetHandle() == agent.GetHandle(); });
+    } else if (FindSave(agentAnchor.GetHandle())) {
         // A car still standing here goes at its next evaluation and frees its entry as it leaves.
-        FreeSaveIfDone(*save, !agentAnchor);
+        ForgetPassenger(agent, agentAnchor.GetHandle());
     } else {
         engine::Log::Error("This agent is not in save. Unexpected return.");
     }
@@ -78,7 +77,6 @@ void NodeAnchor::Return(NodeAgent& agent, engine::Ref<NodeAgent> agentAnchor) {
 
 // The first stretch, up to the registration of the group, runs inside Reach.
 engine::Routine NodeAnchor::Arrival(engine::Ref<NodeAgent> car) {
-    m_HasAnchorSaves = true;
     int32_t groupSize = DrawGroupSize();
     if (m_ForceSoloGeneration) groupSize = 1;
     const auto placeholders = static_cast<size_t>(std::max(groupSize, 0));
@@ -115,18 +113,10 @@ engine::Routine NodeAnchor::Arrival(engine::Ref<NodeAgent> car) {
     }
 }
 
-// The same draw as one lot per weight unit in a list, without the list. A list with no lot at all (an
-// authoring error) leaves the group at one passenger.
+// A list with no lot at all (an authoring error) leaves the group at one passenger.
 int32_t NodeAnchor::DrawGroupSize() const {
-    int32_t lots = 0;
-    for (const Count& count : m_Counts) lots += std::max(count.m_Weight, 0);
-    if (lots == 0) return 1;
-    int32_t drawn = engine::Random::Range(0, lots);
-    for (const Count& count : m_Counts) {
-        drawn -= std::max(count.m_Weight, 0);
-        if (drawn < 0) return count.m_Count;
-    }
-    return 1;
+    const Count* drawn = DrawWeighted(m_Counts, [](const Count& count) { return count.m_Weight; });
+    return drawn ? drawn->m_Count : 1;
 }
 
 engine::Ref<NodeAgent> NodeAnchor::FindPassengerTemplate(int32_t agentLevel) const {
@@ -139,13 +129,9 @@ engine::Ref<NodeAgent> NodeAnchor::FindPassengerTemplate(int32_t agentLevel) con
 NodeAgent* NodeAnchor::SpawnPassenger(const NodeAgent& prototype, Node& start, engine::Ref<NodeAgent> car) {
     engine::Scene* scene = GetScene();
     if (!scene) return nullptr;
-    engine::SceneObject& copy = scene->Instantiate(prototype.GetSceneObject());
-    copy.SetPosition(start.GetPosition());
-    copy.SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-    NodeAgent* passenger = copy.GetComponent<NodeAgent>();
-    if (!passenger) return nullptr;
     // It sets out from the start node at once and is never listed on it.
-    passenger->Play(start);
+    NodeAgent* passenger = NodeAgent::SpawnAt(*scene, prototype, start);
+    if (!passenger) return nullptr;
     passenger->SaveAnchor(this, car.Get());
     if (AnchorSave* save = FindSave(car.GetHandle())) {
         const auto placeholder = std::find_if(save->m_Passengers.begin(), save->m_Passengers.end(),

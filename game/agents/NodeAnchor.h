@@ -83,7 +83,6 @@ private:
     void FreeSaveIfDone(AnchorSave& save, bool isCarDone);
 
     std::vector<AnchorSave> m_AnchorSaves;
-    bool m_HasAnchorSaves = false;  // a car has arrived: from then on, an unknown return is "not in save"
 };
 
 }  // namespace game

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <limits>
 
-#include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "game/agents/NodeAgent.h"
+#include "game/agents/WeightedDraw.h"
 
 namespace game {
 
@@ -61,26 +61,12 @@ NodeAgent* NodeGenerator::CreateAgent() {
     const NodeAgent* prototype = DrawTemplate();
     engine::Scene* scene = GetScene();
     if (!prototype || !scene) return nullptr;
-    engine::SceneObject& copy = scene->Instantiate(prototype->GetSceneObject());
-    copy.SetPosition(GetPosition());
-    copy.SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-    NodeAgent* agent = copy.GetComponent<NodeAgent>();
-    if (agent) agent->Play(*this);
-    return agent;
+    return NodeAgent::SpawnAt(*scene, *prototype, *this);
 }
 
-// The same draw as one lot per weight unit in a list, without the list: one integer draw over the
-// total, walked entry by entry.
 const NodeAgent* NodeGenerator::DrawTemplate() const {
-    int32_t lots = 0;
-    for (const AgentWeight& entry : m_AgentsToGenerate) lots += std::max(entry.m_Weight, 0);
-    if (lots == 0) return nullptr;
-    int32_t drawn = engine::Random::Range(0, lots);
-    for (const AgentWeight& entry : m_AgentsToGenerate) {
-        drawn -= std::max(entry.m_Weight, 0);
-        if (drawn < 0) return entry.m_Agent.Get();
-    }
-    return nullptr;
+    const AgentWeight* drawn = DrawWeighted(m_AgentsToGenerate, [](const AgentWeight& entry) { return entry.m_Weight; });
+    return drawn ? drawn->m_Agent.Get() : nullptr;
 }
 
 }  // namespace game

@@ -1,6 +1,5 @@
 #include "game/agents/NodeQueue.h"
 
-#include <algorithm>
 
 #include "engine/core/Time.h"
 #include "game/agents/NodeAgent.h"

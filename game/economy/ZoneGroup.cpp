@@ -32,6 +32,10 @@ void ZoneGroup::MakeAllZoneUnselectable() {
     }
 }
 
+Zone* ZoneGroup::GetZone(int id) const {
+    return id >= 0 && id < static_cast<int>(m_Zones.size()) ? m_Zones[static_cast<size_t>(id)].Get() : nullptr;
+}
+
 double ZoneGroup::GetZoneEarnings() const {
     double earnings = 0.0;
     for (const engine::Ref<Zone>& zone : m_Zones) {

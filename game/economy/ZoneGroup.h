@@ -25,6 +25,8 @@ public:
     void MakeAllZoneUnselectable();
     // Income per second of the open zones, before the income multiplier.
     double GetZoneEarnings() const;
+    // Zone `id`, or nullptr for an id out of range or a zone that is gone.
+    Zone* GetZone(int id) const;
 
     // In id order; an absent list in the scene is an empty one.
     std::vector<engine::Ref<Zone>> m_Zones;

@@ -31,8 +31,7 @@ Zone* ZoneManager::GetZoneByTag(const std::string& tag, int id) const {
         bool holdsTag = false;
         for (const engine::Ref<Zone>& zone : group->m_Zones) holdsTag = holdsTag || (zone && zone->GetTag() == tag);
         if (!holdsTag) continue;
-        if (id < 0 || id >= static_cast<int>(group->m_Zones.size())) return nullptr;
-        return group->m_Zones[static_cast<size_t>(id)].Get();
+        return group->GetZone(id);
     }
     return nullptr;
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <glm/common.hpp>
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"

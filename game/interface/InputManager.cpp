@@ -26,14 +26,14 @@ glm::vec2 UpwardPosition(glm::vec2 pointerPx) { return {pointerPx.x, ScreenSizeP
 }  // namespace
 
 void InputManager::Update() {
-    if (ClickedOnUI()) return;
-    RefreshMouseInput();
-}
-
-bool InputManager::ClickedOnUI() {
     // The primary pointer takes a mouse without touches as touch 0, so a desktop click on a button
     // is kept from the world as a finger's is.
     const std::optional<engine::Touch> pointer = engine::Input::GetPrimaryPointer();
+    if (ClickedOnUI(pointer)) return;
+    RefreshMouseInput(pointer);
+}
+
+bool InputManager::ClickedOnUI(const std::optional<engine::Touch>& pointer) {
     if (pointer && pointer->phase == engine::TouchPhase::Began) {
         const engine::Scene* scene = GetScene();
         m_ClickedOnUI = scene && engine::UIHitTest::IsPointerOverUI(*scene, pointer->position, ScreenSizePx());
@@ -41,8 +41,7 @@ bool InputManager::ClickedOnUI() {
     return m_ClickedOnUI;
 }
 
-void InputManager::RefreshMouseInput() {
-    const std::optional<engine::Touch> pointer = engine::Input::GetPrimaryPointer();
+void InputManager::RefreshMouseInput(const std::optional<engine::Touch>& pointer) {
     if (!pointer) return;
     const glm::vec2 position = UpwardPosition(pointer->position);
     switch (pointer->phase) {
@@ -87,13 +86,7 @@ void InputManager::PerformRaycast(glm::vec2 screenPointPx) const {
     const engine::Ray ray = camera->ScreenPointToRay(screenPointPx, ScreenSizePx());
     const auto hit = engine::Physics::Raycast(*scene, ray, static_cast<uint32_t>(m_ClickableLayer));
     if (!hit) return;
-    engine::SceneObject& object = hit->collider->GetSceneObject();
-    for (size_t i = 0; i < object.GetComponentCount(); ++i) {
-        if (auto* clickable = dynamic_cast<IClickable*>(&object.GetComponentAt(i))) {
-            clickable->OnClick();
-            return;
-        }
-    }
+    if (auto* clickable = hit->collider->GetSceneObject().GetComponent<IClickable>()) clickable->OnClick();
 }
 
 }  // namespace game

@@ -6,11 +6,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/core/Event.h"
+#include "engine/input/Input.h"
 #include "engine/physics/LayerMask.h"
 #include "game/core/SingletonMB.h"
 
@@ -39,8 +41,8 @@ public:
 
 private:
     // Whether the current gesture began over the interface; read when a touch begins.
-    bool ClickedOnUI();
-    void RefreshMouseInput();
+    bool ClickedOnUI(const std::optional<engine::Touch>& pointer);
+    void RefreshMouseInput(const std::optional<engine::Touch>& pointer);
     void PerformRaycast(glm::vec2 screenPointPx) const;
 
     float m_Sensitivity = 1.0f;
