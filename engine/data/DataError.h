@@ -26,4 +26,12 @@ private:
     std::string m_Reason;
 };
 
+// "a, b, c": the names a message offers when a name was not one of them.
+template <class Names>
+std::string JoinNames(const Names& names) {
+    std::string joined;
+    for (const std::string& name : names) joined += (joined.empty() ? "" : ", ") + name;
+    return joined;
+}
+
 }  // namespace engine

@@ -33,12 +33,6 @@ private:
     RecordTarget m_Target{};
 };
 
-std::string Join(const std::set<std::string, std::less<>>& names) {
-    std::string joined;
-    for (const std::string& name : names) joined += (joined.empty() ? "" : ", ") + name;
-    return joined;
-}
-
 // Z first, then X, then Y, about the parent's axes.
 glm::quat FromEulerDegrees(const glm::vec3& degrees) {
     const glm::vec3 radians = glm::radians(degrees);
@@ -74,7 +68,7 @@ void JsonFieldReader::CheckEveryKeyRead() const {
     for (const auto& [key, value] : m_Json.items()) {
         if (m_Read.contains(key)) continue;
         const std::string known =
-            m_Asked.empty() ? "this type has no authored fields" : "known: " + Join(m_Asked);
+            m_Asked.empty() ? "this type has no authored fields" : "known: " + JoinNames(m_Asked);
         Fail(m_Path / key, "unknown field '" + key + "' (" + known + ")");
     }
 }

@@ -86,4 +86,13 @@ std::string ReadableTypeName(const std::type_info& type) {
     return name;
 }
 
+const nlohmann::json& SoleKey(const nlohmann::json& json, const std::string& key, const std::string& shape,
+                              const std::string& displayName) {
+    if (!json.is_object() || !json.contains(key)) throw DataError(displayName, JsonPath(), shape);
+    for (const auto& [other, value] : json.items()) {
+        if (other != key) throw DataError(displayName, JsonPath() / other, "unknown key '" + other + "'; " + shape);
+    }
+    return json[key];
+}
+
 }  // namespace engine

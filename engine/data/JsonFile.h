@@ -16,6 +16,11 @@ nlohmann::json ReadJsonFile(const std::filesystem::path& file, const std::string
 // The same for text already in memory (tests, tools).
 nlohmann::json ParseJsonText(const std::string& text, const std::string& displayName);
 
+// The value of `key` in a file that must be an object holding that key alone; otherwise a DataError
+// naming the file, the key at fault and `shape`, the file's expected form.
+const nlohmann::json& SoleKey(const nlohmann::json& json, const std::string& key, const std::string& shape,
+                              const std::string& displayName);
+
 // "an object", "an array", "a string"... for messages about what a value should have been.
 std::string DescribeJsonType(const nlohmann::json& value);
 

@@ -70,12 +70,6 @@ struct OverrideHeader {
 };
 
 
-std::string Join(const std::vector<std::string>& names) {
-    std::string joined;
-    for (const std::string& name : names) joined += (joined.empty() ? "" : ", ") + name;
-    return joined;
-}
-
 // Binds references by the file's ids, innermost scope first: a template instance's own ids come before
 // those of the file that places it. An id may be followed by a child path ("door/Handle").
 class IdBinder final : public ReferenceBinder {
@@ -253,7 +247,7 @@ void PrototypeBuilder::AddComponents(SceneObject& target, const nlohmann::json& 
         std::unique_ptr<Component> component = m_Templates.GetComponents().Create(type->get<std::string>());
         if (!component) {
             Fail(at / "type", "unknown component type '" + type->get<std::string>() +
-                                  "' (known: " + Join(m_Templates.GetComponents().GetTypeNames()) + ")");
+                                  "' (known: " + JoinNames(m_Templates.GetComponents().GetTypeNames()) + ")");
         }
         if (const auto enabled = entry.find("enabled"); enabled != entry.end()) {
             if (!enabled->is_boolean()) {

@@ -17,12 +17,6 @@ std::string DisplayName(const std::filesystem::path& root, std::string_view name
     return (root / (std::string(name) + ".json")).generic_string();
 }
 
-std::string Join(const std::vector<std::string>& names) {
-    std::string joined;
-    for (const std::string& name : names) joined += (joined.empty() ? "" : ", ") + name;
-    return joined;
-}
-
 // Pops the cycle guard however the read ends.
 class LoadingScope {
 public:
@@ -132,6 +126,8 @@ std::vector<const Record*> RecordLibrary::LoadFolder(std::string_view folder, co
 const Record& RecordLibrary::Load(const std::filesystem::path& root, std::string_view name,
                                   const DataSite& site) {
     const std::string displayName = DisplayName(root, name);
+    // A name read before needs no second look at the disk (only names that resolved are kept).
+    if (const auto known = m_RecordsByName.find(displayName); known != m_RecordsByName.end()) return *known->second;
     const DataSite from = site.file.empty() ? DataSite{displayName, ""} : site;
     const auto file = FindInsideRoot(root, name, ".json", from);
     if (!file) {
@@ -139,7 +135,10 @@ const Record& RecordLibrary::Load(const std::filesystem::path& root, std::string
                         "no record '" + std::string(name) + "' (" + displayName + ")");
     }
     const std::string key = file->string();
-    if (const auto cached = m_Records.find(key); cached != m_Records.end()) return *cached->second;
+    if (const auto cached = m_Records.find(key); cached != m_Records.end()) {
+        m_RecordsByName.emplace(displayName, cached->second.get());
+        return *cached->second;
+    }
     if (std::find(m_LoadingFiles.begin(), m_LoadingFiles.end(), key) != m_LoadingFiles.end()) {
         std::string chain;
         for (const std::string& loading : m_LoadingNames) chain += loading + " -> ";
@@ -147,7 +146,9 @@ const Record& RecordLibrary::Load(const std::filesystem::path& root, std::string
     }
     LoadingScope loading(m_LoadingFiles, m_LoadingNames, key, name);
     std::unique_ptr<Record> record = Read(*file, displayName, name);
-    return *m_Records.emplace(key, std::move(record)).first->second;
+    const Record& loaded = *m_Records.emplace(key, std::move(record)).first->second;
+    m_RecordsByName.emplace(displayName, &loaded);
+    return loaded;
 }
 
 std::unique_ptr<Record> RecordLibrary::Read(const std::filesystem::path& file, const std::string& displayName,
@@ -165,7 +166,7 @@ std::unique_ptr<Record> RecordLibrary::Read(const std::filesystem::path& file, c
     if (!record) {
         throw DataError(displayName, typePath,
                         "unknown record type '" + type->get<std::string>() +
-                            "' (known: " + Join(m_Registry.GetTypeNames()) + ")");
+                            "' (known: " + JoinNames(m_Registry.GetTypeNames()) + ")");
     }
     record->m_Path = name;
     std::optional<TemplateBinder> templates;

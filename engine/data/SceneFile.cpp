@@ -13,14 +13,7 @@ namespace engine {
 namespace {
 
 const nlohmann::json& ObjectsOf(const nlohmann::json& json, const std::string& displayName) {
-    const std::string shape = "a scene file holds {\"objects\": [...]}";
-    if (!json.is_object() || !json.contains("objects")) throw DataError(displayName, JsonPath(), shape);
-    for (const auto& [key, value] : json.items()) {
-        if (key != "objects") {
-            throw DataError(displayName, JsonPath() / key, "unknown key '" + key + "'; " + shape);
-        }
-    }
-    const nlohmann::json& objects = json["objects"];
+    const nlohmann::json& objects = SoleKey(json, "objects", "a scene file holds {\"objects\": [...]}", displayName);
     if (!objects.is_array()) {
         throw DataError(displayName, JsonPath() / "objects",
                         "expected an array, got " + DescribeJsonType(objects));

@@ -63,16 +63,11 @@ const TemplateLibrary::Entry& TemplateLibrary::Load(std::string_view name, const
 TemplateLibrary::Entry TemplateLibrary::Read(const std::filesystem::path& file,
                                              const std::string& displayName) {
     const nlohmann::json json = ReadJsonFile(file, displayName);
-    const std::string shape = "a template file holds one root object: {\"object\": {...}}";
-    if (!json.is_object() || !json.contains("object")) throw DataError(displayName, JsonPath(), shape);
-    for (const auto& [key, value] : json.items()) {
-        if (key != "object") {
-            throw DataError(displayName, JsonPath() / key, "unknown key '" + key + "'; " + shape);
-        }
-    }
+    const nlohmann::json& object =
+        SoleKey(json, "object", "a template file holds one root object: {\"object\": {...}}", displayName);
     PrototypeBuilder builder(displayName, PrototypeBuilder::FileKind::Template, *this);
     Entry entry;
-    entry.root = builder.BuildRoot(json["object"], JsonPath() / "object");
+    entry.root = builder.BuildRoot(object, JsonPath() / "object");
     builder.Finish();
     entry.ids = builder.TakeIds();
     return entry;
