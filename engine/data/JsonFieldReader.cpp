@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/SceneObject.h"
 #include "engine/data/DataError.h"
 #include "engine/data/JsonFile.h"
 #include "engine/data/Record.h"
@@ -236,6 +237,20 @@ void JsonFieldReader::ReadRecordReference(const nlohmann::json& value, const Jso
     if (!m_Context.records) Fail(path, "record references cannot be authored here");
     ref.SetRecord(
         &m_Context.records->Resolve(value.get<std::string>(), target, {m_Context.file, path.String()}));
+}
+
+const std::string* ReferenceBinder::TemplateNameOf(const nlohmann::json& value) {
+    if (!value.is_object() || value.size() != 1) return nullptr;
+    const auto name = value.find("template");
+    return name != value.end() && name->is_string() ? name->get_ptr<const std::string*>() : nullptr;
+}
+
+Object* ReferenceBinder::AcceptedPart(SceneObject& object, const RefTarget& target) {
+    if (target.accepts(&object)) return &object;
+    for (size_t i = 0; i < object.GetComponentCount(); ++i) {
+        if (target.accepts(&object.GetComponentAt(i))) return &object.GetComponentAt(i);
+    }
+    return nullptr;
 }
 
 }  // namespace engine

@@ -23,6 +23,7 @@ namespace engine {
 
 class RecordLibrary;
 class RecordRefBase;
+class SceneObject;
 struct RecordTarget;
 
 // Binds object references; the scene and template loader supplies one that knows the file's ids.
@@ -31,6 +32,12 @@ public:
     virtual ~ReferenceBinder() = default;
     virtual void Bind(RefBase& ref, const RefTarget& target, const nlohmann::json& value,
                       const JsonPath& path) = 0;
+
+    // The template a value names when it is written {"template": "templates/..."}, else nullptr.
+    static const std::string* TemplateNameOf(const nlohmann::json& value);
+    // What a reference to `object` binds: the object itself when the field takes objects, else its
+    // first component the field takes; nullptr when neither.
+    static Object* AcceptedPart(SceneObject& object, const RefTarget& target);
 };
 
 class JsonFieldReader final : public Reflector {

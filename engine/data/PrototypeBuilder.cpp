@@ -89,7 +89,7 @@ public:
         }
         SceneObject& object =
             value.is_string() ? FindById(value.get<std::string>(), path) : FindTemplate(value, path);
-        Object* bound = Accepted(object, target);
+        Object* bound = AcceptedPart(object, target);
         if (!bound) {
             const std::string what = value.is_string()
                                          ? "object '" + value.get<std::string>() + "'"
@@ -120,23 +120,12 @@ private:
     }
 
     SceneObject& FindTemplate(const nlohmann::json& value, const JsonPath& path) const {
-        const bool isTemplate = value.is_object() && value.size() == 1 && value.contains("template") &&
-                                value["template"].is_string();
-        if (!isTemplate) {
+        const std::string* name = TemplateNameOf(value);
+        if (!name) {
             Fail(path, "expected an object id, {\"template\": \"templates/...\"} or null, got " +
                            DescribeJsonType(value));
         }
-        const std::string name = value["template"].get<std::string>();
-        return *m_Templates.Load(name, {m_File, (path / "template").String()}).root;
-    }
-
-    // The object itself when the field takes objects, else its first component the field takes.
-    static Object* Accepted(SceneObject& object, const RefTarget& target) {
-        if (target.accepts(&object)) return &object;
-        for (size_t i = 0; i < object.GetComponentCount(); ++i) {
-            if (target.accepts(&object.GetComponentAt(i))) return &object.GetComponentAt(i);
-        }
-        return nullptr;
+        return *m_Templates.Load(*name, {m_File, (path / "template").String()}).root;
     }
 
     [[noreturn]] void Fail(const JsonPath& path, const std::string& reason) const {

@@ -51,30 +51,18 @@ public:
             ref.SetHandle({});
             return;
         }
-        const bool isTemplate = value.is_object() && value.size() == 1 && value.contains("template") &&
-                                value["template"].is_string();
-        if (!isTemplate) {
-            throw DataError(std::string(m_File), path, "references to scene objects cannot be authored here");
-        }
-        const std::string name = value["template"].get<std::string>();
-        SceneObject& prototype = *m_Templates.Load(name, {m_File, (path / "template").String()}).root;
-        Object* bound = Accepted(prototype, target);
+        const std::string* name = TemplateNameOf(value);
+        if (!name) throw DataError(std::string(m_File), path, "references to scene objects cannot be authored here");
+        SceneObject& prototype = *m_Templates.Load(*name, {m_File, (path / "template").String()}).root;
+        Object* bound = AcceptedPart(prototype, target);
         if (!bound) {
             throw DataError(std::string(m_File), path,
-                            "template '" + name + "' has no " + ReadableTypeName(*target.type));
+                            "template '" + *name + "' has no " + ReadableTypeName(*target.type));
         }
         ref.SetHandle(bound->GetHandle());
     }
 
 private:
-    // The template's root object when the field takes objects, else its first component the field takes.
-    static Object* Accepted(SceneObject& prototype, const RefTarget& target) {
-        if (target.accepts(&prototype)) return &prototype;
-        for (size_t i = 0; i < prototype.GetComponentCount(); ++i) {
-            if (target.accepts(&prototype.GetComponentAt(i))) return &prototype.GetComponentAt(i);
-        }
-        return nullptr;
-    }
 
     std::string_view m_File;
     TemplateLibrary& m_Templates;
