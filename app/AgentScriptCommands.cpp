@@ -30,7 +30,7 @@
 #include "app/GameBoot.h"
 #include "app/ScenarioRunner.h"
 #include "engine/core/SceneManager.h"
-#include "engine/data/RecordLibrary.h"
+#include "engine/data/DataLibraries.h"
 #include "engine/data/SceneFile.h"
 #include "engine/data/TemplateLibrary.h"
 #include "game/GameComponents.h"
@@ -50,21 +50,16 @@ struct SpawnedAgents {
     std::vector<engine::Ref<game::NodeAgent>> agents;
 };
 
-// What graph files are read with. It lives as long as the commands: the templates it read are what the
-// loaded generators and anchors copy.
-struct GraphLibraries {
-    explicit GraphLibraries(const std::filesystem::path& dataDir) {
-        game::RegisterGameComponents(components);
-        game::RegisterGameRecords(recordTypes);
-        records = std::make_unique<engine::RecordLibrary>(recordTypes, dataDir / "records", dataDir / "resources");
-        templates = std::make_unique<engine::TemplateLibrary>(dataDir, components, *records);
-    }
-
-    engine::ComponentRegistry components;
-    engine::RecordRegistry recordTypes;
-    std::unique_ptr<engine::RecordLibrary> records;
-    std::unique_ptr<engine::TemplateLibrary> templates;  // declared last: it goes first
-};
+// Graph files name the project's templates. When the game runs on the project's data, as the scenarios
+// do, the boot's libraries hold them already; on another data folder the commands read their own,
+// once, and keep them: the templates are what the loaded generators and anchors copy.
+engine::TemplateLibrary& GraphTemplates(std::unique_ptr<game::GameLibraries>& own, const std::filesystem::path& dataDir) {
+    std::error_code ignored;
+    engine::TemplateLibrary* boot = engine::DataLibraries::GetTemplates();
+    if (boot && std::filesystem::equivalent(dataDir, GameBoot::DefaultDataDir(), ignored)) return *boot;
+    if (!own) own = std::make_unique<game::GameLibraries>(GameBoot::DefaultDataDir());
+    return own->templates;
+}
 
 std::filesystem::path FindGraphFile(const std::string& name) {
     const std::filesystem::path path(name);
@@ -74,11 +69,10 @@ std::filesystem::path FindGraphFile(const std::string& name) {
     throw ScriptError("graph load: there is no file " + name);
 }
 
-void LoadGraph(std::unique_ptr<GraphLibraries>& libraries, const std::filesystem::path& file) {
-    if (!libraries) libraries = std::make_unique<GraphLibraries>(GameBoot::DefaultDataDir());
+void LoadGraph(engine::TemplateLibrary& templates, const std::filesystem::path& file) {
     engine::Scene& scene = engine::SceneManager::GetScene();
     // Read whole first: a bad file adds nothing.
-    engine::SceneFile::Read(file, *libraries->templates).PlaceIn(scene);
+    engine::SceneFile::Read(file, templates).PlaceIn(scene);
     game::AgentManager* registry = game::AgentManager::Instance();
     if (registry && !registry->m_ParkingZone) registry->m_ParkingZone = scene.FindFirst<game::ParkingZone>();
 }
@@ -162,14 +156,14 @@ std::string AskAgent(const SpawnedAgents& spawned, const Arguments& q) {
 
 void RegisterAgentCommands(ScriptCommands& commands) {
     auto spawned = std::make_shared<SpawnedAgents>();
-    auto libraries = std::make_shared<std::unique_ptr<GraphLibraries>>();
+    auto libraries = std::make_shared<std::unique_ptr<game::GameLibraries>>();
     // A launch starts a new scene: the numbering starts again.
     commands.onLaunch.Add([spawned] { spawned->agents.clear(); });
 
     commands.AddVerb("graph", [&commands, libraries](const Arguments& w) {
         if (w.size() != 3 || w[1] != "load") throw ScriptError("usage: graph load FILE");
         commands.NeedLaunch("graph load");
-        LoadGraph(*libraries, FindGraphFile(w[2]));
+        LoadGraph(GraphTemplates(*libraries, commands.dataDir), FindGraphFile(w[2]));
     });
     commands.AddVerb("agent", [&commands, spawned](const Arguments& w) {
         if (w.size() < 2 || w[1] != "spawn") throw ScriptError("usage: agent spawn NODE [SPEED]");

@@ -5,9 +5,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/data/DataError.h"
 #include "engine/data/DataLibraries.h"
-#include "engine/data/RecordLibrary.h"
 #include "engine/data/SceneFile.h"
-#include "engine/data/TemplateLibrary.h"
 #include "engine/store/SqliteStoreBackend.h"
 #include "game/GameComponents.h"
 #include "game/core/Localization.h"
@@ -23,25 +21,18 @@ constexpr int kSceneCount = 2;
 }  // namespace
 
 struct GameBoot::Data {
-    explicit Data(const std::filesystem::path& dataDir)
-        : recordLibrary(recordTypes, dataDir / "records", dataDir / "resources"),
-          templates(dataDir, components, recordLibrary) {}
+    explicit Data(const std::filesystem::path& dataDir) : libraries(dataDir) {}
 
-    engine::ComponentRegistry components;
-    engine::RecordRegistry recordTypes;
-    engine::RecordLibrary recordLibrary;
-    engine::TemplateLibrary templates;
+    game::GameLibraries libraries;
     std::vector<engine::SceneFile> scenes;
 };
 
 GameBoot::GameBoot(BootSettings settings)
     : m_Settings(std::move(settings)), m_Data(std::make_unique<Data>(m_Settings.dataDir)) {
-    game::RegisterGameComponents(m_Data->components);
-    game::RegisterGameRecords(m_Data->recordTypes);
     // Every scene is read and checked before anything runs: the game never starts half-loaded.
     for (int index = 0; index < kSceneCount; ++index) {
         const std::filesystem::path file = m_Settings.dataDir / "scenes" / (std::to_string(index) + ".json");
-        m_Data->scenes.push_back(engine::SceneFile::Read(file, m_Data->templates));
+        m_Data->scenes.push_back(engine::SceneFile::Read(file, m_Data->libraries.templates));
     }
     game::Localization::InstallPool(std::make_shared<const game::LocalizationPool>(
         game::LocalizationPool::Read(m_Settings.dataDir / c_LocalizationFileName)));
@@ -50,7 +41,7 @@ GameBoot::GameBoot(BootSettings settings)
     game::AnalyticsLog::SetFile(m_Settings.saveDir / c_AnalyticsFileName);
     // Last, once nothing can throw: the decor of the prestige level is loaded by folder at run time
     // (VisualManager), and the destructor takes the libraries back.
-    engine::DataLibraries::Install(&m_Data->recordLibrary, &m_Data->templates);
+    engine::DataLibraries::Install(&m_Data->libraries.records, &m_Data->libraries.templates);
 }
 
 GameBoot::~GameBoot() {

@@ -143,4 +143,10 @@ void RegisterGameRecords(engine::RecordRegistry& registry) {
     registry.Register<ScaleEffectData>();
 }
 
+GameLibraries::GameLibraries(const std::filesystem::path& dataDir)
+    : records(recordTypes, dataDir / "records", dataDir / "resources"), templates(dataDir, components, records) {
+    RegisterGameComponents(components);
+    RegisterGameRecords(recordTypes);
+}
+
 }  // namespace game

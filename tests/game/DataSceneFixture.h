@@ -23,10 +23,6 @@ namespace testsupport {
 
 class DataSceneFixture : public GameFixture {
 protected:
-    DataSceneFixture() {
-        game::RegisterGameComponents(m_Components);
-        game::RegisterGameRecords(m_RecordTypes);
-    }
     ~DataSceneFixture() override {
         std::error_code ignored;
         std::filesystem::remove_all(m_Root, ignored);
@@ -51,10 +47,8 @@ protected:
 
 private:
     std::filesystem::path m_Root = testsupport::MakeTempFolder("cinema-game-data");
-    engine::ComponentRegistry m_Components;
-    engine::RecordRegistry m_RecordTypes;
-    engine::RecordLibrary m_Records{m_RecordTypes, m_Root / "records"};
-    engine::TemplateLibrary m_Templates{m_Root, m_Components, m_Records};
+    game::GameLibraries m_Libraries{m_Root};
+    engine::TemplateLibrary& m_Templates = m_Libraries.templates;
 };
 
 }  // namespace testsupport

@@ -30,10 +30,6 @@ using game::VisualManager;
 
 class VisualAuthoredSetsTest : public testsupport::GameFixture {
 protected:
-    VisualAuthoredSetsTest() {
-        game::RegisterGameComponents(m_Components);
-        game::RegisterGameRecords(m_RecordTypes);
-    }
     void SetUp() override {
         GameFixture::SetUp();
         engine::DataLibraries::Install(&m_Records, &m_Templates);
@@ -61,10 +57,9 @@ protected:
     }
 
     static inline const std::filesystem::path kData = CINEMA_DATA_DIR;
-    engine::ComponentRegistry m_Components;
-    engine::RecordRegistry m_RecordTypes;
-    engine::RecordLibrary m_Records{m_RecordTypes, kData / "records", kData / "resources"};
-    engine::TemplateLibrary m_Templates{kData, m_Components, m_Records};
+    game::GameLibraries m_Libraries{kData};
+    engine::RecordLibrary& m_Records = m_Libraries.records;
+    engine::TemplateLibrary& m_Templates = m_Libraries.templates;
 };
 
 // The zones that exist at a prestige level, by decor key, with the zone record of each: one parking,

@@ -26,10 +26,6 @@ namespace testsupport {
 
 class VisualFixture : public GameFixture {
 protected:
-    VisualFixture() {
-        game::RegisterGameComponents(m_Components);
-        game::RegisterGameRecords(m_RecordTypes);
-    }
     ~VisualFixture() override {
         std::error_code ignored;
         std::filesystem::remove_all(m_Root, ignored);
@@ -122,10 +118,9 @@ protected:
 
 private:
     std::filesystem::path m_Root = testsupport::MakeTempFolder("cinema-decor-data");
-    engine::ComponentRegistry m_Components;
-    engine::RecordRegistry m_RecordTypes;
-    engine::RecordLibrary m_Records{m_RecordTypes, m_Root / "records", m_Root / "resources"};
-    engine::TemplateLibrary m_Templates{m_Root, m_Components, m_Records};
+    game::GameLibraries m_Libraries{m_Root};
+    engine::RecordLibrary& m_Records = m_Libraries.records;
+    engine::TemplateLibrary& m_Templates = m_Libraries.templates;
 };
 
 }  // namespace testsupport

@@ -20,16 +20,11 @@ class AuthoredPrestigeTest : public testsupport::GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        game::RegisterGameComponents(m_Components);
-        game::RegisterGameRecords(m_RecordTypes);
         engine::LoadSceneFile(std::filesystem::path(CINEMA_DATA_DIR) / "scenes" / "1.json", GetScene(),
-                              m_Templates);
+                              m_Libraries.templates);
     }
 
-    engine::ComponentRegistry m_Components;
-    engine::RecordRegistry m_RecordTypes;
-    engine::RecordLibrary m_Records{m_RecordTypes, std::filesystem::path(CINEMA_DATA_DIR) / "records"};
-    engine::TemplateLibrary m_Templates{CINEMA_DATA_DIR, m_Components, m_Records};
+    game::GameLibraries m_Libraries{CINEMA_DATA_DIR};
 };
 
 TEST_F(AuthoredPrestigeTest, EveryLevelTheSaveAllowsHasARecordWithItsTitleKey) {
