@@ -258,31 +258,26 @@ void Scene::RunFrame() {
 
 // --- Application notices ---
 
-void Scene::BroadcastPause(bool isInBackground) {
+// Components created by a notice's handler hear the next notice, not this one.
+template <class Notice>
+void Scene::Broadcast(Notice notice) {
     const size_t count = m_Components.size();
     for (size_t i = 0; i < count; ++i) {
-        if (Component* component = m_Components[i]; component && component->m_DidAwake && component->IsActiveAndEnabled()) {
-            component->OnApplicationPause(isInBackground);
-        }
+        if (Component* component = m_Components[i]; component && component->m_DidAwake && component->IsActiveAndEnabled())
+            notice(*component);
     }
+}
+
+void Scene::BroadcastPause(bool isInBackground) {
+    Broadcast([isInBackground](Component& component) { component.OnApplicationPause(isInBackground); });
 }
 
 void Scene::BroadcastFocus(bool hasFocus) {
-    const size_t count = m_Components.size();
-    for (size_t i = 0; i < count; ++i) {
-        if (Component* component = m_Components[i]; component && component->m_DidAwake && component->IsActiveAndEnabled()) {
-            component->OnApplicationFocus(hasFocus);
-        }
-    }
+    Broadcast([hasFocus](Component& component) { component.OnApplicationFocus(hasFocus); });
 }
 
 void Scene::BroadcastQuit() {
-    const size_t count = m_Components.size();
-    for (size_t i = 0; i < count; ++i) {
-        if (Component* component = m_Components[i]; component && component->m_DidAwake && component->IsActiveAndEnabled()) {
-            component->OnApplicationQuit();
-        }
-    }
+    Broadcast([](Component& component) { component.OnApplicationQuit(); });
 }
 
 }  // namespace engine

@@ -100,6 +100,9 @@ public:
     void BroadcastQuit();
 
 private:
+    template <class Notice>
+    void Broadcast(Notice notice);
+
     friend class SceneObject;
     friend class Component;
     struct CopyContext;

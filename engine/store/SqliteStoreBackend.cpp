@@ -41,6 +41,8 @@ constexpr const char* kCreateSchema =
     ") WITHOUT ROWID;"
     "PRAGMA user_version = 1;"
     "COMMIT;";
+// The schema above writes its version as a literal; it must be the one the reader expects.
+static_assert(kSchemaVersion == 1, "kCreateSchema's user_version and kSchemaVersion go together");
 
 // SQLite keeps these next to a database; a save moved aside takes them along, with the same suffixes
 // so that the moved copy still opens with its unmerged changes.

@@ -80,9 +80,7 @@ void Zone::Init(int zoneId) {
         }
     }
     if (IsUnlock()) {
-        for (const auto& track : m_Upgrades) {
-            if (track->IsLeveled()) InitVisualLevels(track->GetStepLevel());
-        }
+        ShowSavedDecor();
         RetrieveSave();
     }
     if (engine::SceneObject* highlight = m_HighlightZone.Get()) highlight->SetActive(false);
@@ -103,6 +101,10 @@ void Zone::Unlock() {
     save->Unlock(GetSaveKey());
     OnUnlock();
     RetrieveSave();
+    ShowSavedDecor();
+}
+
+void Zone::ShowSavedDecor() {
     for (const auto& track : m_Upgrades) {
         if (track->IsLeveled()) InitVisualLevels(track->GetStepLevel());
     }

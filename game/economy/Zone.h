@@ -121,6 +121,8 @@ private:
     engine::SceneObject& GetVisualLevelContainer();
     // Removes the decor copies of an earlier InitVisualLevels that are still in the scene.
     void RemoveVisualLevelInstances();
+    // The decor of every track's saved step, for a zone that is open.
+    void ShowSavedDecor();
 
     // Tracks in record order; owned here, as their events call back into the zone.
     std::vector<std::unique_ptr<game::Upgrade>> m_Upgrades;
