@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/Rotations.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/DataError.h"
 #include "engine/data/JsonFile.h"
@@ -33,13 +34,6 @@ private:
     RecordRefBase* m_Ref = nullptr;
     RecordTarget m_Target{};
 };
-
-// Z first, then X, then Y, about the parent's axes.
-glm::quat FromEulerDegrees(const glm::vec3& degrees) {
-    const glm::vec3 radians = glm::radians(degrees);
-    return glm::angleAxis(radians.y, glm::vec3(0, 1, 0)) * glm::angleAxis(radians.x, glm::vec3(1, 0, 0)) *
-           glm::angleAxis(radians.z, glm::vec3(0, 0, 1));
-}
 
 }  // namespace
 

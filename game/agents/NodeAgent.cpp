@@ -7,6 +7,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Random.h"
+#include "engine/core/Rotations.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -35,12 +36,6 @@ std::optional<glm::quat> LookRotation(const glm::vec3& direction) {
     const glm::vec3 right = glm::cross(kWorldUp, direction);
     if (glm::dot(right, right) < 1e-12f) return std::nullopt;
     return glm::quatLookAtLH(direction, kWorldUp);
-}
-
-// Normalised linear interpolation along the shorter arc.
-glm::quat Nlerp(const glm::quat& from, glm::quat to, float t) {
-    if (glm::dot(from, to) < 0.0f) to = -to;
-    return glm::normalize(from * (1.0f - t) + to * t);
 }
 
 bool PathSearch(const Node& root, const Node& current, const Node& to, std::vector<Node*>& path) {
@@ -161,7 +156,7 @@ void NodeAgent::SnapAfterReach(float deltaTime) {
     engine::SceneObject& object = GetSceneObject();
     const glm::vec3 position = object.GetPosition();
     object.SetPosition(position + (node->GetPosition() - position) * t);
-    object.SetRotation(Nlerp(object.GetRotation(), node->GetRotation(), t));
+    object.SetRotation(engine::Nlerp(object.GetRotation(), node->GetRotation(), t));
 }
 
 // The position is rebuilt from the segment's start along the smoothed heading, so an agent turning onto

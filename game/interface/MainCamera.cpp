@@ -2,12 +2,9 @@
 
 #include <algorithm>
 
-#define GLM_ENABLE_EXPERIMENTAL
-#include <glm/common.hpp>
 #include <glm/gtc/quaternion.hpp>
-#include <glm/gtx/euler_angles.hpp>
-#include <glm/trigonometric.hpp>
 
+#include "engine/core/Rotations.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "game/economy/ZoneManager.h"
@@ -17,26 +14,8 @@ namespace game {
 
 namespace {
 
-// Euler degrees as scene files write them: about Z, then X, then Y.
-glm::quat FromEulerDegrees(const glm::vec3& degrees) {
-    const glm::vec3 radians = glm::radians(degrees);
-    return glm::quat_cast(glm::eulerAngleYXZ(radians.y, radians.x, radians.z));
-}
-
-glm::vec3 ToEulerDegrees(const glm::quat& rotation) {
-    float yaw = 0.0f, pitch = 0.0f, roll = 0.0f;
-    glm::extractEulerAngleYXZ(glm::mat4_cast(rotation), yaw, pitch, roll);
-    return glm::degrees(glm::vec3(pitch, yaw, roll));
-}
-
 // Safe with an inverted range (no zone groups, a mis-authored bound): the minimum wins.
 float Clamp(float value, float minimum, float maximum) { return std::max(minimum, std::min(value, maximum)); }
-
-// Normalised linear interpolation along the shorter arc.
-glm::quat Nlerp(const glm::quat& from, glm::quat to, float t) {
-    if (glm::dot(from, to) < 0.0f) to = -to;
-    return glm::normalize(glm::lerp(from, to, t));
-}
 
 float Step(float rate) { return std::clamp(engine::Time::UnscaledDeltaTime() * rate, 0.0f, 1.0f); }
 
@@ -53,7 +32,7 @@ void MainCamera::Init() {
         }
     }
     m_TargetPosition = glm::vec3(0.0f);
-    m_BaseRotation = m_TargetRotation = ToEulerDegrees(GetSceneObject().GetRotation());
+    m_BaseRotation = m_TargetRotation = engine::ToEulerDegrees(GetSceneObject().GetRotation());
     RefreshBounds();
     OnMove(glm::vec3(0.0f));
     m_Focus = false;
@@ -80,7 +59,7 @@ void MainCamera::FixCamera(engine::SceneObject* hardFocusPoint) {
     const glm::vec3 point = hardFocusPoint->GetPosition();
     m_Focus = true;
     m_LastPosition = {0.0f, point.y, point.z};
-    m_TargetRotation = ToEulerDegrees(hardFocusPoint->GetRotation());
+    m_TargetRotation = engine::ToEulerDegrees(hardFocusPoint->GetRotation());
     m_TargetPosition = point;
 }
 
@@ -153,7 +132,7 @@ void MainCamera::UpdateMove(float posLerp, float rotLerp, bool applyOffset) {
     engine::SceneObject& object = GetSceneObject();
     m_NextPosition = glm::mix(object.GetPosition(), aim, Step(posLerp));
     object.SetPosition(m_NextPosition);
-    object.SetRotation(Nlerp(object.GetRotation(), FromEulerDegrees(m_TargetRotation), Step(rotLerp)));
+    object.SetRotation(engine::Nlerp(object.GetRotation(), engine::FromEulerDegrees(m_TargetRotation), Step(rotLerp)));
 }
 
 }  // namespace game
