@@ -53,7 +53,8 @@ struct SpawnedAgents {
 // Graph files name the project's templates. When the game runs on the project's data, as the scenarios
 // do, the boot's libraries hold them already; on another data folder the commands read their own,
 // once, and keep them: the templates are what the loaded generators and anchors copy.
-engine::TemplateLibrary& GraphTemplates(std::unique_ptr<game::GameLibraries>& own, const std::filesystem::path& dataDir) {
+engine::TemplateLibrary& GraphTemplates(std::unique_ptr<game::GameLibraries>& own,
+                                        const std::filesystem::path& dataDir) {
     std::error_code ignored;
     engine::TemplateLibrary* boot = engine::DataLibraries::GetTemplates();
     if (boot && std::filesystem::equivalent(dataDir, GameBoot::DefaultDataDir(), ignored)) return *boot;
@@ -114,7 +115,9 @@ int CountLiveAgents(bool (*isCounted)(const engine::SceneObject&)) {
     return count;
 }
 
-bool IsCar(const engine::SceneObject& object) { return object.GetTag() == "Car"; }
+bool IsCar(const engine::SceneObject& object) {
+    return object.GetTag() == "Car";
+}
 
 void SpawnAgent(SpawnedAgents& spawned, const Arguments& w) {
     if (w.size() != 3 && w.size() != 4) throw ScriptError("usage: agent spawn NODE [SPEED]");
@@ -130,14 +133,19 @@ void SpawnAgent(SpawnedAgents& spawned, const Arguments& w) {
 
 const char* StatusName(game::NodeAgent::Status status) {
     switch (status) {
-        case game::NodeAgent::Status::WALKING: return "WALKING";
-        case game::NodeAgent::Status::PAUSED: return "PAUSED";
-        case game::NodeAgent::Status::BLOCKED: return "BLOCKED";
+        case game::NodeAgent::Status::WALKING:
+            return "WALKING";
+        case game::NodeAgent::Status::PAUSED:
+            return "PAUSED";
+        case game::NodeAgent::Status::BLOCKED:
+            return "BLOCKED";
     }
     return "unknown";
 }
 
-std::string NodeName(const game::Node* node) { return node ? node->GetSceneObject().GetName() : "none"; }
+std::string NodeName(const game::Node* node) {
+    return node ? node->GetSceneObject().GetName() : "none";
+}
 
 std::string AskAgent(const SpawnedAgents& spawned, const Arguments& q) {
     NeedArguments(q, 2, "agent N status|node|target");

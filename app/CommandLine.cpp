@@ -1,6 +1,5 @@
 #include "app/CommandLine.h"
 
-
 #include "engine/core/DeviceInfo.h"
 
 namespace app {
@@ -19,8 +18,7 @@ int64_t ParseCount(const std::string& text, std::string_view option) {
 
 std::string ParseLanguage(const std::string& text, std::string_view option) {
     if (!engine::DeviceInfo::IsLocaleTag(text)) {
-        throw UsageError(std::string(option) + " needs a language code such as FR or ZH-TW, not '" + text +
-                         "'");
+        throw UsageError(std::string(option) + " needs a language code such as FR or ZH-TW, not '" + text + "'");
     }
     return text;
 }
@@ -66,8 +64,7 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
     if (line.screenshot && (!line.command.empty() || line.frames < 1)) {
         throw UsageError("--screenshot needs --frames N of 1 or more and no command");
     }
-    if (!line.command.empty() && line.command != "script" && line.command != "format" &&
-        line.command != "curve") {
+    if (!line.command.empty() && line.command != "script" && line.command != "format" && line.command != "curve") {
         throw UsageError("unknown command " + line.command);
     }
     return line;

@@ -18,13 +18,13 @@ public:
 };
 
 struct CommandLine {
-    std::optional<std::string> saveDir;  // --save DIR
-    std::optional<std::string> dataDir;  // --data DIR
-    int64_t frames = -1;                 // --frames N: the window loop runs N frames, then quits
-    std::optional<std::string> language; // --lang CODE: play as on a device set to that language
-    std::optional<std::string> screenshot; // --screenshot FILE.png: the last frame drawn, as a PNG
-    std::string command;                 // empty: the window; "script", "format"
-    std::vector<std::string> arguments;  // after the command
+    std::optional<std::string> saveDir;     // --save DIR
+    std::optional<std::string> dataDir;     // --data DIR
+    int64_t frames = -1;                    // --frames N: the window loop runs N frames, then quits
+    std::optional<std::string> language;    // --lang CODE: play as on a device set to that language
+    std::optional<std::string> screenshot;  // --screenshot FILE.png: the last frame drawn, as a PNG
+    std::string command;                    // empty: the window; "script", "format"
+    std::vector<std::string> arguments;     // after the command
 
     static CommandLine Parse(int argc, const char* const* argv);
     static const char* Usage();

@@ -17,9 +17,12 @@ std::string StoreValueText(std::string_view key) {
     const std::optional<engine::StoreKind> kind = store.KindOf(key);
     if (!kind) return "absent";
     switch (*kind) {
-        case engine::StoreKind::Int: return std::to_string(store.GetInt(key));
-        case engine::StoreKind::Float: return engine::Culture::FormatGeneral(store.GetFloat(key));
-        case engine::StoreKind::String: return store.GetString(key);
+        case engine::StoreKind::Int:
+            return std::to_string(store.GetInt(key));
+        case engine::StoreKind::Float:
+            return engine::Culture::FormatGeneral(store.GetFloat(key));
+        case engine::StoreKind::String:
+            return store.GetString(key);
     }
     return "absent";
 }

@@ -30,8 +30,7 @@ CurveToolOptions CurveToolOptions::Parse(const std::vector<std::string>& argumen
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         if (argument == "--from" || argument == "--to") {
-            if (i + 1 >= arguments.size())
-                throw UsageError(argument + " needs a level");
+            if (i + 1 >= arguments.size()) throw UsageError(argument + " needs a level");
             (argument == "--from" ? options.from : options.to) = ParseLevel(arguments[++i], argument);
         } else if (argument.starts_with("--")) {
             throw UsageError("unknown curve option " + argument);
@@ -42,11 +41,9 @@ CurveToolOptions CurveToolOptions::Parse(const std::vector<std::string>& argumen
             hasFile = true;
         }
     }
-    if (!hasFile)
-        throw UsageError("curve needs a FILE: a curve record");
+    if (!hasFile) throw UsageError("curve needs a FILE: a curve record");
     if (options.from > options.to) {
-        throw UsageError("--from " + std::to_string(options.from) + " is above --to " +
-                         std::to_string(options.to));
+        throw UsageError("--from " + std::to_string(options.from) + " is above --to " + std::to_string(options.to));
     }
     return options;
 }
@@ -57,10 +54,11 @@ void PrintCurveTable(const game::CurveData& curve, int from, int to, std::ostrea
     for (int64_t wide = from; wide <= to; ++wide) {
         const int level = static_cast<int>(wide);
         const auto [low, high] = curve.GetLimitLevels(level);
-        out << level << '\t' << engine::Culture::FormatShortest(curve.GetValue(level)) << '\t' << low << '\t' << high << '\t';
+        out << level << '\t' << engine::Culture::FormatShortest(curve.GetValue(level)) << '\t' << low << '\t' << high
+            << '\t';
         if (curve.HasSteps()) {
-            out << engine::Culture::FormatShortest(curve.GetCurrentBonus(level)) << '\t' << curve.GetCurrentStepLevel(level)
-                << '\t' << (curve.IsNewStep(level) ? 1 : 0) << '\n';
+            out << engine::Culture::FormatShortest(curve.GetCurrentBonus(level)) << '\t'
+                << curve.GetCurrentStepLevel(level) << '\t' << (curve.IsNewStep(level) ? 1 : 0) << '\n';
         } else {
             out << "-\t-\t-\n";
         }
@@ -71,10 +69,8 @@ int RunCurveTool(const std::vector<std::string>& arguments, std::ostream& out, s
     const CurveToolOptions options = CurveToolOptions::Parse(arguments);
     const std::filesystem::path file(options.file);
     try {
-        if (file.extension() != ".json")
-            throw engine::DataError(options.file, "", "a curve record is a .json file");
-        if (!std::filesystem::is_regular_file(file))
-            throw engine::DataError(options.file, "", "no such file");
+        if (file.extension() != ".json") throw engine::DataError(options.file, "", "a curve record is a .json file");
+        if (!std::filesystem::is_regular_file(file)) throw engine::DataError(options.file, "", "no such file");
         engine::RecordRegistry recordTypes;
         game::RegisterGameRecords(recordTypes);
         // The library reads records by name under a root; the file's own folder is that root.

@@ -87,6 +87,8 @@ std::filesystem::path GameBoot::DefaultSaveDir() {
     return std::filesystem::path(home && *home ? home : ".") / ".local" / "share" / "cinema";
 }
 
-std::filesystem::path GameBoot::DefaultDataDir() { return CINEMA_DATA_DIR; }
+std::filesystem::path GameBoot::DefaultDataDir() {
+    return CINEMA_DATA_DIR;
+}
 
 }  // namespace app

@@ -58,9 +58,9 @@ int RunScript(const app::CommandLine& line, const std::filesystem::path& dataDir
 }
 
 int RunWindow(const app::CommandLine& line, const std::filesystem::path& dataDir) {
-    const std::filesystem::path saveDir = line.saveDir ? std::filesystem::path(*line.saveDir) : app::GameBoot::DefaultSaveDir();
-    engine::DeviceInfo::SetLocale(line.language ? *line.language
-                                                : engine::platform::ReadSystemLocale());
+    const std::filesystem::path saveDir =
+        line.saveDir ? std::filesystem::path(*line.saveDir) : app::GameBoot::DefaultSaveDir();
+    engine::DeviceInfo::SetLocale(line.language ? *line.language : engine::platform::ReadSystemLocale());
     app::GameBoot boot({dataDir, saveDir});
     engine::platform::WindowOptions options;
     options.maxFrames = line.frames;
@@ -80,7 +80,8 @@ int RunWindow(const app::CommandLine& line, const std::filesystem::path& dataDir
 int main(int argc, char** argv) {
     try {
         const app::CommandLine line = app::CommandLine::Parse(argc, argv);
-        const std::filesystem::path dataDir = line.dataDir ? std::filesystem::path(*line.dataDir) : app::GameBoot::DefaultDataDir();
+        const std::filesystem::path dataDir =
+            line.dataDir ? std::filesystem::path(*line.dataDir) : app::GameBoot::DefaultDataDir();
         if (line.command == "format") {
             return app::RunFormatTool(line.arguments[0], std::cout, std::cerr);
         }

@@ -30,11 +30,9 @@ private:
 };
 
 game::Localization& RunningLocalization(const ScriptCommands& commands, const char* query) {
-    if (!commands.isLaunched())
-        throw ScriptError(std::string(query) + ": the game is not launched yet");
+    if (!commands.isLaunched()) throw ScriptError(std::string(query) + ": the game is not launched yet");
     game::Localization* localization = game::Localization::instance();
-    if (!localization)
-        throw ScriptError(std::string(query) + ": the launched scenes hold no Localization");
+    if (!localization) throw ScriptError(std::string(query) + ": the launched scenes hold no Localization");
     return *localization;
 }
 
@@ -45,8 +43,7 @@ void RegisterFormatCommands(ScriptCommands& commands) {
     auto restorer = std::make_shared<DeviceLanguageRestorer>();
     commands.AddVerb("lang", [&commands, restorer](const ScriptCommands::Arguments& w) {
         NeedArguments(w, 1, "lang CODE");
-        if (commands.isLaunched())
-            throw ScriptError("lang: the language is chosen at launch; give it before launch");
+        if (commands.isLaunched()) throw ScriptError("lang: the language is chosen at launch; give it before launch");
         if (!engine::DeviceInfo::IsLocaleTag(w[1])) {
             throw ScriptError("lang needs a language code such as FR or ZH-TW, not '" + w[1] + "'");
         }

@@ -59,7 +59,8 @@ std::string DescribeCamera(const Arguments& q) {
     const game::MainCamera* camera = game::MainCamera::Instance();
     if (!camera) throw ScriptError("camera: the scene has no MainCamera");
     const glm::vec3 position = camera->GetSceneObject().GetPosition();
-    if (q.size() == 1) return Fixed(position.x) + " " + Fixed(position.y) + " " + Fixed(position.z) + " " + CameraMode(*camera);
+    if (q.size() == 1)
+        return Fixed(position.x) + " " + Fixed(position.y) + " " + Fixed(position.z) + " " + CameraMode(*camera);
     if (q.size() != 2) throw ScriptError("usage: camera [x|y|z|mode]");
     if (q[1] == "x") return Fixed(position.x);
     if (q[1] == "y") return Fixed(position.y);

@@ -53,8 +53,7 @@ bool Compare(const std::string& actual, const std::string& op, const std::string
 
 // --- Set-up ---
 
-ScenarioRunner::ScenarioRunner(BootSettings settings, std::ostream& out)
-    : m_Out(out) {
+ScenarioRunner::ScenarioRunner(BootSettings settings, std::ostream& out) : m_Out(out) {
     engine::Log::SetEcho(false);
     m_Clock = std::make_shared<engine::ManualLocalClock>(*engine::DateTime::Parse(c_StartDate));
     engine::Time::Reset();

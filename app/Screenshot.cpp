@@ -30,8 +30,8 @@ ScreenshotWritten DrawSceneInWindow(engine::platform::WindowOptions& options, st
     auto written = std::make_shared<bool>(false);
     auto state = std::make_shared<State>();
     const int64_t lastFrame = options.maxFrames;
-    options.draw = [state, written, lastFrame, file = std::move(screenshotFile),
-                    folder = std::move(dataFolder)](int widthPx, int heightPx) {
+    options.draw = [state, written, lastFrame, file = std::move(screenshotFile), folder = std::move(dataFolder)](
+                       int widthPx, int heightPx) {
         if (!state->renderer && !state->isBroken) {
             state->renderer = engine::platform::Renderer::Create(folder);
             state->isBroken = !state->renderer;

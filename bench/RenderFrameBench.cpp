@@ -82,7 +82,8 @@ public:
             headRenderer.SetPrimitive(engine::MeshRenderer::Primitive::Sphere);
             headRenderer.SetSharedMaterials({m_Skin.get()});
             const auto i = static_cast<float>(m_People.size());
-            m_People.push_back({&body, i * 0.37f, 2.0f + std::fmod(i * 0.61f, 14.0f), 0.2f + std::fmod(i * 0.13f, 0.5f)});
+            m_People.push_back(
+                {&body, i * 0.37f, 2.0f + std::fmod(i * 0.61f, 14.0f), 0.2f + std::fmod(i * 0.13f, 0.5f)});
         }
         scene.FlushDestroyed();
     }
@@ -90,7 +91,8 @@ public:
     void Frame() {
         for (Person& person : m_People) {
             person.angle += person.speed * kStep;
-            person.body->SetLocalPosition({person.radius * std::cos(person.angle), 0.8f, 2.0f + person.radius * std::sin(person.angle)});
+            person.body->SetLocalPosition(
+                {person.radius * std::cos(person.angle), 0.8f, 2.0f + person.radius * std::sin(person.angle)});
         }
         RunFrame();
         m_Context->Bind(kWidth, kHeight);

@@ -27,8 +27,8 @@ float AnimationCurve::Evaluate(float time) const {
     if (time >= m_Keys.back().time) return m_Keys.back().value;
 
     // The first key after `time`; the segment starts at the key before it.
-    const auto next = std::upper_bound(m_Keys.begin(), m_Keys.end(), time,
-                                       [](float t, const Keyframe& key) { return t < key.time; });
+    const auto next =
+        std::upper_bound(m_Keys.begin(), m_Keys.end(), time, [](float t, const Keyframe& key) { return t < key.time; });
     const Keyframe& a = *(next - 1);
     const Keyframe& b = *next;
     const float span = b.time - a.time;

@@ -41,11 +41,21 @@ void Application::Quit() {
     state.onAfterQuit.Raise();
 }
 
-bool Application::IsInBackground() { return State().isInBackground; }
-bool Application::HasFocus() { return State().hasFocus; }
-bool Application::IsQuitting() { return State().isQuitting; }
-Event<bool>& Application::OnAfterBackground() { return State().onAfterBackground; }
-Event<>& Application::OnAfterQuit() { return State().onAfterQuit; }
+bool Application::IsInBackground() {
+    return State().isInBackground;
+}
+bool Application::HasFocus() {
+    return State().hasFocus;
+}
+bool Application::IsQuitting() {
+    return State().isQuitting;
+}
+Event<bool>& Application::OnAfterBackground() {
+    return State().onAfterBackground;
+}
+Event<>& Application::OnAfterQuit() {
+    return State().onAfterQuit;
+}
 
 void Application::Reset() {
     ApplicationState& state = State();

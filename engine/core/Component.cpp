@@ -8,7 +8,9 @@
 
 namespace engine {
 
-Scene* Component::GetScene() const { return m_Owner ? m_Owner->GetScene() : nullptr; }
+Scene* Component::GetScene() const {
+    return m_Owner ? m_Owner->GetScene() : nullptr;
+}
 
 void Component::SetEnabled(bool isEnabled) {
     if (m_IsEnabled == isEnabled) return;

@@ -15,12 +15,14 @@
 #include "engine/core/Reflect.h"
 #include "engine/core/Routine.h"
 
-#define ENGINE_COMPONENT(Type)                                                              \
-public:                                                                                     \
-    static constexpr std::string_view kTypeName = #Type;                                   \
-    std::string_view TypeName() const override { return kTypeName; }                        \
-    std::unique_ptr<::engine::Component> Clone() const override {                           \
-        return std::make_unique<Type>(*this);                                               \
+#define ENGINE_COMPONENT(Type)                                    \
+public:                                                           \
+    static constexpr std::string_view kTypeName = #Type;          \
+    std::string_view TypeName() const override {                  \
+        return kTypeName;                                         \
+    }                                                             \
+    std::unique_ptr<::engine::Component> Clone() const override { \
+        return std::make_unique<Type>(*this);                     \
     }
 
 namespace engine {

@@ -1,9 +1,9 @@
 #include "engine/core/Culture.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <cctype>
 #include <cstdlib>
 
 namespace engine {
@@ -50,9 +50,13 @@ bool IsPlainNumber(std::string_view text) {
 
 }  // namespace
 
-std::string Culture::FormatGeneral(double value) { return Format(value, 15); }
+std::string Culture::FormatGeneral(double value) {
+    return Format(value, 15);
+}
 
-std::string Culture::FormatGeneral(float value) { return Format(static_cast<double>(value), 7); }
+std::string Culture::FormatGeneral(float value) {
+    return Format(static_cast<double>(value), 7);
+}
 
 namespace {
 
@@ -65,9 +69,13 @@ std::string Shortest(Number number) {
 
 }  // namespace
 
-std::string Culture::FormatShortest(double value) { return Shortest(value); }
+std::string Culture::FormatShortest(double value) {
+    return Shortest(value);
+}
 
-std::string Culture::FormatShortest(float value) { return Shortest(value); }
+std::string Culture::FormatShortest(float value) {
+    return Shortest(value);
+}
 
 std::optional<double> Culture::ParseDouble(std::string_view text) {
     const std::string trimmed(Trim(text));

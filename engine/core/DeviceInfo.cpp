@@ -31,28 +31,22 @@ std::vector<std::string> Subtags(std::string_view tag) {
 }
 
 bool IsAlnum(std::string_view text) {
-    return std::all_of(text.begin(), text.end(),
-                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+    return std::all_of(text.begin(), text.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
 }
 
 bool IsAlpha(std::string_view text) {
-    return std::all_of(text.begin(), text.end(),
-                       [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+    return std::all_of(text.begin(), text.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
 }
 
 // Simplified or traditional script, from an explicit script subtag first, else from the region.
 SystemLanguage ChineseOf(const std::vector<std::string>& subtags) {
     for (size_t i = 1; i < subtags.size(); ++i) {
-        if (subtags[i] == "hans")
-            return SystemLanguage::ChineseSimplified;
-        if (subtags[i] == "hant")
-            return SystemLanguage::ChineseTraditional;
+        if (subtags[i] == "hans") return SystemLanguage::ChineseSimplified;
+        if (subtags[i] == "hant") return SystemLanguage::ChineseTraditional;
     }
     for (size_t i = 1; i < subtags.size(); ++i) {
-        if (subtags[i] == "cn" || subtags[i] == "sg" || subtags[i] == "my")
-            return SystemLanguage::ChineseSimplified;
-        if (subtags[i] == "tw" || subtags[i] == "hk" || subtags[i] == "mo")
-            return SystemLanguage::ChineseTraditional;
+        if (subtags[i] == "cn" || subtags[i] == "sg" || subtags[i] == "my") return SystemLanguage::ChineseSimplified;
+        if (subtags[i] == "tw" || subtags[i] == "hk" || subtags[i] == "mo") return SystemLanguage::ChineseTraditional;
     }
     return SystemLanguage::Chinese;
 }
@@ -64,21 +58,16 @@ struct LanguageCode {
 
 // ISO 639-1 codes, with the retired ones some systems still report ("iw", "in").
 constexpr LanguageCode kLanguages[] = {
-    {"ar", SystemLanguage::Arabic},     {"cs", SystemLanguage::Czech},
-    {"da", SystemLanguage::Danish},     {"nl", SystemLanguage::Dutch},
-    {"en", SystemLanguage::English},    {"fi", SystemLanguage::Finnish},
-    {"fr", SystemLanguage::French},     {"de", SystemLanguage::German},
-    {"el", SystemLanguage::Greek},      {"he", SystemLanguage::Hebrew},
-    {"iw", SystemLanguage::Hebrew},     {"hi", SystemLanguage::Hindi},
-    {"hu", SystemLanguage::Hungarian},  {"id", SystemLanguage::Indonesian},
-    {"in", SystemLanguage::Indonesian}, {"it", SystemLanguage::Italian},
-    {"ja", SystemLanguage::Japanese},   {"ko", SystemLanguage::Korean},
-    {"nb", SystemLanguage::Norwegian},  {"nn", SystemLanguage::Norwegian},
-    {"no", SystemLanguage::Norwegian},  {"pl", SystemLanguage::Polish},
-    {"pt", SystemLanguage::Portuguese}, {"ro", SystemLanguage::Romanian},
-    {"ru", SystemLanguage::Russian},    {"es", SystemLanguage::Spanish},
-    {"sv", SystemLanguage::Swedish},    {"th", SystemLanguage::Thai},
-    {"tr", SystemLanguage::Turkish},    {"uk", SystemLanguage::Ukrainian},
+    {"ar", SystemLanguage::Arabic},     {"cs", SystemLanguage::Czech},      {"da", SystemLanguage::Danish},
+    {"nl", SystemLanguage::Dutch},      {"en", SystemLanguage::English},    {"fi", SystemLanguage::Finnish},
+    {"fr", SystemLanguage::French},     {"de", SystemLanguage::German},     {"el", SystemLanguage::Greek},
+    {"he", SystemLanguage::Hebrew},     {"iw", SystemLanguage::Hebrew},     {"hi", SystemLanguage::Hindi},
+    {"hu", SystemLanguage::Hungarian},  {"id", SystemLanguage::Indonesian}, {"in", SystemLanguage::Indonesian},
+    {"it", SystemLanguage::Italian},    {"ja", SystemLanguage::Japanese},   {"ko", SystemLanguage::Korean},
+    {"nb", SystemLanguage::Norwegian},  {"nn", SystemLanguage::Norwegian},  {"no", SystemLanguage::Norwegian},
+    {"pl", SystemLanguage::Polish},     {"pt", SystemLanguage::Portuguese}, {"ro", SystemLanguage::Romanian},
+    {"ru", SystemLanguage::Russian},    {"es", SystemLanguage::Spanish},    {"sv", SystemLanguage::Swedish},
+    {"th", SystemLanguage::Thai},       {"tr", SystemLanguage::Turkish},    {"uk", SystemLanguage::Ukrainian},
     {"vi", SystemLanguage::Vietnamese},
 };
 
@@ -97,14 +86,11 @@ SystemLanguage DeviceInfo::GetSystemLanguage() {
 }
 
 SystemLanguage DeviceInfo::LanguageOfLocale(std::string_view localeTag) {
-    if (!IsLocaleTag(localeTag))
-        return SystemLanguage::Unknown;
+    if (!IsLocaleTag(localeTag)) return SystemLanguage::Unknown;
     const std::vector<std::string> subtags = Subtags(localeTag);
-    if (subtags[0] == "zh")
-        return ChineseOf(subtags);
+    if (subtags[0] == "zh") return ChineseOf(subtags);
     for (const LanguageCode& entry : kLanguages) {
-        if (subtags[0] == entry.code)
-            return entry.language;
+        if (subtags[0] == entry.code) return entry.language;
     }
     return SystemLanguage::Unknown;
 }
@@ -118,8 +104,7 @@ bool DeviceInfo::IsLocaleTag(std::string_view text) {
         const bool isLanguage = index == 0;
         const bool fits = isLanguage ? part.size() >= 2 && part.size() <= 3 && IsAlpha(part)
                                      : part.size() >= 2 && part.size() <= 8 && IsAlnum(part);
-        if (!fits)
-            return false;
+        if (!fits) return false;
         start = end + 1;
     }
     return true;

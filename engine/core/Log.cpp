@@ -25,9 +25,12 @@ LogState& State() {
 
 const char* Prefix(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "";
-        case LogLevel::Warning: return "warning: ";
-        case LogLevel::Error: return "error: ";
+        case LogLevel::Info:
+            return "";
+        case LogLevel::Warning:
+            return "warning: ";
+        case LogLevel::Error:
+            return "error: ";
     }
     return "";
 }
@@ -57,13 +60,17 @@ void Log::RemoveSink(int token) {
     std::erase_if(sinks, [token](const SinkEntry& entry) { return entry.token == token; });
 }
 
-void Log::SetEcho(bool isEchoing) { State().isEchoing = isEchoing; }
+void Log::SetEcho(bool isEchoing) {
+    State().isEchoing = isEchoing;
+}
 
 LogCapture::LogCapture() {
     m_Token = Log::AddSink([this](LogLevel, std::string_view message) { m_Lines.emplace_back(message); });
 }
 
-LogCapture::~LogCapture() { Log::RemoveSink(m_Token); }
+LogCapture::~LogCapture() {
+    Log::RemoveSink(m_Token);
+}
 
 int LogCapture::CountContaining(std::string_view text) const {
     int count = 0;

@@ -56,8 +56,12 @@ Object::Object() : m_Handle(Table().Allocate(this)) {}
 
 Object::Object(const Object&) : m_Handle(Table().Allocate(this)) {}
 
-Object::~Object() { Table().Release(m_Handle); }
+Object::~Object() {
+    Table().Release(m_Handle);
+}
 
-Object* Object::Resolve(Handle handle) { return Table().Resolve(handle); }
+Object* Object::Resolve(Handle handle) {
+    return Table().Resolve(handle);
+}
 
 }  // namespace engine

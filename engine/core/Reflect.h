@@ -54,7 +54,9 @@ public:
 };
 
 template <class T>
-concept Reflectable = requires(T& value, Reflector& reflector) { value.Reflect(reflector); };
+concept Reflectable = requires(T& value, Reflector& reflector) {
+    value.Reflect(reflector);
+};
 
 class Reflector {
 public:
@@ -75,7 +77,7 @@ public:
 
     // Enumerations are authored as their integer value.
     template <class E>
-        requires std::is_enum_v<E>
+    requires std::is_enum_v<E>
     void Field(std::string_view name, E& value) {
         auto number = static_cast<int32_t>(value);
         Field(name, number);

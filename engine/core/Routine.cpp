@@ -47,7 +47,9 @@ FreeFrame** FreeLists() {
 void PoisonFreeFrame(void* frame, std::size_t size) {
     ASAN_POISON_MEMORY_REGION(static_cast<char*>(frame) + sizeof(FreeFrame), size - sizeof(FreeFrame));
 }
-void UnpoisonFrame(void* frame, std::size_t size) { ASAN_UNPOISON_MEMORY_REGION(frame, size); }
+void UnpoisonFrame(void* frame, std::size_t size) {
+    ASAN_UNPOISON_MEMORY_REGION(frame, size);
+}
 #else
 void PoisonFreeFrame(void*, std::size_t) {}
 void UnpoisonFrame(void*, std::size_t) {}
@@ -112,7 +114,9 @@ Routine::~Routine() {
     if (m_Coroutine) m_Coroutine.destroy();
 }
 
-RoutineScheduler::~RoutineScheduler() { Clear(); }
+RoutineScheduler::~RoutineScheduler() {
+    Clear();
+}
 
 RoutineHandle RoutineScheduler::Start(Routine routine, Component& owner) {
     Routine::CoroutineHandle coroutine = routine.Release();
@@ -157,9 +161,12 @@ bool RoutineScheduler::IsReady(const Routine::promise_type& promise) {
     if (Time::FrameCount() <= promise.suspendFrame) return false;
     switch (promise.waitKind) {
         case Routine::WaitKind::None:
-        case Routine::WaitKind::NextFrame: return true;
-        case Routine::WaitKind::ScaledSeconds: return Time::TimeSinceStart() + kWakeTolerance >= promise.wakeAt;
-        case Routine::WaitKind::RealSeconds: return Time::RealTimeSinceStartup() + kWakeTolerance >= promise.wakeAt;
+        case Routine::WaitKind::NextFrame:
+            return true;
+        case Routine::WaitKind::ScaledSeconds:
+            return Time::TimeSinceStart() + kWakeTolerance >= promise.wakeAt;
+        case Routine::WaitKind::RealSeconds:
+            return Time::RealTimeSinceStartup() + kWakeTolerance >= promise.wakeAt;
     }
     return true;
 }
@@ -208,8 +215,8 @@ void RoutineScheduler::Clear() {
 }
 
 size_t RoutineScheduler::Count() const {
-    return static_cast<size_t>(std::count_if(m_Entries.begin(), m_Entries.end(),
-                                             [](const Entry& entry) { return !entry.isStopped; }));
+    return static_cast<size_t>(
+        std::count_if(m_Entries.begin(), m_Entries.end(), [](const Entry& entry) { return !entry.isStopped; }));
 }
 
 }  // namespace engine

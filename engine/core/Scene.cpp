@@ -195,7 +195,9 @@ void Scene::OnActivated(SceneObject& object) {
     queueUnstarted(queueUnstarted, object);
 }
 
-void Scene::OnDeactivated() { m_Routines.StopInactive(); }
+void Scene::OnDeactivated() {
+    m_Routines.StopInactive();
+}
 
 void Scene::DestroyComponentNow(Component& component) {
     if (component.m_IsDestroyed) return;
@@ -263,7 +265,8 @@ template <class Notice>
 void Scene::Broadcast(Notice notice) {
     const size_t count = m_Components.size();
     for (size_t i = 0; i < count; ++i) {
-        if (Component* component = m_Components[i]; component && component->m_DidAwake && component->IsActiveAndEnabled())
+        if (Component* component = m_Components[i];
+            component && component->m_DidAwake && component->IsActiveAndEnabled())
             notice(*component);
     }
 }

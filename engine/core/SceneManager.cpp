@@ -23,13 +23,27 @@ SceneManagerState& State() {
 
 }  // namespace
 
-void SceneManager::SetLoader(Loader loader) { State().loader = std::move(loader); }
-Scene& SceneManager::GetScene() { return *State().scene; }
-int SceneManager::GetActiveIndex() { return State().activeIndex; }
-int SceneManager::GetLoadedSceneCount() { return State().activeIndex >= 0 ? 1 : 0; }
-bool SceneManager::IsLoadPending() { return State().pendingIndex >= 0; }
-Event<>& SceneManager::OnEndOfFrame() { return State().onEndOfFrame; }
-Event<int>& SceneManager::OnSceneLoaded() { return State().onSceneLoaded; }
+void SceneManager::SetLoader(Loader loader) {
+    State().loader = std::move(loader);
+}
+Scene& SceneManager::GetScene() {
+    return *State().scene;
+}
+int SceneManager::GetActiveIndex() {
+    return State().activeIndex;
+}
+int SceneManager::GetLoadedSceneCount() {
+    return State().activeIndex >= 0 ? 1 : 0;
+}
+bool SceneManager::IsLoadPending() {
+    return State().pendingIndex >= 0;
+}
+Event<>& SceneManager::OnEndOfFrame() {
+    return State().onEndOfFrame;
+}
+Event<int>& SceneManager::OnSceneLoaded() {
+    return State().onSceneLoaded;
+}
 
 void SceneManager::LoadScene(int index) {
     assert(index >= 0);

@@ -126,9 +126,15 @@ glm::vec3 SceneObject::GetLossyScale() const {
     return m_Parent ? m_Parent->GetLossyScale() * m_LocalScale : m_LocalScale;
 }
 
-glm::vec3 SceneObject::GetForward() const { return GetRotation() * glm::vec3(0.0f, 0.0f, 1.0f); }
-glm::vec3 SceneObject::GetRight() const { return GetRotation() * glm::vec3(1.0f, 0.0f, 0.0f); }
-glm::vec3 SceneObject::GetUp() const { return GetRotation() * glm::vec3(0.0f, 1.0f, 0.0f); }
+glm::vec3 SceneObject::GetForward() const {
+    return GetRotation() * glm::vec3(0.0f, 0.0f, 1.0f);
+}
+glm::vec3 SceneObject::GetRight() const {
+    return GetRotation() * glm::vec3(1.0f, 0.0f, 0.0f);
+}
+glm::vec3 SceneObject::GetUp() const {
+    return GetRotation() * glm::vec3(0.0f, 1.0f, 0.0f);
+}
 
 Component& SceneObject::AddComponent(std::unique_ptr<Component> component) {
     assert(component && !component->m_Owner);

@@ -42,15 +42,33 @@ TimeState& State() {
 
 }  // namespace
 
-float Time::DeltaTime() { return State().deltaTime; }
-float Time::UnscaledDeltaTime() { return State().unscaledDeltaTime; }
-double Time::TimeSinceStart() { return State().Scaled(); }
-double Time::UnscaledTime() { return State().Unscaled(); }
-double Time::RealTimeSinceStartup() { return State().Real(); }
-float Time::TimeScale() { return State().timeScale; }
-int64_t Time::FrameCount() { return State().frameCount; }
-int Time::TargetFrameRate() { return State().targetFrameRate; }
-DateTime Time::LocalNow() { return State().clock->Now(); }
+float Time::DeltaTime() {
+    return State().deltaTime;
+}
+float Time::UnscaledDeltaTime() {
+    return State().unscaledDeltaTime;
+}
+double Time::TimeSinceStart() {
+    return State().Scaled();
+}
+double Time::UnscaledTime() {
+    return State().Unscaled();
+}
+double Time::RealTimeSinceStartup() {
+    return State().Real();
+}
+float Time::TimeScale() {
+    return State().timeScale;
+}
+int64_t Time::FrameCount() {
+    return State().frameCount;
+}
+int Time::TargetFrameRate() {
+    return State().targetFrameRate;
+}
+DateTime Time::LocalNow() {
+    return State().clock->Now();
+}
 
 void Time::SetTimeScale(float timeScale) {
     assert(timeScale >= 0.0f);
@@ -59,13 +77,17 @@ void Time::SetTimeScale(float timeScale) {
     state.timeScale = timeScale;
 }
 
-void Time::SetTargetFrameRate(int framesPerSecond) { State().targetFrameRate = framesPerSecond; }
+void Time::SetTargetFrameRate(int framesPerSecond) {
+    State().targetFrameRate = framesPerSecond;
+}
 
 void Time::SetLocalClock(std::shared_ptr<LocalClock> clock) {
     State().clock = clock ? std::move(clock) : std::make_shared<SystemLocalClock>();
 }
 
-LocalClock& Time::GetLocalClock() { return *State().clock; }
+LocalClock& Time::GetLocalClock() {
+    return *State().clock;
+}
 
 void Time::BeginFrame(double unscaledStep, double realStep) {
     TimeState& state = State();
@@ -93,6 +115,8 @@ void Time::AdvanceRealTime(double seconds) {
     state.realBase += seconds;
 }
 
-void Time::Reset() { State() = TimeState{}; }
+void Time::Reset() {
+    State() = TimeState{};
+}
 
 }  // namespace engine

@@ -15,14 +15,14 @@ namespace engine {
 class Time {
 public:
     // --- Reading ---
-    static float DeltaTime();             // scaled seconds of the current frame
-    static float UnscaledDeltaTime();     // unscaled seconds of the current frame
-    static double TimeSinceStart();       // scaled seconds since start
-    static double UnscaledTime();         // unscaled seconds since start
-    static double RealTimeSinceStartup(); // real seconds since start, also while in the background
+    static float DeltaTime();              // scaled seconds of the current frame
+    static float UnscaledDeltaTime();      // unscaled seconds of the current frame
+    static double TimeSinceStart();        // scaled seconds since start
+    static double UnscaledTime();          // unscaled seconds since start
+    static double RealTimeSinceStartup();  // real seconds since start, also while in the background
     static float TimeScale();
     static int64_t FrameCount();
-    static int TargetFrameRate();         // frames per second the window loop aims at; 0 means as fast as it can
+    static int TargetFrameRate();  // frames per second the window loop aims at; 0 means as fast as it can
     static DateTime LocalNow();
 
     // --- Setting ---

@@ -62,8 +62,7 @@ const nlohmann::json* JsonFieldReader::Find(std::string_view name, JsonPath& pat
 void JsonFieldReader::CheckEveryKeyRead() const {
     for (const auto& [key, value] : m_Json.items()) {
         if (m_Read.contains(key)) continue;
-        const std::string known =
-            m_Asked.empty() ? "this type has no authored fields" : "known: " + JoinNames(m_Asked);
+        const std::string known = m_Asked.empty() ? "this type has no authored fields" : "known: " + JoinNames(m_Asked);
         Fail(m_Path / key, "unknown field '" + key + "' (" + known + ")");
     }
 }
@@ -72,8 +71,7 @@ void JsonFieldReader::Fail(const JsonPath& path, const std::string& reason) cons
     throw DataError(std::string(m_Context.file), path, reason);
 }
 
-void JsonFieldReader::FailType(const JsonPath& path, const nlohmann::json& value,
-                               std::string_view expected) const {
+void JsonFieldReader::FailType(const JsonPath& path, const nlohmann::json& value, std::string_view expected) const {
     Fail(path, "expected " + std::string(expected) + ", got " + DescribeJsonType(value));
 }
 
@@ -221,16 +219,15 @@ void JsonFieldReader::Struct(std::string_view name, StructAccess& value) {
     nested.CheckEveryKeyRead();
 }
 
-void JsonFieldReader::ReadRecordReference(const nlohmann::json& value, const JsonPath& path,
-                                          RecordRefBase& ref, const RecordTarget& target) {
+void JsonFieldReader::ReadRecordReference(const nlohmann::json& value, const JsonPath& path, RecordRefBase& ref,
+                                          const RecordTarget& target) {
     if (value.is_null()) {
         ref.SetRecord(nullptr);
         return;
     }
     if (!value.is_string()) FailType(path, value, "a record path (string) or null");
     if (!m_Context.records) Fail(path, "record references cannot be authored here");
-    ref.SetRecord(
-        &m_Context.records->Resolve(value.get<std::string>(), target, {m_Context.file, path.String()}));
+    ref.SetRecord(&m_Context.records->Resolve(value.get<std::string>(), target, {m_Context.file, path.String()}));
 }
 
 const std::string* ReferenceBinder::TemplateNameOf(const nlohmann::json& value) {

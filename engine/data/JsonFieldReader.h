@@ -30,8 +30,7 @@ struct RecordTarget;
 class ReferenceBinder {
 public:
     virtual ~ReferenceBinder() = default;
-    virtual void Bind(RefBase& ref, const RefTarget& target, const nlohmann::json& value,
-                      const JsonPath& path) = 0;
+    virtual void Bind(RefBase& ref, const RefTarget& target, const nlohmann::json& value, const JsonPath& path) = 0;
 
     // The template a value names when it is written {"template": "templates/..."}, else nullptr.
     static const std::string* TemplateNameOf(const nlohmann::json& value);
@@ -88,8 +87,7 @@ private:
     const nlohmann::json* Find(std::string_view name, JsonPath& path);
     void CheckEveryKeyRead() const;
     [[noreturn]] void Fail(const JsonPath& path, const std::string& reason) const;
-    [[noreturn]] void FailType(const JsonPath& path, const nlohmann::json& value,
-                               std::string_view expected) const;
+    [[noreturn]] void FailType(const JsonPath& path, const nlohmann::json& value, std::string_view expected) const;
     double ReadNumber(const nlohmann::json& value, const JsonPath& path) const;
     template <class Vec>
     Vec ReadVector(const nlohmann::json& json, const JsonPath& path) const;

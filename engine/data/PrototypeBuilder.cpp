@@ -69,31 +69,24 @@ struct OverrideHeader {
     }
 };
 
-
 // Binds references by the file's ids, innermost scope first: a template instance's own ids come before
 // those of the file that places it. An id may be followed by a child path ("door/Handle").
 class IdBinder final : public ReferenceBinder {
 public:
     IdBinder(std::string_view file, std::vector<const ObjectIds*> scopes, std::string scopeName,
              TemplateLibrary& templates)
-        : m_File(file),
-          m_Scopes(std::move(scopes)),
-          m_ScopeName(std::move(scopeName)),
-          m_Templates(templates) {}
+        : m_File(file), m_Scopes(std::move(scopes)), m_ScopeName(std::move(scopeName)), m_Templates(templates) {}
 
-    void Bind(RefBase& ref, const RefTarget& target, const nlohmann::json& value,
-              const JsonPath& path) override {
+    void Bind(RefBase& ref, const RefTarget& target, const nlohmann::json& value, const JsonPath& path) override {
         if (value.is_null()) {
             ref.SetHandle({});
             return;
         }
-        SceneObject& object =
-            value.is_string() ? FindById(value.get<std::string>(), path) : FindTemplate(value, path);
+        SceneObject& object = value.is_string() ? FindById(value.get<std::string>(), path) : FindTemplate(value, path);
         Object* bound = AcceptedPart(object, target);
         if (!bound) {
-            const std::string what = value.is_string()
-                                         ? "object '" + value.get<std::string>() + "'"
-                                         : "template '" + value["template"].get<std::string>() + "'";
+            const std::string what = value.is_string() ? "object '" + value.get<std::string>() + "'"
+                                                       : "template '" + value["template"].get<std::string>() + "'";
             Fail(path, what + " has no " + ReadableTypeName(*target.type));
         }
         ref.SetHandle(bound->GetHandle());
@@ -122,8 +115,8 @@ private:
     SceneObject& FindTemplate(const nlohmann::json& value, const JsonPath& path) const {
         const std::string* name = TemplateNameOf(value);
         if (!name) {
-            Fail(path, "expected an object id, {\"template\": \"templates/...\"} or null, got " +
-                           DescribeJsonType(value));
+            Fail(path,
+                 "expected an object id, {\"template\": \"templates/...\"} or null, got " + DescribeJsonType(value));
         }
         return *m_Templates.Load(*name, {m_File, (path / "template").String()}).root;
     }
@@ -177,8 +170,8 @@ SceneObject& PrototypeBuilder::Build(const nlohmann::json& object, const JsonPat
                                        : BuildPlain(object, path, parent, root);
 }
 
-SceneObject& PrototypeBuilder::BuildPlain(const nlohmann::json& object, const JsonPath& path,
-                                          SceneObject* parent, std::unique_ptr<SceneObject>* root) {
+SceneObject& PrototypeBuilder::BuildPlain(const nlohmann::json& object, const JsonPath& path, SceneObject* parent,
+                                          std::unique_ptr<SceneObject>* root) {
     SceneObject& target = parent ? parent->CreateChild("") : *(*root = SceneObject::CreatePrototype(""));
     ReadHeader(target, object, path, !parent, {"components", "children"});
     AddComponents(target, ArrayAt(object, "components", path), path / "components");
@@ -187,18 +180,16 @@ SceneObject& PrototypeBuilder::BuildPlain(const nlohmann::json& object, const Js
     return target;
 }
 
-SceneObject& PrototypeBuilder::BuildInstance(const nlohmann::json& object, const JsonPath& path,
-                                             SceneObject* parent, std::unique_ptr<SceneObject>* root) {
+SceneObject& PrototypeBuilder::BuildInstance(const nlohmann::json& object, const JsonPath& path, SceneObject* parent,
+                                             std::unique_ptr<SceneObject>* root) {
     const nlohmann::json& name = object["template"];
     if (!name.is_string()) {
-        Fail(path / "template",
-             "expected a template name such as \"templates/car\", got " + DescribeJsonType(name));
+        Fail(path / "template", "expected a template name such as \"templates/car\", got " + DescribeJsonType(name));
     }
     const TemplateLibrary::Entry& source =
         m_Templates.Load(name.get<std::string>(), {m_File, (path / "template").String()});
     PrototypeCopier copier;
-    SceneObject& target =
-        parent ? copier.CopyUnder(*source.root, *parent) : *(*root = copier.CopyAsRoot(*source.root));
+    SceneObject& target = parent ? copier.CopyUnder(*source.root, *parent) : *(*root = copier.CopyAsRoot(*source.root));
     ReadHeader(target, object, path, !parent, {"template", "overrides"});
 
     const nlohmann::json& overrides = ArrayAt(object, "overrides", path);
@@ -209,8 +200,8 @@ SceneObject& PrototypeBuilder::BuildInstance(const nlohmann::json& object, const
     return target;
 }
 
-void PrototypeBuilder::ReadHeader(SceneObject& target, const nlohmann::json& object, const JsonPath& path,
-                                  bool isRoot, std::initializer_list<std::string_view> reserved) {
+void PrototypeBuilder::ReadHeader(SceneObject& target, const nlohmann::json& object, const JsonPath& path, bool isRoot,
+                                  std::initializer_list<std::string_view> reserved) {
     ObjectHeader header(target);
     JsonFieldReader::Read(header, object, path, {m_File}, reserved);
     header.ApplyTo(target);

@@ -52,10 +52,8 @@ private:
     void ReadHeader(SceneObject& target, const nlohmann::json& object, const JsonPath& path, bool isRoot,
                     std::initializer_list<std::string_view> reserved);
     void AddComponents(SceneObject& target, const nlohmann::json& list, const JsonPath& path);
-    void ApplyOverride(const PendingOverrides& instance, const nlohmann::json& override,
-                       const JsonPath& path);
-    const nlohmann::json& ArrayAt(const nlohmann::json& object, std::string_view key,
-                                  const JsonPath& path) const;
+    void ApplyOverride(const PendingOverrides& instance, const nlohmann::json& override, const JsonPath& path);
+    const nlohmann::json& ArrayAt(const nlohmann::json& object, std::string_view key, const JsonPath& path) const;
     [[noreturn]] void Fail(const JsonPath& path, const std::string& reason) const;
 
     std::string m_File;

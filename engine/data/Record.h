@@ -44,8 +44,7 @@ struct RecordTarget {
 
     template <class T>
     static RecordTarget Of() {
-        return {TypeNameOf<T>(),
-                [](const Record* record) { return dynamic_cast<const T*>(record) != nullptr; }};
+        return {TypeNameOf<T>(), [](const Record* record) { return dynamic_cast<const T*>(record) != nullptr; }};
     }
 
 private:

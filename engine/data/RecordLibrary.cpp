@@ -42,11 +42,9 @@ private:
 // scene and outlives them, so it can never point into one.
 class TemplateBinder final : public ReferenceBinder {
 public:
-    TemplateBinder(std::string_view file, TemplateLibrary& templates)
-        : m_File(file), m_Templates(templates) {}
+    TemplateBinder(std::string_view file, TemplateLibrary& templates) : m_File(file), m_Templates(templates) {}
 
-    void Bind(RefBase& ref, const RefTarget& target, const nlohmann::json& value,
-              const JsonPath& path) override {
+    void Bind(RefBase& ref, const RefTarget& target, const nlohmann::json& value, const JsonPath& path) override {
         if (value.is_null()) {
             ref.SetHandle({});
             return;
@@ -63,7 +61,6 @@ public:
     }
 
 private:
-
     std::string_view m_File;
     TemplateLibrary& m_Templates;
 };
@@ -76,8 +73,7 @@ RecordLibrary::RecordLibrary(const RecordRegistry& registry, std::filesystem::pa
     if (m_FolderRoot.empty()) m_FolderRoot = m_RecordRoot;
 }
 
-const Record& RecordLibrary::Resolve(std::string_view path, const RecordTarget& target,
-                                     const DataSite& site) {
+const Record& RecordLibrary::Resolve(std::string_view path, const RecordTarget& target, const DataSite& site) {
     const Record& record = Load(m_RecordRoot, path, site);
     CheckKind(record, target, site, DisplayName(m_RecordRoot, path));
     return record;
@@ -111,8 +107,7 @@ std::vector<const Record*> RecordLibrary::LoadFolder(std::string_view folder, co
     return records;
 }
 
-const Record& RecordLibrary::Load(const std::filesystem::path& root, std::string_view name,
-                                  const DataSite& site) {
+const Record& RecordLibrary::Load(const std::filesystem::path& root, std::string_view name, const DataSite& site) {
     const std::string displayName = DisplayName(root, name);
     // A name read before needs no second look at the disk (only names that resolved are kept).
     if (const auto known = m_RecordsByName.find(displayName); known != m_RecordsByName.end()) return *known->second;
@@ -159,8 +154,7 @@ std::unique_ptr<Record> RecordLibrary::Read(const std::filesystem::path& file, c
     record->m_Path = name;
     std::optional<TemplateBinder> templates;
     if (m_Templates) templates.emplace(displayName, *m_Templates);
-    JsonFieldReader::Read(*record, json, JsonPath(), {displayName, templates ? &*templates : nullptr, this},
-                          {"type"});
+    JsonFieldReader::Read(*record, json, JsonPath(), {displayName, templates ? &*templates : nullptr, this}, {"type"});
     record->Validate(displayName);
     return record;
 }

@@ -75,10 +75,10 @@ private:
     TemplateLibrary* m_Templates = nullptr;
     std::filesystem::path m_RecordRoot;
     std::filesystem::path m_FolderRoot;
-    std::map<std::string, std::unique_ptr<Record>> m_Records;  // by canonical file path
+    std::map<std::string, std::unique_ptr<Record>> m_Records;           // by canonical file path
     std::map<std::string, const Record*, std::less<>> m_RecordsByName;  // by root/name.json as asked
-    std::vector<std::string> m_LoadingFiles;                   // canonical paths being read, for cycles
-    std::vector<std::string> m_LoadingNames;                   // the same as authored, for the message
+    std::vector<std::string> m_LoadingFiles;                            // canonical paths being read, for cycles
+    std::vector<std::string> m_LoadingNames;                            // the same as authored, for the message
 };
 
 }  // namespace engine

@@ -15,8 +15,7 @@ namespace {
 const nlohmann::json& ObjectsOf(const nlohmann::json& json, const std::string& displayName) {
     const nlohmann::json& objects = SoleKey(json, "objects", "a scene file holds {\"objects\": [...]}", displayName);
     if (!objects.is_array()) {
-        throw DataError(displayName, JsonPath() / "objects",
-                        "expected an array, got " + DescribeJsonType(objects));
+        throw DataError(displayName, JsonPath() / "objects", "expected an array, got " + DescribeJsonType(objects));
     }
     return objects;
 }
@@ -30,8 +29,8 @@ SceneFile SceneFile::Read(const std::filesystem::path& file, TemplateLibrary& te
     PrototypeBuilder builder(displayName, PrototypeBuilder::FileKind::Scene, templates);
     SceneFile sceneFile;
     for (size_t i = 0; i < objects.size(); ++i) {
-        sceneFile.m_Roots.push_back({builder.BuildRoot(objects[i], JsonPath() / "objects" / i),
-                                     objects[i].value("surviveLoad", false)});
+        sceneFile.m_Roots.push_back(
+            {builder.BuildRoot(objects[i], JsonPath() / "objects" / i), objects[i].value("surviveLoad", false)});
     }
     builder.Finish();
     return sceneFile;
@@ -52,8 +51,7 @@ void LoadSceneFile(const std::filesystem::path& file, Scene& scene, TemplateLibr
 
 SceneManager::Loader MakeSceneFileLoader(TemplateLibrary& templates) {
     return [&templates](int index, Scene& scene) {
-        LoadSceneFile(templates.GetDataRoot() / "scenes" / (std::to_string(index) + ".json"), scene,
-                      templates);
+        LoadSceneFile(templates.GetDataRoot() / "scenes" / (std::to_string(index) + ".json"), scene, templates);
     };
 }
 

@@ -60,8 +60,7 @@ const TemplateLibrary::Entry& TemplateLibrary::Load(std::string_view name, const
     return m_Templates.emplace(std::string(name), std::move(entry)).first->second;
 }
 
-TemplateLibrary::Entry TemplateLibrary::Read(const std::filesystem::path& file,
-                                             const std::string& displayName) {
+TemplateLibrary::Entry TemplateLibrary::Read(const std::filesystem::path& file, const std::string& displayName) {
     const nlohmann::json json = ReadJsonFile(file, displayName);
     const nlohmann::json& object =
         SoleKey(json, "object", "a template file holds one root object: {\"object\": {...}}", displayName);

@@ -31,8 +31,7 @@ public:
     // `dataRoot` holds templates/, so template names read "templates/car". The registry and the record
     // library must outlive this one; the record library's records may name templates of this one while
     // it lives.
-    TemplateLibrary(std::filesystem::path dataRoot, const ComponentRegistry& components,
-                    RecordLibrary& records);
+    TemplateLibrary(std::filesystem::path dataRoot, const ComponentRegistry& components, RecordLibrary& records);
     TemplateLibrary(const TemplateLibrary&) = delete;
     TemplateLibrary& operator=(const TemplateLibrary&) = delete;
     ~TemplateLibrary();

@@ -44,11 +44,15 @@ TrackedTouch* Find(int fingerId) {
     return nullptr;
 }
 
-bool IsValidButton(int button) { return button >= 0 && button < kMouseButtons; }
+bool IsValidButton(int button) {
+    return button >= 0 && button < kMouseButtons;
+}
 
 }  // namespace
 
-int Input::TouchCount() { return static_cast<int>(GetState().touches.size()); }
+int Input::TouchCount() {
+    return static_cast<int>(GetState().touches.size());
+}
 
 const Touch& Input::GetTouch(int index) {
     assert(index >= 0 && index < TouchCount());
@@ -73,15 +77,25 @@ std::optional<Touch> Input::GetPrimaryPointer() {
     return mouse;
 }
 
-glm::vec2 Input::MousePosition() { return GetState().mouse; }
-bool Input::GetMouseButton(int button) { return IsValidButton(button) && GetState().held[static_cast<size_t>(button)]; }
+glm::vec2 Input::MousePosition() {
+    return GetState().mouse;
+}
+bool Input::GetMouseButton(int button) {
+    return IsValidButton(button) && GetState().held[static_cast<size_t>(button)];
+}
 bool Input::GetMouseButtonDown(int button) {
     return IsValidButton(button) && GetState().down[static_cast<size_t>(button)];
 }
-bool Input::GetMouseButtonUp(int button) { return IsValidButton(button) && GetState().up[static_cast<size_t>(button)]; }
-bool Input::GetKeyDown(Key key) { return key != Key::Count && GetState().keysDown[static_cast<size_t>(key)]; }
+bool Input::GetMouseButtonUp(int button) {
+    return IsValidButton(button) && GetState().up[static_cast<size_t>(button)];
+}
+bool Input::GetKeyDown(Key key) {
+    return key != Key::Count && GetState().keysDown[static_cast<size_t>(key)];
+}
 
-glm::ivec2 Input::ScreenSize() { return GetState().screen; }
+glm::ivec2 Input::ScreenSize() {
+    return GetState().screen;
+}
 float Input::Aspect() {
     const glm::ivec2 size = GetState().screen;
     return size.y > 0 ? static_cast<float>(size.x) / static_cast<float>(size.y) : 1.0f;
@@ -144,7 +158,9 @@ void Input::TouchUp(int fingerId, glm::vec2 position, bool isCanceled) {
     tracked->touch.phase = isCanceled ? TouchPhase::Canceled : TouchPhase::Ended;
 }
 
-void Input::MouseMove(glm::vec2 position) { GetState().mouse = position; }
+void Input::MouseMove(glm::vec2 position) {
+    GetState().mouse = position;
+}
 
 void Input::MouseButton(int button, bool isDown) {
     if (!IsValidButton(button)) return;
@@ -166,8 +182,12 @@ void Input::KeyDown(Key key) {
     if (key != Key::Count) GetState().keysDown[static_cast<size_t>(key)] = true;
 }
 
-void Input::SetScreenSize(int widthPx, int heightPx) { GetState().screen = {widthPx, heightPx}; }
+void Input::SetScreenSize(int widthPx, int heightPx) {
+    GetState().screen = {widthPx, heightPx};
+}
 
-void Input::Reset() { GetState() = State{}; }
+void Input::Reset() {
+    GetState() = State{};
+}
 
 }  // namespace engine

@@ -30,9 +30,15 @@ void ScriptedInput::FeedNextFrame() {
     if (m_Frames.empty()) return;
     for (const Event& event : m_Frames.front()) {
         switch (event.action) {
-            case Action::Down: Input::TouchDown(kFingerId, event.position); break;
-            case Action::Move: Input::TouchMove(kFingerId, event.position); break;
-            case Action::Up: Input::TouchUp(kFingerId, event.position); break;
+            case Action::Down:
+                Input::TouchDown(kFingerId, event.position);
+                break;
+            case Action::Move:
+                Input::TouchMove(kFingerId, event.position);
+                break;
+            case Action::Up:
+                Input::TouchUp(kFingerId, event.position);
+                break;
         }
     }
     m_Frames.pop_front();

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include <glm/geometric.hpp>
-#include <glm/mat4x4.hpp>
 #include <glm/gtc/matrix_inverse.hpp>
+#include <glm/mat4x4.hpp>
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"

@@ -6,6 +6,8 @@
 
 namespace engine {
 
-inline void RegisterPhysicsComponents(ComponentRegistry& registry) { registry.Register<BoxCollider>(); }
+inline void RegisterPhysicsComponents(ComponentRegistry& registry) {
+    registry.Register<BoxCollider>();
+}
 
 }  // namespace engine

@@ -40,7 +40,8 @@ std::unique_ptr<FontAtlas> FontAtlas::Load(const std::string& ttfPath) {
         float x = 0.0f, y = 0.0f;
         stbtt_aligned_quad quad;
         stbtt_GetBakedQuad(baked.data(), kAtlasSide, kAtlasSide, i, &x, &y, &quad, 1);
-        atlas->m_Glyphs.push_back(GlyphQuad{{quad.x0, quad.y0}, {quad.x1, quad.y1}, {quad.s0, quad.t0}, {quad.s1, quad.t1}, x});
+        atlas->m_Glyphs.push_back(
+            GlyphQuad{{quad.x0, quad.y0}, {quad.x1, quad.y1}, {quad.s0, quad.t0}, {quad.s1, quad.t1}, x});
     }
     atlas->m_Ascent = -atlas->Glyph(U'H').min.y;
 
@@ -58,7 +59,9 @@ std::unique_ptr<FontAtlas> FontAtlas::Load(const std::string& ttfPath) {
     return atlas;
 }
 
-FontAtlas::~FontAtlas() { glDeleteTextures(1, &m_Texture); }
+FontAtlas::~FontAtlas() {
+    glDeleteTextures(1, &m_Texture);
+}
 
 const GlyphQuad& FontAtlas::Glyph(char32_t codepoint) const {
     if (codepoint < kFirstChar || codepoint >= kFirstChar + kCharCount) codepoint = U'?';

@@ -12,9 +12,9 @@
 namespace engine::platform {
 
 struct GlyphQuad {
-    glm::vec2 min, max;      // pixels at the baked size, relative to the pen on the baseline (y down)
+    glm::vec2 min, max;  // pixels at the baked size, relative to the pen on the baseline (y down)
     glm::vec2 uvMin, uvMax;
-    float advance;           // pixels at the baked size
+    float advance;  // pixels at the baked size
 };
 
 class FontAtlas {

@@ -34,14 +34,13 @@ void InterfaceBatch::Flush() {
     vertices.clear();
 }
 
-void InterfaceBatch::Triangle(const CanvasSpace& space, glm::vec2 a, glm::vec2 b, glm::vec2 c,
-                              const glm::vec4& color) {
+void InterfaceBatch::Triangle(const CanvasSpace& space, glm::vec2 a, glm::vec2 b, glm::vec2 c, const glm::vec4& color) {
     UsePlain();
     for (glm::vec2 p : {a, b, c}) vertices.push_back({space.ToPixels(p), whiteUv, color});
 }
 
-void InterfaceBatch::TexturedTriangle(const CanvasSpace& space, const glm::vec2 (&points)[3],
-                                      const glm::vec2 (&uvs)[3], const glm::vec4& color) {
+void InterfaceBatch::TexturedTriangle(const CanvasSpace& space, const glm::vec2 (&points)[3], const glm::vec2 (&uvs)[3],
+                                      const glm::vec4& color) {
     for (int i = 0; i < 3; ++i) vertices.push_back({space.ToPixels(points[i]), uvs[i], color});
 }
 

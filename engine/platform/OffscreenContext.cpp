@@ -91,8 +91,12 @@ void OffscreenContext::Bind(int widthPx, int heightPx) {
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, h.depth);
 }
 
-int OffscreenContext::GetWidth() const { return m_Handles->width; }
-int OffscreenContext::GetHeight() const { return m_Handles->height; }
+int OffscreenContext::GetWidth() const {
+    return m_Handles->width;
+}
+int OffscreenContext::GetHeight() const {
+    return m_Handles->height;
+}
 
 bool WritePng(const char* path, int widthPx, int heightPx, const std::vector<unsigned char>& rgba) {
     return stbi_write_png(path, widthPx, heightPx, 4, rgba.data(), widthPx * 4) != 0;

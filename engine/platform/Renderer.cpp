@@ -21,23 +21,23 @@
 #include <glm/mat4x4.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 #include "engine/platform/FontAtlas.h"
 #include "engine/platform/InterfaceBatch.h"
 #include "engine/platform/TextDrawing.h"
 #include "engine/platform/TextureCache.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/VideoPlayer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/TextLabel3D.h"
 #include "engine/ui/UIHitTest.h"
-#include "engine/core/Scene.h"
-#include "engine/core/SceneObject.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Light.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/ParticleSystem.h"
-#include "engine/render/VideoPlayer.h"
 
 namespace engine::platform {
 
@@ -162,8 +162,8 @@ MeshData MakeRound(float radius, float middle) {
         for (int i = 0; i < kSegments; ++i) {
             const auto a = static_cast<uint16_t>(ring * (kSegments + 1) + i);
             const auto b = static_cast<uint16_t>(a + kSegments + 1);
-            for (uint16_t index : {a, b, static_cast<uint16_t>(b + 1), a, static_cast<uint16_t>(b + 1),
-                                   static_cast<uint16_t>(a + 1)})
+            for (uint16_t index :
+                 {a, b, static_cast<uint16_t>(b + 1), a, static_cast<uint16_t>(b + 1), static_cast<uint16_t>(a + 1)})
                 mesh.indices.push_back(index);
         }
     }
@@ -172,14 +172,20 @@ MeshData MakeRound(float radius, float middle) {
 
 MeshData MakePrimitive(MeshRenderer::Primitive primitive) {
     switch (primitive) {
-        case MeshRenderer::Primitive::Box: return MakeBox();
-        case MeshRenderer::Primitive::Plane: return MakePlane();
-        case MeshRenderer::Primitive::Cylinder: return MakeTube(0.5f, true);
-        case MeshRenderer::Primitive::Sphere: return MakeRound(0.5f, 0.0f);
+        case MeshRenderer::Primitive::Box:
+            return MakeBox();
+        case MeshRenderer::Primitive::Plane:
+            return MakePlane();
+        case MeshRenderer::Primitive::Cylinder:
+            return MakeTube(0.5f, true);
+        case MeshRenderer::Primitive::Sphere:
+            return MakeRound(0.5f, 0.0f);
         // Height 1 and diameter 1 leave no straight part; a slimmer capsule reads as one, and
         // authors stretch it with the scale as they would any other primitive.
-        case MeshRenderer::Primitive::Capsule: return MakeRound(0.25f, 0.5f);
-        case MeshRenderer::Primitive::Cone: return MakeTube(0.0f, false);
+        case MeshRenderer::Primitive::Capsule:
+            return MakeRound(0.25f, 0.5f);
+        case MeshRenderer::Primitive::Cone:
+            return MakeTube(0.0f, false);
     }
     return MakeBox();
 }
@@ -565,7 +571,8 @@ void Renderer::CollectMeshes(const Scene& scene) {
         }
         if (color.a <= 0.0f) continue;
         BatchList& list = color.a < 1.0f ? gl.transparent : gl.opaque;
-        list.For(kind, texture, gl.whiteTexture).push_back({renderer->GetSceneObject().GetLocalToWorld(), color, emission});
+        list.For(kind, texture, gl.whiteTexture)
+            .push_back({renderer->GetSceneObject().GetLocalToWorld(), color, emission});
     }
 }
 
@@ -654,13 +661,17 @@ void DrawImage(InterfaceBatch& batch, const CanvasSpace& space, const Image& ima
         case Image::FillMethod::Whole:
             break;
         case Image::FillMethod::Horizontal:
-            if (image.GetFillOrigin() == 0) max.x = min.x + rect.size.x * amount;
-            else min.x = max.x - rect.size.x * amount;
+            if (image.GetFillOrigin() == 0)
+                max.x = min.x + rect.size.x * amount;
+            else
+                min.x = max.x - rect.size.x * amount;
             break;
         case Image::FillMethod::Vertical:
             // Origin 0 is the bottom edge, which is the larger y here.
-            if (image.GetFillOrigin() == 0) min.y = max.y - rect.size.y * amount;
-            else max.y = min.y + rect.size.y * amount;
+            if (image.GetFillOrigin() == 0)
+                min.y = max.y - rect.size.y * amount;
+            else
+                max.y = min.y + rect.size.y * amount;
             break;
         case Image::FillMethod::Radial: {
             if (amount <= 0.0f) return;
@@ -718,8 +729,10 @@ void Renderer::RenderInterface(const Scene& scene, int widthPx, int heightPx) {
     const glm::vec2 whiteUv = gl.regular ? gl.regular->GetWhiteUv() : glm::vec2(0.5f);
     gl.interfaceVertices.clear();
     gl.interfaceBatchTexture = plainTexture;
-    InterfaceBatch batch{gl.interfaceVertices, gl.interfaceBatchTexture, gl.interfaceVao, gl.interfaceBuffer,
-                         gl.interfaceCapacity, m_Stats, plainTexture, whiteUv};
+    InterfaceBatch batch{gl.interfaceVertices, gl.interfaceBatchTexture,
+                         gl.interfaceVao,      gl.interfaceBuffer,
+                         gl.interfaceCapacity, m_Stats,
+                         plainTexture,         whiteUv};
 
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
@@ -742,7 +755,8 @@ void Renderer::RenderInterface(const Scene& scene, int widthPx, int heightPx) {
             if (!label->IsEnabled()) continue;
             const glm::vec3 at = camera->WorldToScreenPoint(label->GetSceneObject().GetPosition(), screen);
             if (at.z <= camera->GetNearClip()) continue;
-            const float size = label->GetFontSize() * label->GetSceneObject().GetLossyScale().y * pixelsPerUnitAtOne / at.z;
+            const float size =
+                label->GetFontSize() * label->GetSceneObject().GetLossyScale().y * pixelsPerUnitAtOne / at.z;
             DrawText(batch, pixels, fonts, gl.textScratch, *label, Rect{glm::vec2(at), glm::vec2(0.0f)}, size, 1.0f);
         }
     }

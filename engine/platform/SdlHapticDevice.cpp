@@ -69,8 +69,7 @@ struct SdlHapticDevice::Motor {
             const std::vector<Segment> segments = std::move(pending);
             pending.clear();
             for (const Segment& segment : segments) {
-                if (isStopping || generation != played)
-                    break;
+                if (isStopping || generation != played) break;
                 guard.unlock();
                 if (segment.strength > 0.0f) {
                     SDL_HapticRumblePlay(haptic, segment.strength, static_cast<Uint32>(segment.lengthMs));
@@ -91,8 +90,7 @@ struct SdlHapticDevice::Motor {
 std::unique_ptr<SdlHapticDevice> SdlHapticDevice::Open() {
     for (int index = 0; index < SDL_NumHaptics(); ++index) {
         SDL_Haptic* haptic = SDL_HapticOpen(index);
-        if (!haptic)
-            continue;
+        if (!haptic) continue;
         if (SDL_HapticRumbleSupported(haptic) == SDL_TRUE && SDL_HapticRumbleInit(haptic) == 0) {
             const char* name = SDL_HapticName(index);
             Log::Info(std::string("Haptics: rumble on ") + (name ? name : "an unnamed device"));
@@ -123,8 +121,7 @@ void SdlHapticDevice::PlayWaveform(const HapticWaveform& waveform) {
 void SdlHapticDevice::PlayPattern(std::span<const int64_t> timingsMs) {
     std::vector<Segment> segments;
     // Pauses first, then on and off: every odd segment vibrates at the motor's own strength.
-    for (size_t i = 0; i < timingsMs.size(); ++i)
-        segments.push_back({timingsMs[i], i % 2 == 1 ? 1.0f : 0.0f});
+    for (size_t i = 0; i < timingsMs.size(); ++i) segments.push_back({timingsMs[i], i % 2 == 1 ? 1.0f : 0.0f});
     m_Motor->Play(std::move(segments));
 }
 
@@ -132,8 +129,7 @@ void SdlHapticDevice::PlayPattern(std::span<const int64_t> timingsMs) {
 
 SdlHapticScope::SdlHapticScope() {
     if (SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0) {
-        Log::Info(std::string("Haptics: no haptic subsystem (") + SDL_GetError() +
-                  "); vibrations are recorded only");
+        Log::Info(std::string("Haptics: no haptic subsystem (") + SDL_GetError() + "); vibrations are recorded only");
         return;
     }
     m_IsSubsystemStarted = true;
@@ -147,10 +143,8 @@ SdlHapticScope::SdlHapticScope() {
 }
 
 SdlHapticScope::~SdlHapticScope() {
-    if (m_IsInstalled)
-        HapticDevice::Install(nullptr);
-    if (m_IsSubsystemStarted)
-        SDL_QuitSubSystem(SDL_INIT_HAPTIC);
+    if (m_IsInstalled) HapticDevice::Install(nullptr);
+    if (m_IsSubsystemStarted) SDL_QuitSubSystem(SDL_INIT_HAPTIC);
 }
 
 }  // namespace engine::platform

@@ -12,13 +12,11 @@ namespace {
 
 std::string FromSdl() {
     SDL_Locale* locales = SDL_GetPreferredLocales();
-    if (!locales)
-        return "";
+    if (!locales) return "";
     std::string tag;
     if (locales[0].language) {
         tag = locales[0].language;
-        if (locales[0].country)
-            tag += std::string("-") + locales[0].country;
+        if (locales[0].country) tag += std::string("-") + locales[0].country;
     }
     SDL_free(locales);
     return tag;
@@ -28,8 +26,7 @@ std::string FromSdl() {
 std::string FromEnvironment() {
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(name);
-        if (value && DeviceInfo::IsLocaleTag(value))
-            return value;
+        if (value && DeviceInfo::IsLocaleTag(value)) return value;
     }
     return "";
 }

@@ -9,7 +9,6 @@ namespace engine::platform {
 
 namespace {
 
-
 // The baked fonts measured for the layout, in font sizes.
 class FontMetrics : public TextMetrics {
 public:

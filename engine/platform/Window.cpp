@@ -46,12 +46,9 @@ struct Window::Handles {
     Handles(const Handles&) = delete;
     Handles& operator=(const Handles&) = delete;
     ~Handles() {
-        if (context)
-            SDL_GL_DeleteContext(context);
-        if (window)
-            SDL_DestroyWindow(window);
-        if (isSdlStarted)
-            SDL_Quit();
+        if (context) SDL_GL_DeleteContext(context);
+        if (window) SDL_DestroyWindow(window);
+        if (isSdlStarted) SDL_Quit();
     }
 };
 
@@ -66,27 +63,24 @@ std::unique_ptr<Window> Window::Open(std::string_view title, int width, int heig
     // We own main(); SDL must not expect its own SDL_main wrapper to have run.
     SDL_SetMainReady();
     SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-        return fail("cannot start SDL video");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail("cannot start SDL video");
     handles->isSdlStarted = true;
 
     RequestContext();
     const std::string titleText(title);
-    handles->window = SDL_CreateWindow(titleText.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       width, height, kWindowFlags);
-    if (!handles->window)
-        return fail("cannot open the window");
+    handles->window = SDL_CreateWindow(titleText.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                       kWindowFlags);
+    if (!handles->window) return fail("cannot open the window");
     handles->context = SDL_GL_CreateContext(handles->window);
-    if (!handles->context)
-        return fail("cannot create an OpenGL 3.3 core context");
+    if (!handles->context) return fail("cannot create an OpenGL 3.3 core context");
     // The loop paces itself to Time::TargetFrameRate; vsync on top would fight its sleep and would cap
     // "as fast as it can" at the display's rate.
     SDL_GL_SetSwapInterval(0);
 
     std::unique_ptr<Window> window(new Window(std::move(handles)));
     const PixelSize drawable = window->DrawableSize();
-    Log::Info("Window: OpenGL " + window->DescribeContext() + ", drawable " + std::to_string(drawable.width) +
-              "x" + std::to_string(drawable.height) + " px");
+    Log::Info("Window: OpenGL " + window->DescribeContext() + ", drawable " + std::to_string(drawable.width) + "x" +
+              std::to_string(drawable.height) + " px");
     return window;
 }
 

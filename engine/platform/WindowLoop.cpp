@@ -9,12 +9,12 @@
 #include "engine/core/Application.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/platform/AppLifecycle.h"
 #include "engine/platform/FrameClock.h"
 #include "engine/platform/FramePacer.h"
-#include "engine/platform/SdlInput.h"
-#include "engine/input/Input.h"
 #include "engine/platform/SdlHapticDevice.h"
+#include "engine/platform/SdlInput.h"
 #include "engine/platform/Window.h"
 
 namespace engine::platform {
@@ -80,13 +80,10 @@ public:
         } else {
             PollEvents();
         }
-        if (ShouldEnd())
-            return End();
-        if (Application::IsInBackground())
-            return true;
+        if (ShouldEnd()) return End();
+        if (Application::IsInBackground()) return true;
         RunFrame();
-        if (ShouldEnd())
-            return End();
+        if (ShouldEnd()) return End();
         Pace();
         return true;
     }
@@ -107,8 +104,7 @@ private:
     // only, so the next frame's step is the time since coming back.
     void WaitInBackground() {
         SDL_Event event;
-        if (SDL_WaitEventTimeout(&event, kBackgroundWaitMs))
-            Handle(event);
+        if (SDL_WaitEventTimeout(&event, kBackgroundWaitMs)) Handle(event);
         PollEvents();
         const Clock::time_point now = Clock::now();
         Time::AdvanceRealTime(m_Clock.Skip(now));
@@ -187,8 +183,7 @@ private:
 int RunWindowLoop(const WindowOptions& options) {
     if (options.isOffscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     const std::unique_ptr<Window> window = Window::Open(options.title, options.width, options.height);
-    if (!window)
-        return 1;
+    if (!window) return 1;
     // Rumble lives within SDL's life, which the window's ends.
     const SdlHapticScope haptics;
     FrameLoop loop(*window, options);

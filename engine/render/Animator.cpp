@@ -92,9 +92,15 @@ void Animator::Apply() {
         if (!part || track.m_Keys.empty()) continue;
         const glm::vec3 value = track.Evaluate(m_StateTime);
         switch (track.m_Property) {
-            case AnimationTrack::Property::Position: part->SetLocalPosition(value); break;
-            case AnimationTrack::Property::Rotation: part->SetLocalRotation(glm::quat(glm::radians(value))); break;
-            case AnimationTrack::Property::Scale: part->SetLocalScale(value); break;
+            case AnimationTrack::Property::Position:
+                part->SetLocalPosition(value);
+                break;
+            case AnimationTrack::Property::Rotation:
+                part->SetLocalRotation(glm::quat(glm::radians(value)));
+                break;
+            case AnimationTrack::Property::Scale:
+                part->SetLocalScale(value);
+                break;
         }
     }
 }

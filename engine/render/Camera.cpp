@@ -10,7 +10,9 @@
 
 namespace engine {
 
-Camera* Camera::GetMain(const Scene& scene) { return scene.FindFirstEnabled<Camera>(); }
+Camera* Camera::GetMain(const Scene& scene) {
+    return scene.FindFirstEnabled<Camera>();
+}
 
 glm::mat4 Camera::GetViewMatrix() const {
     const SceneObject& object = GetSceneObject();
@@ -37,8 +39,8 @@ Ray Camera::ScreenPointToRay(glm::vec2 screenPoint, glm::vec2 screenSize) const 
 }
 
 glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world, glm::vec2 screenSize) const {
-    const glm::vec4 clip = GetProjectionMatrix(screenSize.x / std::max(screenSize.y, 1.0f)) * GetViewMatrix() *
-                           glm::vec4(world, 1.0f);
+    const glm::vec4 clip =
+        GetProjectionMatrix(screenSize.x / std::max(screenSize.y, 1.0f)) * GetViewMatrix() * glm::vec4(world, 1.0f);
     const float w = std::abs(clip.w) < 1e-6f ? 1e-6f : clip.w;
     return {(clip.x / w * 0.5f + 0.5f) * screenSize.x, (0.5f - clip.y / w * 0.5f) * screenSize.y, clip.w};
 }

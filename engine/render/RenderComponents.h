@@ -23,6 +23,8 @@ inline void RegisterRenderComponents(ComponentRegistry& registry) {
     registry.Register<VideoPlayer>();
 }
 
-inline void RegisterRenderRecords(RecordRegistry& registry) { registry.Register<Material>(); }
+inline void RegisterRenderRecords(RecordRegistry& registry) {
+    registry.Register<Material>();
+}
 
 }  // namespace engine

@@ -84,7 +84,9 @@ Rejection FromSqlite(sqlite3* db, std::string_view what) {
     return {std::string(what) + ": " + sqlite3_errmsg(db), code == SQLITE_BUSY || code == SQLITE_LOCKED};
 }
 
-std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+std::string Quoted(const fs::path& path) {
+    return "'" + path.string() + "'";
+}
 
 fs::path WithSuffix(const fs::path& path, std::string_view suffix) {
     return fs::path(path.native() + std::string(suffix));
@@ -147,7 +149,8 @@ std::optional<int32_t> ColumnInt32(sqlite3_stmt* statement, int column) {
 
 std::optional<StoreValue> ReadValue(sqlite3_stmt* select) {
     switch (sqlite3_column_int(select, 1)) {
-        case kDiskInt: return ColumnInt32(select, 2);
+        case kDiskInt:
+            return ColumnInt32(select, 2);
         case kDiskFloat: {
             const std::optional<int32_t> bits = ColumnInt32(select, 2);
             if (!bits) return std::nullopt;
@@ -238,7 +241,9 @@ struct OpenAttempt {
     Rejection rejection;
 };
 
-OpenAttempt Reject(Rejection rejection) { return {std::nullopt, std::move(rejection)}; }
+OpenAttempt Reject(Rejection rejection) {
+    return {std::nullopt, std::move(rejection)};
+}
 
 OpenAttempt TryOpen(const fs::path& path) {
     SaveFile file;
@@ -296,8 +301,8 @@ fs::path MoveAside(const fs::path& path) {
     std::error_code error;
     fs::rename(path, target, error);
     if (error) {
-        throw StoreOpenError("store: cannot move the unreadable save " + Quoted(path) + " to " +
-                             Quoted(target) + ": " + error.message());
+        throw StoreOpenError("store: cannot move the unreadable save " + Quoted(path) + " to " + Quoted(target) + ": " +
+                             error.message());
     }
     for (std::string_view suffix : kCompanionSuffixes) {
         const fs::path companion = WithSuffix(path, suffix);
@@ -305,8 +310,8 @@ fs::path MoveAside(const fs::path& path) {
         fs::rename(companion, WithSuffix(target, suffix), error);
         // A stale -wal left beside a new save would be replayed into it.
         if (error) {
-            throw StoreOpenError("store: cannot move " + Quoted(companion) + " away from the save " +
-                                 Quoted(path) + ": " + error.message());
+            throw StoreOpenError("store: cannot move " + Quoted(companion) + " away from the save " + Quoted(path) +
+                                 ": " + error.message());
         }
     }
     return target;
@@ -318,8 +323,8 @@ void EnsureFolder(const fs::path& path) {
     std::error_code error;
     fs::create_directories(folder, error);
     if (error) {
-        throw StoreOpenError("store: cannot create the folder " + Quoted(folder) + " for the save " +
-                             Quoted(path) + ": " + error.message());
+        throw StoreOpenError("store: cannot create the folder " + Quoted(folder) + " for the save " + Quoted(path) +
+                             ": " + error.message());
     }
 }
 
@@ -345,7 +350,6 @@ struct SqliteStoreBackend::Connection {
     SaveFile file;
 };
 
-
 SqliteStoreBackend::OpenResult SqliteStoreBackend::Open(const fs::path& path) {
     EnsureFolder(path);
     const bool existed = Exists(path);
@@ -361,30 +365,29 @@ SqliteStoreBackend::OpenResult SqliteStoreBackend::Open(const fs::path& path) {
     OpenAttempt attempt = TryOpen(path);
     if (attempt.file) return {backendOver(std::move(*attempt.file)), std::nullopt};
     if (!existed) {
-        throw StoreOpenError("store: cannot create the save " + Quoted(path) + ": " +
-                             attempt.rejection.reason);
+        throw StoreOpenError("store: cannot create the save " + Quoted(path) + ": " + attempt.rejection.reason);
     }
     if (attempt.rejection.isInUse) {
         throw StoreOpenError("store: the save " + Quoted(path) + " is in use: " + attempt.rejection.reason);
     }
     const fs::path movedTo = MoveAside(path);
-    Log::Warning("store: the save " + Quoted(path) + " is unreadable (" + attempt.rejection.reason +
-                 "); moved it to " + Quoted(movedTo) + " and started a fresh save");
+    Log::Warning("store: the save " + Quoted(path) + " is unreadable (" + attempt.rejection.reason + "); moved it to " +
+                 Quoted(movedTo) + " and started a fresh save");
 
     OpenAttempt fresh = TryOpen(path);
     if (!fresh.file) {
-        throw StoreOpenError("store: cannot create the save " + Quoted(path) + ": " +
-                             fresh.rejection.reason);
+        throw StoreOpenError("store: cannot create the save " + Quoted(path) + ": " + fresh.rejection.reason);
     }
     return {backendOver(std::move(*fresh.file)), movedTo.string()};
 }
 
-SqliteStoreBackend::SqliteStoreBackend(std::unique_ptr<Connection> connection)
-    : m_Connection(std::move(connection)) {}
+SqliteStoreBackend::SqliteStoreBackend(std::unique_ptr<Connection> connection) : m_Connection(std::move(connection)) {}
 
 SqliteStoreBackend::~SqliteStoreBackend() = default;
 
-const fs::path& SqliteStoreBackend::Path() const { return m_Connection->file.path; }
+const fs::path& SqliteStoreBackend::Path() const {
+    return m_Connection->file.path;
+}
 
 StoreValues SqliteStoreBackend::LoadAll() {
     SaveFile& file = m_Connection->file;
@@ -392,8 +395,7 @@ StoreValues SqliteStoreBackend::LoadAll() {
     if (file.loadedAtOpen) return *std::exchange(file.loadedAtOpen, std::nullopt);
     StoreValues values;
     if (auto rejection = ReadAll(file, values)) {
-        throw std::runtime_error("store: cannot read the save " + Quoted(file.path) + ": " +
-                                 rejection->reason);
+        throw std::runtime_error("store: cannot read the save " + Quoted(file.path) + ": " + rejection->reason);
     }
     return values;
 }

@@ -47,9 +47,15 @@ bool IsSame(const StoreValue& stored, std::string_view value) {
     return held && *held == value;
 }
 
-StoreValue ToValue(int32_t value) { return value; }
-StoreValue ToValue(float value) { return value; }
-StoreValue ToValue(std::string_view value) { return std::string(value); }
+StoreValue ToValue(int32_t value) {
+    return value;
+}
+StoreValue ToValue(float value) {
+    return value;
+}
+StoreValue ToValue(std::string_view value) {
+    return std::string(value);
+}
 
 }  // namespace
 
@@ -92,9 +98,15 @@ std::string Store::GetString(std::string_view key, std::string_view defaultValue
     return value ? *value : std::string(defaultValue);
 }
 
-void Store::SetInt(std::string_view key, int32_t value) { Set(key, value); }
-void Store::SetFloat(std::string_view key, float value) { Set(key, value); }
-void Store::SetString(std::string_view key, std::string_view value) { Set(key, value); }
+void Store::SetInt(std::string_view key, int32_t value) {
+    Set(key, value);
+}
+void Store::SetFloat(std::string_view key, float value) {
+    Set(key, value);
+}
+void Store::SetString(std::string_view key, std::string_view value) {
+    Set(key, value);
+}
 
 template <class T>
 void Store::Set(std::string_view key, T value) {
@@ -109,7 +121,9 @@ void Store::Set(std::string_view key, T value) {
     if (!m_PendingKeys.contains(key)) m_PendingKeys.emplace(key);
 }
 
-bool Store::HasKey(std::string_view key) const { return m_Values.contains(key); }
+bool Store::HasKey(std::string_view key) const {
+    return m_Values.contains(key);
+}
 
 std::optional<StoreKind> Store::KindOf(std::string_view key) const {
     auto it = m_Values.find(key);
@@ -140,7 +154,9 @@ void Store::DeleteAll() {
     m_IsDeleteAllPending = true;
 }
 
-bool Store::HasPendingChanges() const { return m_IsDeleteAllPending || !m_PendingKeys.empty(); }
+bool Store::HasPendingChanges() const {
+    return m_IsDeleteAllPending || !m_PendingKeys.empty();
+}
 
 void Store::EndOfFrame(double realNowSeconds) {
     if (!HasPendingChanges()) return;
@@ -181,8 +197,8 @@ Store::EngineConnection Store::ConnectToEngine() {
     EngineConnection connection;
     connection.m_IsConnected = true;
     // Handlers look the store up each time, so installing another store needs no reconnection.
-    connection.m_EndOfFrameToken = SceneManager::OnEndOfFrame().Add(
-        [] { Store::Get().EndOfFrame(Time::RealTimeSinceStartup()); });
+    connection.m_EndOfFrameToken =
+        SceneManager::OnEndOfFrame().Add([] { Store::Get().EndOfFrame(Time::RealTimeSinceStartup()); });
     connection.m_BackgroundToken = Application::OnAfterBackground().Add([](bool isGoingToBackground) {
         // The system may kill a backgrounded app without another word.
         if (isGoingToBackground) Store::Get().Flush();

@@ -19,13 +19,18 @@ using StoreValue = std::variant<int32_t, float, std::string>;
 // Every key with its value; transparent so lookups by string_view need no temporary string.
 using StoreValues = std::map<std::string, StoreValue, std::less<>>;
 
-inline StoreKind KindOf(const StoreValue& value) { return static_cast<StoreKind>(value.index()); }
+inline StoreKind KindOf(const StoreValue& value) {
+    return static_cast<StoreKind>(value.index());
+}
 
 inline std::string_view KindName(StoreKind kind) {
     switch (kind) {
-        case StoreKind::Int: return "int";
-        case StoreKind::Float: return "float";
-        case StoreKind::String: return "string";
+        case StoreKind::Int:
+            return "int";
+        case StoreKind::Float:
+            return "float";
+        case StoreKind::String:
+            return "string";
     }
     return "?";
 }

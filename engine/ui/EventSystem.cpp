@@ -21,7 +21,9 @@ T* FindUp(SceneObject* object) {
     return nullptr;
 }
 
-glm::vec2 ScreenSize() { return glm::vec2(Input::ScreenSize()); }
+glm::vec2 ScreenSize() {
+    return glm::vec2(Input::ScreenSize());
+}
 
 bool IsOver(const Scene& scene, const Object* control, glm::vec2 point) {
     const std::optional<UIHit> hit = UIHitTest::Raycast(scene, point, ScreenSize());
@@ -40,9 +42,10 @@ void DragSlider(const Scene& scene, Slider& slider, glm::vec2 screenPoint) {
     const Canvas* canvas = nullptr;
     for (const SceneObject* at = &object; at && !canvas; at = at->GetParent()) canvas = at->GetComponent<Canvas>();
     if (!canvas) return;
-    const std::optional<glm::vec2> point = canvas->GetRenderMode() == Canvas::RenderMode::ScreenSpace
-                                               ? std::optional(screenPoint / canvas->ScaleFactor(ScreenSize()))
-                                               : UIHitTest::ScreenToWorldCanvas(scene, *canvas, screenPoint, ScreenSize());
+    const std::optional<glm::vec2> point =
+        canvas->GetRenderMode() == Canvas::RenderMode::ScreenSpace
+            ? std::optional(screenPoint / canvas->ScaleFactor(ScreenSize()))
+            : UIHitTest::ScreenToWorldCanvas(scene, *canvas, screenPoint, ScreenSize());
     if (!point) return;
     UIHitTest::Walk(*canvas, ScreenSize(), [&](const UIElement& element) {
         if (&element.object != &object || element.rect.size.x <= 0.0f) return;
@@ -70,8 +73,8 @@ void EventSystem::Update() {
         }
         case TouchPhase::Moved:
         case TouchPhase::Stationary:
-            if (Button* button = m_PressedButton.Get(); button && button->IsPressed() &&
-                                                         !IsOver(*scene, button, pointer->position))
+            if (Button* button = m_PressedButton.Get();
+                button && button->IsPressed() && !IsOver(*scene, button, pointer->position))
                 button->Leave();
             break;
         case TouchPhase::Ended:

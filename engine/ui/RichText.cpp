@@ -104,8 +104,8 @@ void AppendText(RunWriter& runs, const Style& style, std::string_view text) {
     const std::optional<glm::vec3> color =
         style.colors.empty() ? std::nullopt : std::optional<glm::vec3>(style.colors.back());
     const bool isBold = style.boldDepth > 0;
-    if (RichTextRun* last = runs.Last(); last && last->sprite < 0 && last->color == color &&
-                                         last->isBold == isBold && last->monospaceEm == style.monospaceEm) {
+    if (RichTextRun* last = runs.Last(); last && last->sprite < 0 && last->color == color && last->isBold == isBold &&
+                                         last->monospaceEm == style.monospaceEm) {
         last->text += text;
         return;
     }
@@ -116,7 +116,9 @@ void AppendText(RunWriter& runs, const Style& style, std::string_view text) {
     run.monospaceEm = style.monospaceEm;
 }
 
-bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+bool IsContinuationByte(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
 
 }  // namespace
 

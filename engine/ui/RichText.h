@@ -16,9 +16,9 @@
 namespace engine {
 
 struct RichTextRun {
-    std::string text;                  // empty for a sprite
-    int sprite = -1;                   // the atlas index, or -1 for text
-    std::optional<glm::vec3> color;    // none: the label's colour
+    std::string text;                // empty for a sprite
+    int sprite = -1;                 // the atlas index, or -1 for text
+    std::optional<glm::vec3> color;  // none: the label's colour
     bool isBold = false;
     std::optional<float> monospaceEm;  // none: the font's own advances
 };

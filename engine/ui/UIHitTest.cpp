@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
-#include <glm/mat4x4.hpp>
 #include <glm/geometric.hpp>
+#include <glm/mat4x4.hpp>
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -108,7 +108,8 @@ std::optional<UIHit> UIHitTest::Raycast(const Scene& scene, glm::vec2 screenPoin
         const std::optional<glm::vec2> point = ScreenToWorldCanvas(scene, canvas, screenPoint, screenPx);
         if (!point) continue;
         if (std::optional<UIHit> hit = HitCanvas(canvas, *point, screenPx)) {
-            const float distance = glm::distance(camera->GetSceneObject().GetPosition(), canvas.GetSceneObject().GetPosition());
+            const float distance =
+                glm::distance(camera->GetSceneObject().GetPosition(), canvas.GetSceneObject().GetPosition());
             if (!worldHit || distance < worldDistance) {
                 worldHit = hit;
                 worldDistance = distance;

@@ -10,7 +10,9 @@
 
 namespace game {
 
-void AgentManager::Reflect(engine::Reflector& r) { r.Field("m_ParkingZone", m_ParkingZone); }
+void AgentManager::Reflect(engine::Reflector& r) {
+    r.Field("m_ParkingZone", m_ParkingZone);
+}
 
 void AgentManager::RegisterAgent(NodeAgent& agent) {
     if (IsRegistered(agent)) return;

@@ -25,7 +25,9 @@ void Node::Reflect(engine::Reflector& r) {
 
 // --- Capacity and count ---
 
-int32_t Node::GetCapacity() const { return m_Capacity; }
+int32_t Node::GetCapacity() const {
+    return m_Capacity;
+}
 
 int32_t Node::GetCount() const {
     if (m_AgentTypeForCount == -1) return GetListedCount();
@@ -38,7 +40,9 @@ int32_t Node::GetCount() const {
 }
 
 // The capacity test counts every listed agent: the type filter only shapes GetCount.
-bool Node::CanBeTargeted() const { return !m_Locked && (m_Capacity == -1 || GetListedCount() < m_Capacity); }
+bool Node::CanBeTargeted() const {
+    return !m_Locked && (m_Capacity == -1 || GetListedCount() < m_Capacity);
+}
 
 // --- Evaluation ---
 
@@ -46,8 +50,12 @@ Node* Node::EvaluateNexts(NodeAgent&) {
     if (m_Nexts.empty()) return m_Exit.Get();
     Node* found = nullptr;
     switch (m_Evaluation) {
-        case Evaluation::MIN_COUNT: found = EvaluateMinCount(); break;
-        case Evaluation::RANDOM: found = EvaluateRandom(); break;
+        case Evaluation::MIN_COUNT:
+            found = EvaluateMinCount();
+            break;
+        case Evaluation::RANDOM:
+            found = EvaluateRandom();
+            break;
     }
     return found ? found : m_Exit.Get();
 }
@@ -90,9 +98,13 @@ void Node::LeaveSegment(NodeAgent& agent) {
     onNodePassed.Raise(agent);
 }
 
-void Node::Reach(NodeAgent& agent) { onNodeReached.Raise(agent); }
+void Node::Reach(NodeAgent& agent) {
+    onNodeReached.Raise(agent);
+}
 
-void Node::ForgetAgent(NodeAgent& agent) { RemoveAgent(agent); }
+void Node::ForgetAgent(NodeAgent& agent) {
+    RemoveAgent(agent);
+}
 
 void Node::ClearSegment() {
     for (const engine::Ref<NodeAgent>& listed : m_Agents) {
@@ -111,8 +123,8 @@ void Node::AddAgent(NodeAgent& agent) {
 bool Node::RemoveAgent(NodeAgent& agent) {
     // The agent's own index is a hint: it is stale when someone else rewrote the list.
     size_t index = static_cast<size_t>(agent.m_IndexOnNode);
-    const bool isHintRight = agent.m_IndexOnNode >= 0 && index < m_Agents.size() &&
-                             m_Agents[index].GetHandle() == agent.GetHandle();
+    const bool isHintRight =
+        agent.m_IndexOnNode >= 0 && index < m_Agents.size() && m_Agents[index].GetHandle() == agent.GetHandle();
     if (!isHintRight) {
         const auto found = std::find_if(m_Agents.begin(), m_Agents.end(), [&agent](const auto& listed) {
             return listed.GetHandle() == agent.GetHandle();
@@ -131,7 +143,11 @@ bool Node::RemoveAgent(NodeAgent& agent) {
 
 // --- Placement ---
 
-glm::vec3 Node::GetPosition() const { return GetSceneObject().GetPosition(); }
-glm::quat Node::GetRotation() const { return GetSceneObject().GetRotation(); }
+glm::vec3 Node::GetPosition() const {
+    return GetSceneObject().GetPosition();
+}
+glm::quat Node::GetRotation() const {
+    return GetSceneObject().GetRotation();
+}
 
 }  // namespace game

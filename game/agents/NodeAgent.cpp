@@ -93,9 +93,13 @@ void NodeAgent::Play(Node& node) {
     if (AgentManager* registry = AgentManager::Instance()) registry->RegisterAgent(*this);
 }
 
-void NodeAgent::Pause() { m_Status = Status::PAUSED; }
+void NodeAgent::Pause() {
+    m_Status = Status::PAUSED;
+}
 
-void NodeAgent::Resume() { ChangeStatus(m_HasSegmentToWalk ? Status::WALKING : Status::BLOCKED); }
+void NodeAgent::Resume() {
+    ChangeStatus(m_HasSegmentToWalk ? Status::WALKING : Status::BLOCKED);
+}
 
 void NodeAgent::ChangeStatus(Status status) {
     if (status == Status::BLOCKED && m_Status != Status::BLOCKED) OnBlock.Raise(m_Node.Get());
@@ -120,8 +124,12 @@ void NodeAgent::SaveAnchor(Node* nodeAnchor, NodeAgent* agentAnchor) {
     m_AgentAnchor.m_AgentAnchor = agentAnchor;
 }
 
-Node* NodeAgent::GetNode() const { return m_Node.Get(); }
-Node* NodeAgent::GetNextNode() const { return m_NextNode.Get(); }
+Node* NodeAgent::GetNode() const {
+    return m_Node.Get();
+}
+Node* NodeAgent::GetNextNode() const {
+    return m_NextNode.Get();
+}
 
 // --- Step ---
 
@@ -136,8 +144,11 @@ void NodeAgent::Update() {
                 StepWaiting(deltaTime);
             }
             break;
-        case Status::BLOCKED: StepWaiting(deltaTime); break;
-        case Status::PAUSED: break;
+        case Status::BLOCKED:
+            StepWaiting(deltaTime);
+            break;
+        case Status::PAUSED:
+            break;
     }
 }
 

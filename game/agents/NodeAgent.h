@@ -69,8 +69,8 @@ public:
     float m_Speed = 5.0f;  // world units per second
 
     // --- Events ---
-    engine::Event<> OnWalk;         // entered WALKING from another status
-    engine::Event<Node*> OnBlock;   // entered BLOCKED from another status; the node it stands on
+    engine::Event<> OnWalk;        // entered WALKING from another status
+    engine::Event<Node*> OnBlock;  // entered BLOCKED from another status; the node it stands on
 
 private:
     friend class AgentManager;

@@ -4,7 +4,6 @@
 #include <string>
 #include <utility>
 
-
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -16,9 +15,13 @@ namespace game {
 
 namespace {
 
-float DrawDelay(const glm::vec2& range) { return engine::Random::Range(range.x, range.y); }
+float DrawDelay(const glm::vec2& range) {
+    return engine::Random::Range(range.x, range.y);
+}
 
-bool IsNone(engine::Handle handle) { return handle.generation == 0; }
+bool IsNone(engine::Handle handle) {
+    return handle.generation == 0;
+}
 
 }  // namespace
 

@@ -4,6 +4,8 @@
 
 namespace game {
 
-Node* NodeBackToAnchor::EvaluateNexts(NodeAgent& agent) { return agent.GetSavedAnchor().m_NodeAnchor.Get(); }
+Node* NodeBackToAnchor::EvaluateNexts(NodeAgent& agent) {
+    return agent.GetSavedAnchor().m_NodeAnchor.Get();
+}
 
 }  // namespace game

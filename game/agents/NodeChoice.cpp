@@ -69,6 +69,8 @@ NodeChoice::Choice* NodeChoice::DrawChoice() {
     return &m_Choices[static_cast<size_t>(m_Indexes[static_cast<size_t>(drawn)])];
 }
 
-Node* NodeChoice::EvaluateNexts(NodeAgent&) { return m_Exit.Get(); }
+Node* NodeChoice::EvaluateNexts(NodeAgent&) {
+    return m_Exit.Get();
+}
 
 }  // namespace game

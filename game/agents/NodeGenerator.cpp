@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <limits>
 
-
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -15,7 +14,9 @@ namespace game {
 
 namespace {
 
-float Now() { return static_cast<float>(engine::Time::TimeSinceStart()); }
+float Now() {
+    return static_cast<float>(engine::Time::TimeSinceStart());
+}
 
 }  // namespace
 
@@ -47,14 +48,18 @@ void NodeGenerator::Play() {
     SetDuration();
 }
 
-void NodeGenerator::Resume() { m_IsPlaying = true; }
+void NodeGenerator::Resume() {
+    m_IsPlaying = true;
+}
 
-void NodeGenerator::Stop() { m_IsPlaying = false; }
+void NodeGenerator::Stop() {
+    m_IsPlaying = false;
+}
 
 void NodeGenerator::SetDuration() {
     m_Time = Now();
-    m_Duration = std::clamp(m_Frequency + engine::Random::Range(0.0f, m_Noise), 0.0f,
-                            std::numeric_limits<float>::max());
+    m_Duration =
+        std::clamp(m_Frequency + engine::Random::Range(0.0f, m_Noise), 0.0f, std::numeric_limits<float>::max());
 }
 
 NodeAgent* NodeGenerator::CreateAgent() {
@@ -65,7 +70,8 @@ NodeAgent* NodeGenerator::CreateAgent() {
 }
 
 const NodeAgent* NodeGenerator::DrawTemplate() const {
-    const AgentWeight* drawn = DrawWeighted(m_AgentsToGenerate, [](const AgentWeight& entry) { return entry.m_Weight; });
+    const AgentWeight* drawn =
+        DrawWeighted(m_AgentsToGenerate, [](const AgentWeight& entry) { return entry.m_Weight; });
     return drawn ? drawn->m_Agent.Get() : nullptr;
 }
 

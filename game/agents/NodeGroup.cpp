@@ -26,6 +26,8 @@ int32_t NodeGroup::GetCount() const {
     return count;
 }
 
-bool NodeGroup::CanBeTargeted() const { return !m_Locked && GetCount() < GetCapacity(); }
+bool NodeGroup::CanBeTargeted() const {
+    return !m_Locked && GetCount() < GetCapacity();
+}
 
 }  // namespace game

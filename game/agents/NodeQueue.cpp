@@ -1,6 +1,5 @@
 #include "game/agents/NodeQueue.h"
 
-
 #include "engine/core/Time.h"
 #include "game/agents/NodeAgent.h"
 
@@ -8,7 +7,9 @@ namespace game {
 
 namespace {
 
-float Now() { return static_cast<float>(engine::Time::TimeSinceStart()); }
+float Now() {
+    return static_cast<float>(engine::Time::TimeSinceStart());
+}
 
 }  // namespace
 
@@ -17,7 +18,9 @@ void NodeQueue::Reflect(engine::Reflector& r) {
     r.Field("m_PassRate", m_PassRate);
 }
 
-void NodeQueue::Awake() { m_Agents.clear(); }
+void NodeQueue::Awake() {
+    m_Agents.clear();
+}
 
 void NodeQueue::ResetTimer() {
     m_Time = Now();

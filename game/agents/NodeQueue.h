@@ -26,7 +26,7 @@ public:
 
     engine::Event<float> OnNodeCooldown;  // progress of the current wait, 0 to 1, while agents wait
     engine::Event<> OnNodeCooldownStart;
-    engine::Event<> OnNodeCooldownEnd;    // the waiting order emptied at a release
+    engine::Event<> OnNodeCooldownEnd;  // the waiting order emptied at a release
 
     float m_PassRate = 1.0f;  // seconds between two releases; must be positive
     float m_Time = 0.0f;      // scaled time at which the current wait began

@@ -17,7 +17,7 @@ public:
     void Reflect(engine::Reflector& r) override;
     void Reach(NodeAgent& agent) override;
 
-    glm::vec2 m_DelayRange{0.0f};  // minimum and maximum delay, seconds of scaled time
+    glm::vec2 m_DelayRange{0.0f};             // minimum and maximum delay, seconds of scaled time
     engine::Ref<Node> m_TeleportDestination;  // none: the agent stays hidden
 
 private:

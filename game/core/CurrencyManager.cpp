@@ -34,8 +34,7 @@ void CurrencyManager::Init() {
 void CurrencyManager::AddCurrency(ECurrency currencyType, double amount) {
     // One bad amount (a curve gone wrong) would poison the balance and the save for good.
     if (!std::isfinite(amount)) {
-        engine::Log::Error("CurrencyManager : refused to add the amount " +
-                           engine::Culture::FormatGeneral(amount));
+        engine::Log::Error("CurrencyManager : refused to add the amount " + engine::Culture::FormatGeneral(amount));
         return;
     }
     OnAddCurrency.Raise(currencyType, amount);
@@ -46,8 +45,7 @@ void CurrencyManager::AddCurrency(ECurrency currencyType, double amount) {
     RefreshCurrencyView();
 }
 
-void CurrencyManager::AddCurrency(ECurrency currencyType, double amount, const glm::vec3& position,
-                                  int priority) {
+void CurrencyManager::AddCurrency(ECurrency currencyType, double amount, const glm::vec3& position, int priority) {
     double value = static_cast<double>(GetMultiplier(true)) * amount;
     FXManager* fx = FXManager::Instance();
     switch (priority) {

@@ -29,8 +29,7 @@ DecimalDigits ToDigits(double value, int significantDigits) {
     const std::string_view written(text);
     const size_t exponentAt = written.find('e');
     for (char c : written.substr(0, exponentAt)) {
-        if (c != '.')
-            result.digits += c;
+        if (c != '.') result.digits += c;
     }
     result.integerCount = std::atoi(text + exponentAt + 1) + 1;
     return result;
@@ -49,14 +48,12 @@ void RoundToDecimals(DecimalDigits& number, int decimals) {
         number.digits.clear();
         return;
     }
-    if (keep >= static_cast<int>(number.digits.size()))
-        return DropTrailingZeros(number);
+    if (keep >= static_cast<int>(number.digits.size())) return DropTrailingZeros(number);
     const bool roundsUp = number.digits[static_cast<size_t>(keep)] >= '5';
     number.digits.resize(static_cast<size_t>(keep));
     if (roundsUp) {
         int i = keep - 1;
-        while (i >= 0 && number.digits[static_cast<size_t>(i)] == '9')
-            number.digits[static_cast<size_t>(i--)] = '0';
+        while (i >= 0 && number.digits[static_cast<size_t>(i)] == '9') number.digits[static_cast<size_t>(i--)] = '0';
         if (i >= 0) {
             ++number.digits[static_cast<size_t>(i)];
         } else {
@@ -70,15 +67,12 @@ void RoundToDecimals(DecimalDigits& number, int decimals) {
 // The pattern "0.###…" with `decimals` optional decimals: at least one integer digit, trailing
 // zeros of the decimals dropped, and the point with them when none remains.
 std::string FormatOptionalDecimals(double value, int significantDigits, int decimals) {
-    if (std::isnan(value))
-        return "NaN";
-    if (std::isinf(value))
-        return value > 0 ? "Infinity" : "-Infinity";
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
     DecimalDigits number = ToDigits(value, significantDigits);
     RoundToDecimals(number, decimals);
     // Whatever rounds to zero is shown as a plain 0, never "-0".
-    if (number.digits.empty())
-        return "0";
+    if (number.digits.empty()) return "0";
     const std::string& digits = number.digits;
     const int count = static_cast<int>(digits.size());
     std::string text = number.isNegative ? "-" : "";
@@ -91,8 +85,7 @@ std::string FormatOptionalDecimals(double value, int significantDigits, int deci
     }
     if (count > number.integerCount) {
         text += '.';
-        if (number.integerCount < 0)
-            text += std::string(static_cast<size_t>(-number.integerCount), '0');
+        if (number.integerCount < 0) text += std::string(static_cast<size_t>(-number.integerCount), '0');
         text += digits.substr(static_cast<size_t>(std::max(number.integerCount, 0)));
     }
     return text;
@@ -107,8 +100,7 @@ std::string FormatGroupedThousands(double wholeNumber) {
     char digits[8];
     std::snprintf(digits, sizeof digits, "%.0f", wholeNumber);
     const std::string_view text(digits);
-    if (text.size() <= 3)
-        return " " + std::string(text);
+    if (text.size() <= 3) return " " + std::string(text);
     return std::string(text.substr(0, text.size() - 3)) + " " + std::string(text.substr(text.size() - 3));
 }
 
@@ -128,14 +120,10 @@ constexpr Scale kScales[] = {
 
 std::string ExtensionInt::Format(double value) {
     // The border is the float nearest 0.01 (0.00999999977...), a little below 0.01 itself.
-    if (value < static_cast<double>(0.01f))
-        return FormatOptionalDecimals(value, 15, 3);
-    if (value < 100.0)
-        return FormatOptionalDecimals(value, 15, 2);
-    if (std::isnan(value))
-        return "NaN";
-    if (std::isinf(value))
-        return "Infinity";
+    if (value < static_cast<double>(0.01f)) return FormatOptionalDecimals(value, 15, 3);
+    if (value < 100.0) return FormatOptionalDecimals(value, 15, 2);
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return "Infinity";
     // The whole part stays a double: a 64-bit integer would overflow beyond 9.2e18 and print a
     // negative amount, whereas a double holds every whole number the float scaling can tell apart.
     const double wholePart = std::trunc(value);
@@ -145,8 +133,7 @@ std::string ExtensionInt::Format(double value) {
         if (digitCount >= scale.minimumDigits) {
             // Beyond the float range only the double can hold the amount; it keeps the float's digits.
             if (wholePart > std::numeric_limits<float>::max()) {
-                return FormatOptionalDecimals(wholePart / static_cast<double>(scale.divisor), 7,
-                                              scale.decimals) +
+                return FormatOptionalDecimals(wholePart / static_cast<double>(scale.divisor), 7, scale.decimals) +
                        scale.suffix;
             }
             const float scaled = static_cast<float>(wholePart) / scale.divisor;

@@ -93,7 +93,9 @@ void GameManager::Resume() {
     AgentManager::Instance()->Resume();
 }
 
-void GameManager::Reload() { engine::SceneManager::ReloadActiveScene(); }
+void GameManager::Reload() {
+    engine::SceneManager::ReloadActiveScene();
+}
 
 float GameManager::GetTotalTimePlayed() const {
     return SaveManager::Instance()->GetCurrentTotalTime() + static_cast<float>(engine::Time::RealTimeSinceStartup());

@@ -31,19 +31,17 @@ void CheckPool(const LocalizationPool& pool, const std::string& displayName) {
     for (size_t i = 0; i < pool.languages.size(); ++i) {
         const LanguageDictionary& dictionary = pool.languages[i];
         const engine::JsonPath path = languagesPath / i;
-        if (dictionary.code.empty())
-            throw engine::DataError(displayName, path / "code", "a language needs a code");
+        if (dictionary.code.empty()) throw engine::DataError(displayName, path / "code", "a language needs a code");
         if (const auto [first, isNew] = codes.emplace(dictionary.code, i); !isNew) {
-            throw engine::DataError(displayName, path / "code",
-                                    "language '" + dictionary.code + "' is already at " +
-                                        (languagesPath / first->second).String());
+            throw engine::DataError(
+                displayName, path / "code",
+                "language '" + dictionary.code + "' is already at " + (languagesPath / first->second).String());
         }
         std::map<std::string_view, size_t> keys;
         for (size_t j = 0; j < dictionary.entries.size(); ++j) {
             const std::string& key = dictionary.entries[j].key;
             const engine::JsonPath entryPath = path / "entries" / j;
-            if (key.empty())
-                throw engine::DataError(displayName, entryPath / "key", "an entry needs a key");
+            if (key.empty()) throw engine::DataError(displayName, entryPath / "key", "an entry needs a key");
             if (const auto [first, isNew] = keys.emplace(key, j); !isNew) {
                 throw engine::DataError(
                     displayName, entryPath / "key",
@@ -55,8 +53,7 @@ void CheckPool(const LocalizationPool& pool, const std::string& displayName) {
 
 LocalizationPool PoolFromJson(const nlohmann::json& json, const std::string& displayName) {
     if (!json.is_object() || !json.contains("languages")) {
-        throw engine::DataError(displayName, engine::JsonPath(),
-                                "the pool is an object {\"languages\": [...]}");
+        throw engine::DataError(displayName, engine::JsonPath(), "the pool is an object {\"languages\": [...]}");
     }
     LocalizationPool pool;
     engine::JsonFieldReader::Read(pool, json, engine::JsonPath(), {displayName});
@@ -93,14 +90,12 @@ void Localization::Awake() {
         return;
     }
     Instance() = this;
-    if (!actualPool)
-        actualPool = InstalledPool();
+    if (!actualPool) actualPool = InstalledPool();
     ChooseLanguage();
 }
 
 void Localization::OnDestroy() {
-    if (instance() == this)
-        Instance() = nullptr;
+    if (instance() == this) Instance() = nullptr;
 }
 
 std::string Localization::CodeOfLanguage(engine::SystemLanguage systemLanguage) {
@@ -143,8 +138,7 @@ std::string Localization::CodeOfLanguage(engine::SystemLanguage systemLanguage) 
 int Localization::FindIncluded(std::string_view code) const {
     for (size_t i = 0; i < actualPool->languages.size(); ++i) {
         const LanguageDictionary& dictionary = actualPool->languages[i];
-        if (dictionary.included && dictionary.code == code)
-            return static_cast<int>(i);
+        if (dictionary.included && dictionary.code == code) return static_cast<int>(i);
     }
     return -1;
 }
@@ -158,23 +152,18 @@ void Localization::ChooseLanguage() {
         return;
     }
     languageIndex = FindIncluded(language);
-    if (languageIndex >= 0)
-        return;
+    if (languageIndex >= 0) return;
     language = std::string(c_EnglishCode);
     languageIndex = FindIncluded(language);
-    if (languageIndex < 0)
-        engine::Log::Error("ENGLISH NOT FOUND IN THE LOCALIZATION POOL");
+    if (languageIndex < 0) engine::Log::Error("ENGLISH NOT FOUND IN THE LOCALIZATION POOL");
 }
 
 std::string Localization::GetTranslation(std::string_view key) {
-    if (languageIndex < 0)
-        ChooseLanguage();
+    if (languageIndex < 0) ChooseLanguage();
     // Nothing to look in; the choice has said why.
-    if (languageIndex < 0)
-        return "";
+    if (languageIndex < 0) return "";
     for (const LocalizedText& entry : actualPool->languages[static_cast<size_t>(languageIndex)].entries) {
-        if (entry.key == key)
-            return entry.text;
+        if (entry.key == key) return entry.text;
     }
     engine::Log::Warning("Key " + std::string(key) + " NOT founded");
     return "";

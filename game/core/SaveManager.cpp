@@ -10,12 +10,15 @@ namespace game {
 
 namespace {
 
-engine::Store& Store() { return engine::Store::Get(); }
-
+engine::Store& Store() {
+    return engine::Store::Get();
+}
 
 }  // namespace
 
-std::string SaveManager::CurrencyKey(ECurrency currency) { return std::to_string(static_cast<int>(currency)); }
+std::string SaveManager::CurrencyKey(ECurrency currency) {
+    return std::to_string(static_cast<int>(currency));
+}
 
 // --- Prestige ---
 
@@ -49,11 +52,17 @@ void SaveManager::SaveCurrentLevel(const std::string& upgradeTag, int level) {
     Store().Flush();
 }
 
-int SaveManager::GetCurrentLevel(const std::string& upgradeTag) const { return Store().GetInt(upgradeTag, 0); }
+int SaveManager::GetCurrentLevel(const std::string& upgradeTag) const {
+    return Store().GetInt(upgradeTag, 0);
+}
 
-bool SaveManager::IsUnlock(const std::string& zoneTag) const { return Store().GetInt(zoneTag, 0) == 1; }
+bool SaveManager::IsUnlock(const std::string& zoneTag) const {
+    return Store().GetInt(zoneTag, 0) == 1;
+}
 
-void SaveManager::Unlock(const std::string& zoneTag) { Store().SetInt(zoneTag, 1); }
+void SaveManager::Unlock(const std::string& zoneTag) {
+    Store().SetInt(zoneTag, 1);
+}
 
 // --- Currency ---
 
@@ -81,7 +90,9 @@ engine::DateTime SaveManager::GetLastConnectionDate() const {
     return StoredLastConnectionDate().value_or(engine::Time::LocalNow());
 }
 
-bool SaveManager::AlreadyConnect() const { return Store().HasKey(c_LastDateTimeKey); }
+bool SaveManager::AlreadyConnect() const {
+    return Store().HasKey(c_LastDateTimeKey);
+}
 
 engine::TimeSpan SaveManager::GetDiffTimeSpan() const {
     const std::optional<engine::DateTime> last = StoredLastConnectionDate();
@@ -90,18 +101,28 @@ engine::TimeSpan SaveManager::GetDiffTimeSpan() const {
 
 // --- Options and times ---
 
-bool SaveManager::IsHapticActive() const { return Store().GetInt(c_HapticKey, 1) == 1; }
+bool SaveManager::IsHapticActive() const {
+    return Store().GetInt(c_HapticKey, 1) == 1;
+}
 
-void SaveManager::SetHapticActive(bool active) { Store().SetInt(c_HapticKey, active ? 1 : 0); }
+void SaveManager::SetHapticActive(bool active) {
+    Store().SetInt(c_HapticKey, active ? 1 : 0);
+}
 
-float SaveManager::GetCurrentTotalTime() const { return Store().GetFloat(c_TotalTimeKey, 0.0f); }
+float SaveManager::GetCurrentTotalTime() const {
+    return Store().GetFloat(c_TotalTimeKey, 0.0f);
+}
 
 void SaveManager::AddCurrentTotalTime(float additionalTime) {
     Store().SetFloat(c_TotalTimeKey, GetCurrentTotalTime() + additionalTime);
 }
 
-float SaveManager::GetCurrentTimerStackBonus() const { return Store().GetFloat(c_StackBonusTimeKey, 0.0f); }
+float SaveManager::GetCurrentTimerStackBonus() const {
+    return Store().GetFloat(c_StackBonusTimeKey, 0.0f);
+}
 
-void SaveManager::SetCurrentTimerStackBonus(float totalSeconds) { Store().SetFloat(c_StackBonusTimeKey, totalSeconds); }
+void SaveManager::SetCurrentTimerStackBonus(float totalSeconds) {
+    Store().SetFloat(c_StackBonusTimeKey, totalSeconds);
+}
 
 }  // namespace game

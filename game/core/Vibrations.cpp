@@ -53,16 +53,14 @@ std::optional<engine::HapticWaveform> Vibrations::GetWaveform(HapticTypes type) 
 void Vibrations::Haptic(HapticTypes type, bool defaultToRegularVibrate) {
     // The option lives in the save; without a save manager (the launch scene) nothing may vibrate.
     const SaveManager* save = SaveManager::Instance();
-    if (!save || !save->IsHapticActive())
-        return;
+    if (!save || !save->IsHapticActive()) return;
     engine::HapticDevice& device = engine::HapticDevice::Get();
     if (defaultToRegularVibrate) {
         device.PlayDefault();
         return;
     }
     const std::optional<engine::HapticWaveform> waveform = GetWaveform(type);
-    if (!waveform)
-        return;
+    if (!waveform) return;
     if (device.GetApiLevel() >= engine::HapticDevice::c_AmplitudeApiLevel) {
         device.PlayWaveform(*waveform);
     } else {

@@ -21,8 +21,7 @@ int ClampToInt(int64_t value) {
 float MultiplyRepeatedly(float value, float factor, int64_t times) {
     for (int64_t i = 0; i < times; ++i) {
         const float next = value * factor;
-        if (next == value || std::isnan(next))
-            return next;
+        if (next == value || std::isnan(next)) return next;
         value = next;
     }
     return value;
@@ -58,14 +57,12 @@ double CurveData::GetValue(int level) const {
 }
 
 double CurveData::GetEffectiveValue(int level) const {
-    if (!HasSteps())
-        return GetInternalValue(level);
+    if (!HasSteps()) return GetInternalValue(level);
     // Every step reached counts at the level as asked, before any folding; each fold then counts the
     // last step once more, on top of its own count.
     float multiplier = 1.0f;
     for (const StepCurve& step : m_StepCurves) {
-        if (step.m_StepLevel <= level)
-            multiplier *= step.m_Multiplier;
+        if (step.m_StepLevel <= level) multiplier *= step.m_Multiplier;
     }
     const FoldedLevel folded = Fold(level);
     multiplier = MultiplyRepeatedly(multiplier, m_StepCurves.back().m_Multiplier, folded.folds);
@@ -73,8 +70,7 @@ double CurveData::GetEffectiveValue(int level) const {
 }
 
 std::pair<int, int> CurveData::GetLimitLevels(int level) const {
-    if (!HasSteps())
-        return {0, 1};
+    if (!HasSteps()) return {0, 1};
     if (level >= GetLastStepLevel()) {
         // Past the last step the bands are (last, last + P), (last + P, last + 2P), ...
         const int64_t shift = Fold(level).folds * GetPeriod();
@@ -90,35 +86,29 @@ std::pair<int, int> CurveData::GetLimitLevels(int level) const {
 }
 
 float CurveData::GetCurrentBonus(int level) const {
-    if (!HasSteps())
-        return 1.0f;
+    if (!HasSteps()) return 1.0f;
     for (const StepCurve& step : m_StepCurves) {
-        if (step.m_StepLevel > level)
-            return step.m_Multiplier;
+        if (step.m_StepLevel > level) return step.m_Multiplier;
     }
     return m_StepCurves.back().m_Multiplier;
 }
 
 int CurveData::GetCurrentStepLevel(int level) const {
-    if (!HasSteps())
-        return 0;
+    if (!HasSteps()) return 0;
     if (level > GetLastStepLevel()) {
         return ClampToInt(static_cast<int64_t>(m_StepCurves.size()) - 1 + Fold(level).folds);
     }
-    return static_cast<int>(
-        std::count_if(m_StepCurves.begin(), m_StepCurves.end(),
-                      [level](const StepCurve& step) { return step.m_StepLevel <= level; }));
+    return static_cast<int>(std::count_if(m_StepCurves.begin(), m_StepCurves.end(),
+                                          [level](const StepCurve& step) { return step.m_StepLevel <= level; }));
 }
 
 bool CurveData::IsNewStep(int level) const {
-    if (!HasSteps())
-        return false;
+    if (!HasSteps()) return false;
     int probe = level;
     if (level > GetLastStepLevel()) {
         probe = Fold(level).level;
         // A lone step's band starts at 0, which is no authored step but is where every virtual one folds.
-        if (probe == 0)
-            return true;
+        if (probe == 0) return true;
     }
     return std::any_of(m_StepCurves.begin(), m_StepCurves.end(),
                        [probe](const StepCurve& step) { return step.m_StepLevel == probe; });
@@ -130,8 +120,7 @@ int CurveData::GetPreviousStepLevel() const {
 
 CurveData::FoldedLevel CurveData::Fold(int level) const {
     const int last = GetLastStepLevel();
-    if (level < last)
-        return {level, 0};
+    if (level < last) return {level, 0};
     const int64_t period = GetPeriod();
     const int64_t folds = (static_cast<int64_t>(level) - last) / period + 1;
     return {static_cast<int>(level - folds * period), folds};

@@ -20,8 +20,7 @@ void StepUnlocks::Awake() {
     std::vector<UnlockableVisual*> found;
     GetSceneObject().GetComponentsInChildren(found, true);
     m_Unlockables.assign(found.begin(), found.end());
-    for (UnlockableVisual* unlockable : found)
-        engine::MeshRenderer::MarkMovable(unlockable->GetSceneObject());
+    for (UnlockableVisual* unlockable : found) engine::MeshRenderer::MarkMovable(unlockable->GetSceneObject());
 }
 
 void StepUnlocks::SetAllPersistant() {

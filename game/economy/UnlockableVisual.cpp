@@ -26,8 +26,8 @@ void UnlockableVisual::Deactivate(bool force) {
 }
 
 void UnlockableVisual::UnlockVisual() {
-    const bool hasEmptyEntry = std::any_of(m_Effects.begin(), m_Effects.end(),
-                                           [](const engine::Ref<Effect>& effect) { return !effect; });
+    const bool hasEmptyEntry =
+        std::any_of(m_Effects.begin(), m_Effects.end(), [](const engine::Ref<Effect>& effect) { return !effect; });
     if (hasEmptyEntry) engine::Log::Info("NAME : " + GetSceneObject().GetName());
     for (const engine::Ref<Effect>& effect : m_Effects) {
         if (effect) effect->UnlockEffect([] {});

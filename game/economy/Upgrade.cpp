@@ -17,12 +17,10 @@ Upgrade::Upgrade(const UpgradeData& upgradeData, int zoneId)
       m_SaveManager(SaveManager::Instance()) {}
 
 SaveManager* Upgrade::GetSaveManager() const {
-    if (SaveManager* save = m_SaveManager.Get())
-        return save;
+    if (SaveManager* save = m_SaveManager.Get()) return save;
     // A track built before the scene's save manager existed finds it at first use.
     SaveManager* save = SaveManager::Instance();
-    if (!save)
-        engine::Log::Error("Upgrade : no save manager for the level of " + m_SaveKey);
+    if (!save) engine::Log::Error("Upgrade : no save manager for the level of " + m_SaveKey);
     return save;
 }
 
@@ -36,8 +34,7 @@ int Upgrade::GetLevel() const {
 }
 
 bool Upgrade::IsMaxLevel() const {
-    if (GetMaxLevel() == UpgradeData::c_NoMaxLevel)
-        return false;
+    if (GetMaxLevel() == UpgradeData::c_NoMaxLevel) return false;
     return GetLevel() >= GetMaxLevel();
 }
 
@@ -56,13 +53,12 @@ std::pair<int, int> Upgrade::GetLastLimitsLevel() const {
 
 void Upgrade::UpgradeLevel(int upgradeLevel) {
     if (upgradeLevel < 1) {
-        engine::Log::Error("Upgrade : a purchase buys at least one level, not " +
-                           std::to_string(upgradeLevel) + " (" + m_SaveKey + ")");
+        engine::Log::Error("Upgrade : a purchase buys at least one level, not " + std::to_string(upgradeLevel) + " (" +
+                           m_SaveKey + ")");
         return;
     }
     SaveManager* save = GetSaveManager();
-    if (!save)
-        return;
+    if (!save) return;
     // Saturates rather than wrap a level read from a damaged save into a negative one.
     const int level = static_cast<int>(
         std::min<int64_t>(static_cast<int64_t>(GetLevel()) + upgradeLevel, std::numeric_limits<int>::max()));
@@ -78,8 +74,7 @@ void Upgrade::SetLevel(int level) {
 }
 
 void Upgrade::SaveLevel(int level) {
-    if (SaveManager* save = GetSaveManager())
-        save->SaveCurrentLevel(m_SaveKey, level);
+    if (SaveManager* save = GetSaveManager()) save->SaveCurrentLevel(m_SaveKey, level);
 }
 
 }  // namespace game

@@ -23,24 +23,20 @@ float CurrentPrestigeMultiplier() {
 void UpgradeData::Validate(std::string_view file) const {
     const engine::JsonPath root;
     if (m_Tag.empty()) {
-        throw engine::DataError(std::string(file), root / "m_Tag",
-                                "a track needs a tag: it names its save key");
+        throw engine::DataError(std::string(file), root / "m_Tag", "a track needs a tag: it names its save key");
     }
-    if (!m_CostData)
-        throw engine::DataError(std::string(file), root / "m_CostData", "a track needs a cost curve");
+    if (!m_CostData) throw engine::DataError(std::string(file), root / "m_CostData", "a track needs a cost curve");
     if (!m_RewardData)
         throw engine::DataError(std::string(file), root / "m_RewardData", "a track needs a reward curve");
     if (m_MaxLevel < c_NoMaxLevel) {
-        throw engine::DataError(
-            std::string(file), root / "m_MaxLevel",
-            "the highest level is -1 (no limit) or 0 and more, not " + std::to_string(m_MaxLevel));
+        throw engine::DataError(std::string(file), root / "m_MaxLevel",
+                                "the highest level is -1 (no limit) or 0 and more, not " + std::to_string(m_MaxLevel));
     }
 }
 
 double UpgradeData::GetDisplayedReward(int level) const {
     const double reward = GetRewardByLevel(level);
-    if (!m_AffectedByPrestigeMultiplier)
-        return reward;
+    if (!m_AffectedByPrestigeMultiplier) return reward;
     return reward * static_cast<double>(CurrentPrestigeMultiplier());
 }
 

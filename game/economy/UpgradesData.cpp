@@ -10,8 +10,7 @@ namespace game {
 void UpgradesData::Validate(std::string_view file) const {
     const engine::JsonPath list = engine::JsonPath() / "m_Upgrades";
     for (size_t i = 0; i < m_Upgrades.size(); ++i) {
-        if (!m_Upgrades[i])
-            throw engine::DataError(std::string(file), list / i, "an entry names no track");
+        if (!m_Upgrades[i]) throw engine::DataError(std::string(file), list / i, "an entry names no track");
         for (size_t earlier = 0; earlier < i; ++earlier) {
             if (m_Upgrades[earlier]->GetTag() == m_Upgrades[i]->GetTag()) {
                 throw engine::DataError(

@@ -6,8 +6,7 @@ namespace game {
 
 void VisualLevelData::Validate(std::string_view file) const {
     const std::string where(file);
-    if (m_Key.empty())
-        throw engine::DataError(where, engine::JsonPath() / "m_Key", "a decor record needs its key");
+    if (m_Key.empty()) throw engine::DataError(where, engine::JsonPath() / "m_Key", "a decor record needs its key");
     if (m_VisualLevels.empty()) {
         throw engine::DataError(where, engine::JsonPath() / "m_VisualLevels",
                                 "a zone's decor needs at least the level of step 0");

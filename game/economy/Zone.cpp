@@ -126,9 +126,13 @@ const SaveManager* Zone::GetSaveManager() const {
 
 // --- Tracks ---
 
-const std::string& Zone::GetTag() const { return m_ZoneData ? m_ZoneData->m_Tag : kNoTag; }
+const std::string& Zone::GetTag() const {
+    return m_ZoneData ? m_ZoneData->m_Tag : kNoTag;
+}
 
-std::string Zone::GetSaveKey() const { return GetTag() + "_" + std::to_string(m_ZoneID); }
+std::string Zone::GetSaveKey() const {
+    return GetTag() + "_" + std::to_string(m_ZoneID);
+}
 
 game::Upgrade* Zone::GetUpgrade(const std::string& categoryTag) const {
     for (const auto& track : m_Upgrades) {
@@ -228,8 +232,7 @@ void Zone::InitVisualLevels(int stepLevel) {
         const VisualLevel* levelTemplate = m_VisualLevels[static_cast<size_t>(i)].Get();
         if (!levelTemplate || (i < current && !levelTemplate->IsPersistent())) continue;
         VisualLevel& copy = VisualLevel::Spawn(*levelTemplate, container);
-        copy.Init(i == current || i == count - 1 ? VisualLevelState::ACTIVATE
-                                                 : VisualLevelState::ACTIVATE_PERSISTENT);
+        copy.Init(i == current || i == count - 1 ? VisualLevelState::ACTIVATE : VisualLevelState::ACTIVATE_PERSISTENT);
         m_VisualLevelInstances.emplace_back(&copy);
     }
 }

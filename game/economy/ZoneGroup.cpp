@@ -18,7 +18,9 @@ void ZoneGroup::Init() {
     }
 }
 
-float ZoneGroup::GetMaxDepth() const { return GetSceneObject().GetPosition().z; }
+float ZoneGroup::GetMaxDepth() const {
+    return GetSceneObject().GetPosition().z;
+}
 
 void ZoneGroup::MakeAllZoneSelectable() {
     for (const engine::Ref<Zone>& zone : m_Zones) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"

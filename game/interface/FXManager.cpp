@@ -24,8 +24,7 @@ bool FXManager::Spawn(const engine::SceneObject* prototype, const glm::vec3& pos
     popUp.SetPosition(position);
     CoinAnimation* animation = popUp.GetComponent<CoinAnimation>();
     if (!animation) {
-        engine::Log::Error("FXManager : the pop-up template " + prototype->GetName() +
-                           " has no CoinAnimation");
+        engine::Log::Error("FXManager : the pop-up template " + prototype->GetName() + " has no CoinAnimation");
         scene.Destroy(popUp);
         return false;
     }

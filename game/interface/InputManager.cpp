@@ -18,10 +18,14 @@ namespace game {
 
 namespace {
 
-glm::vec2 ScreenSizePx() { return glm::vec2(engine::Input::ScreenSize()); }
+glm::vec2 ScreenSizePx() {
+    return glm::vec2(engine::Input::ScreenSize());
+}
 
 // Pointers report y from the top; the drag reads it from the bottom.
-glm::vec2 UpwardPosition(glm::vec2 pointerPx) { return {pointerPx.x, ScreenSizePx().y - pointerPx.y}; }
+glm::vec2 UpwardPosition(glm::vec2 pointerPx) {
+    return {pointerPx.x, ScreenSizePx().y - pointerPx.y};
+}
 
 }  // namespace
 

@@ -4,8 +4,12 @@
 
 namespace game {
 
-void InterfaceView::SelectUnlockZone(Zone* zone) { m_SelectedZone = engine::Ref<Zone>(zone); }
+void InterfaceView::SelectUnlockZone(Zone* zone) {
+    m_SelectedZone = engine::Ref<Zone>(zone);
+}
 
-Zone* InterfaceView::GetSelectedZone() const { return m_SelectedZone.Get(); }
+Zone* InterfaceView::GetSelectedZone() const {
+    return m_SelectedZone.Get();
+}
 
 }  // namespace game

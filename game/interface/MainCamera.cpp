@@ -15,9 +15,13 @@ namespace game {
 namespace {
 
 // Safe with an inverted range (no zone groups, a mis-authored bound): the minimum wins.
-float Clamp(float value, float minimum, float maximum) { return std::max(minimum, std::min(value, maximum)); }
+float Clamp(float value, float minimum, float maximum) {
+    return std::max(minimum, std::min(value, maximum));
+}
 
-float Step(float rate) { return std::clamp(engine::Time::UnscaledDeltaTime() * rate, 0.0f, 1.0f); }
+float Step(float rate) {
+    return std::clamp(engine::Time::UnscaledDeltaTime() * rate, 0.0f, 1.0f);
+}
 
 }  // namespace
 
@@ -67,7 +71,9 @@ void MainCamera::RefreshBounds() {
     if (ZoneManager* zones = ZoneManager::Instance()) m_ZoneBounds = zones->GetZoneBounds();
 }
 
-float MainCamera::GetOffsetAspectRatio() const { return engine::Input::Aspect() + c_DiffAspectRatio; }
+float MainCamera::GetOffsetAspectRatio() const {
+    return engine::Input::Aspect() + c_DiffAspectRatio;
+}
 
 // --- Input handlers ---
 
@@ -94,7 +100,9 @@ void MainCamera::OnMove(glm::vec3 offset) {
     m_InertiaOffset = offset;
 }
 
-void MainCamera::OnMoveEnd() { m_IsDragging = false; }
+void MainCamera::OnMoveEnd() {
+    m_IsDragging = false;
+}
 
 // --- Frame ---
 

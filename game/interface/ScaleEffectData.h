@@ -28,10 +28,9 @@ public:
 
     void Validate(std::string_view file) const override {
         if (const int key = m_ScaleCurve.FindKeyOutOfOrder(); key >= 0) {
-            throw engine::DataError(
-                std::string(file),
-                engine::JsonPath() / "m_ScaleCurve" / "m_Keys" / static_cast<size_t>(key) / "time",
-                "curve keys must come in increasing time");
+            throw engine::DataError(std::string(file),
+                                    engine::JsonPath() / "m_ScaleCurve" / "m_Keys" / static_cast<size_t>(key) / "time",
+                                    "curve keys must come in increasing time");
         }
     }
 

@@ -2,6 +2,8 @@
 
 namespace game {
 
-void BonusManager::Init() { m_IsInitialised = true; }
+void BonusManager::Init() {
+    m_IsInitialised = true;
+}
 
 }  // namespace game

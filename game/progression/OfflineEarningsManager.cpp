@@ -2,6 +2,8 @@
 
 namespace game {
 
-void OfflineEarningsManager::RetrieveOfflineEarnings() { ++m_RetrieveCount; }
+void OfflineEarningsManager::RetrieveOfflineEarnings() {
+    ++m_RetrieveCount;
+}
 
 }  // namespace game

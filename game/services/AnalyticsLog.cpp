@@ -78,11 +78,17 @@ int AnalyticsLog::Count(std::string_view event) {
     return found == counts.end() ? 0 : found->second;
 }
 
-void AnalyticsLog::ResetCounts() { State().counts.clear(); }
+void AnalyticsLog::ResetCounts() {
+    State().counts.clear();
+}
 
-void AnalyticsLog::SetCapturing(bool isCapturing) { State().isCapturing = isCapturing; }
+void AnalyticsLog::SetCapturing(bool isCapturing) {
+    State().isCapturing = isCapturing;
+}
 
-const std::vector<std::string>& AnalyticsLog::CapturedLines() { return State().captured; }
+const std::vector<std::string>& AnalyticsLog::CapturedLines() {
+    return State().captured;
+}
 
 void AnalyticsLog::Reset() {
     Close();

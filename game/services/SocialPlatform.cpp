@@ -4,6 +4,8 @@
 
 namespace game {
 
-void SocialPlatform::Initialize() { AnalyticsLog::Write(c_ServiceName, "Initialize", {}); }
+void SocialPlatform::Initialize() {
+    AnalyticsLog::Write(c_ServiceName, "Initialize", {});
+}
 
 }  // namespace game

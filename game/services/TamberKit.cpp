@@ -2,9 +2,13 @@
 
 namespace game {
 
-void TamberKit::ShowGDPRBanner() { AnalyticsLog::Write(c_ServiceName, "ShowGDPRBanner", {}); }
+void TamberKit::ShowGDPRBanner() {
+    AnalyticsLog::Write(c_ServiceName, "ShowGDPRBanner", {});
+}
 
-void TamberKit::OnGameStarted() { AnalyticsLog::Write(c_ServiceName, "OnGameStarted", {}); }
+void TamberKit::OnGameStarted() {
+    AnalyticsLog::Write(c_ServiceName, "OnGameStarted", {});
+}
 
 void TamberKit::OnGameFinished(float score) {
     AnalyticsLog::Write(c_ServiceName, "OnGameFinished", {{"score", score}});

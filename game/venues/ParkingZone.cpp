@@ -2,6 +2,8 @@
 
 namespace game {
 
-void ParkingZone::Reflect(engine::Reflector& r) { r.Field("m_GeneratorNode", m_GeneratorNode); }
+void ParkingZone::Reflect(engine::Reflector& r) {
+    r.Field("m_GeneratorNode", m_GeneratorNode);
+}
 
 }  // namespace game

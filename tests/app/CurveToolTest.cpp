@@ -125,8 +125,7 @@ TEST_F(CurveToolTest, NumbersAreTheShortestTextThatReadsBackTheSameValue) {
 }
 
 TEST_F(CurveToolTest, ACurveWithoutStepsHasNoStepColumns) {
-    const std::string file =
-        Write("flat.json", R"({"type": "LinearCurveData", "m_Base": 2.5, "m_AddValue": 0.5})");
+    const std::string file = Write("flat.json", R"({"type": "LinearCurveData", "m_Base": 2.5, "m_AddValue": 0.5})");
     ASSERT_EQ(Run({file, "--from", "3", "--to", "4"}), 0) << errors;
     EXPECT_EQ(output, kHeader + "3\t4\t0\t1\t-\t-\t-\n4\t4.5\t0\t1\t-\t-\t-\n");
 }
@@ -157,8 +156,7 @@ TEST_F(CurveToolTest, ReadsItsOptionsAndRefusesBadOnes) {
         {"a.json", "--step", "2"},
     };
     for (const auto& arguments : bad) {
-        EXPECT_THROW(app::CurveToolOptions::Parse(arguments), app::UsageError)
-            << testing::PrintToString(arguments);
+        EXPECT_THROW(app::CurveToolOptions::Parse(arguments), app::UsageError) << testing::PrintToString(arguments);
     }
 }
 
@@ -171,8 +169,7 @@ TEST_F(CurveToolTest, ABadFileExitsWithTwoAndTheReason) {
         {Write("broken.json", R"({"type": "LinearCurveData", )"), "malformed JSON"},
         {Write("prestige.json", R"({"type": "PrestigeData", "m_Price": 10})"),
          "is a PrestigeData record, expected CurveData"},
-        {Write("typo.json", R"({"type": "LinearCurveData", "m_Bass": 1})"),
-         "/m_Bass: unknown field 'm_Bass'"},
+        {Write("typo.json", R"({"type": "LinearCurveData", "m_Bass": 1})"), "/m_Bass: unknown field 'm_Bass'"},
         {Write("unsorted.json", R"({"type": "LinearCurveData", "m_StepCurves": [{"m_StepLevel": 4},
              {"m_StepLevel": 2}]})"),
          "/m_StepCurves/1/m_StepLevel: step levels must strictly increase"},

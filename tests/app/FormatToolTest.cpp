@@ -50,8 +50,7 @@ TEST(FormatToolTest, LangTakesALanguageCodeForEveryMode) {
     EXPECT_EQ(Parse({"--lang", "FR"}).language, "FR");
     EXPECT_EQ(Parse({"--lang", "zh-TW", "script", "-"}).language, "zh-TW");
     EXPECT_FALSE(Parse({"script", "-"}).language);
-    for (const char* bad : {"F", "français", "", "fr--"})
-        EXPECT_THROW(Parse({"--lang", bad}), app::UsageError) << bad;
+    for (const char* bad : {"F", "français", "", "fr--"}) EXPECT_THROW(Parse({"--lang", bad}), app::UsageError) << bad;
     EXPECT_THROW(Parse({"--lang"}), app::UsageError);
 }
 

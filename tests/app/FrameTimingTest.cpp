@@ -25,8 +25,7 @@ TEST(FrameClockTest, GameStepIsClampedWhileRealStepIsNot) {
     struct Gap {
         double seconds, unscaled;
     };
-    const Gap gaps[] = {
-        {1.0 / 60.0, 1.0 / 60.0}, {1.0 / 3.0, 1.0 / 3.0}, {0.5, 1.0 / 3.0}, {30.0, 1.0 / 3.0}};
+    const Gap gaps[] = {{1.0 / 60.0, 1.0 / 60.0}, {1.0 / 3.0, 1.0 / 3.0}, {0.5, 1.0 / 3.0}, {30.0, 1.0 / 3.0}};
     FrameClock clock(kStart);
     double now = 0.0;
     for (const Gap& gap : gaps) {
@@ -66,8 +65,7 @@ TEST(FramePacerTest, KeepsASteadyScheduleAbsorbingLateWakeUpsAndDroppingOverruns
     };
     FramePacer pacer(kStart);
     for (const Row& row : rows) {
-        EXPECT_NEAR(SecondsAfterStart(pacer.NextStart(At(row.frameEnd), 50)), row.nextStart, 1e-9)
-            << row.frameEnd;
+        EXPECT_NEAR(SecondsAfterStart(pacer.NextStart(At(row.frameEnd), 50)), row.nextStart, 1e-9) << row.frameEnd;
     }
 }
 

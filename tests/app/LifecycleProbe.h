@@ -21,8 +21,7 @@ public:
 
 private:
     void Note(const char* what) {
-        if (journal)
-            journal->push_back(what);
+        if (journal) journal->push_back(what);
     }
 };
 

@@ -76,8 +76,10 @@ TEST(CommandLineTest, ReadsOptionsAndRefusesWhatItDoesNotKnow) {
     EXPECT_EQ(line.command, "script");
     EXPECT_EQ(line.arguments, (std::vector<std::string>{"-"}));
 
-    const std::vector<std::vector<const char*>> bad = {{"cinema", "--frames", "-1"}, {"cinema", "--frames"},
-                                                       {"cinema", "--speed"},        {"cinema", "script"},
+    const std::vector<std::vector<const char*>> bad = {{"cinema", "--frames", "-1"},
+                                                       {"cinema", "--frames"},
+                                                       {"cinema", "--speed"},
+                                                       {"cinema", "script"},
                                                        {"cinema", "fly"}};
     for (const auto& args : bad) {
         EXPECT_THROW(app::CommandLine::Parse(static_cast<int>(args.size()), args.data()), app::UsageError) << args[1];

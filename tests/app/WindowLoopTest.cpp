@@ -23,8 +23,7 @@ using Journal = std::vector<std::string>;
 class VideoDriver {
 public:
     explicit VideoDriver(const char* name) {
-        if (const char* previous = std::getenv("SDL_VIDEODRIVER"))
-            m_Previous = previous;
+        if (const char* previous = std::getenv("SDL_VIDEODRIVER")) m_Previous = previous;
         setenv("SDL_VIDEODRIVER", name, 1);
     }
     ~VideoDriver() {
@@ -46,9 +45,8 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         GetScene().CreateObject("probe").AddComponent<testsupport::LifecycleProbe>().journal = &m_Journal;
-        engine::Application::OnAfterBackground().Add([this](bool isInBackground) {
-            m_Journal.push_back(isInBackground ? "after pause" : "after resume");
-        });
+        engine::Application::OnAfterBackground().Add(
+            [this](bool isInBackground) { m_Journal.push_back(isInBackground ? "after pause" : "after resume"); });
         engine::Application::OnAfterQuit().Add([this] { m_Journal.push_back("after quit"); });
     }
 
@@ -80,8 +78,7 @@ TEST_F(WindowLoopTest, RunsTheAskedFramesThenGoesToTheBackgroundAndQuits) {
     options.maxFrames = 4;
     options.draw = [&](int widthPx, int heightPx) { drawnSizes.emplace_back(widthPx, heightPx); };
     int exitCode = -1;
-    if (!RunOffscreen(options, exitCode))
-        GTEST_SKIP() << m_SkipReason;
+    if (!RunOffscreen(options, exitCode)) GTEST_SKIP() << m_SkipReason;
 
     EXPECT_EQ(exitCode, 0);
     EXPECT_EQ(engine::Time::FrameCount(), 4);
@@ -101,10 +98,8 @@ TEST_F(WindowLoopTest, PacesToTheTargetFrameRateAndCountsTheRealTime) {
     options.maxFrames = 6;
     const auto before = std::chrono::steady_clock::now();
     int exitCode = -1;
-    if (!RunOffscreen(options, exitCode))
-        GTEST_SKIP() << m_SkipReason;
-    const double wallSeconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count();
+    if (!RunOffscreen(options, exitCode)) GTEST_SKIP() << m_SkipReason;
+    const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count();
 
     ASSERT_EQ(exitCode, 0);
     EXPECT_EQ(engine::Time::FrameCount(), 6);

@@ -44,11 +44,12 @@ TEST_F(ZoneScriptCommandsTest, BadZoneLinesNameWhatIsWrong) {
         const char* script;
         const char* message;
     };
-    for (const Case c : {Case{"tap Probe 0\n", "line 1: there are no zones before launch\n"},
-                         Case{"launch\ntap Probe 7\n", "line 2: there is no zone Probe 7\n"},
-                         Case{"launch\nbuy Probe 0 Probe_Nothing\n", "line 2: zone Probe_0 has no track Probe_Nothing\n"},
-                         Case{"launch\nprint zone Probe 0 open\n", "line 2: usage: zone ZONETAG ID unlocked\n"},
-                         Case{"launch\nprint level Probe 0\n", "line 2: usage: level ZONETAG ID TRACKTAG\n"}}) {
+    for (const Case c :
+         {Case{"tap Probe 0\n", "line 1: there are no zones before launch\n"},
+          Case{"launch\ntap Probe 7\n", "line 2: there is no zone Probe 7\n"},
+          Case{"launch\nbuy Probe 0 Probe_Nothing\n", "line 2: zone Probe_0 has no track Probe_Nothing\n"},
+          Case{"launch\nprint zone Probe 0 open\n", "line 2: usage: zone ZONETAG ID unlocked\n"},
+          Case{"launch\nprint level Probe 0\n", "line 2: usage: level ZONETAG ID TRACKTAG\n"}}) {
         std::filesystem::remove_all(SaveDir());
         EXPECT_EQ(Run(c.script), 2) << c.script;
         EXPECT_EQ(output, c.message);

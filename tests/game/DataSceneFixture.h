@@ -16,8 +16,8 @@
 #include "engine/data/SceneFile.h"
 #include "engine/data/TemplateLibrary.h"
 #include "game/GameComponents.h"
-#include "support/TempFolder.h"
 #include "support/GameFixture.h"
+#include "support/TempFolder.h"
 
 namespace testsupport {
 

@@ -13,9 +13,9 @@ namespace testsupport {
 
 inline std::filesystem::path MakeTempFolder(std::string_view prefix) {
     static std::atomic<int> counter{0};
-    std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                   (std::string(prefix) + "-" + std::to_string(::getpid()) + "-" +
-                                    std::to_string(counter++));
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() /
+        (std::string(prefix) + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     return folder;

@@ -49,8 +49,7 @@ TEST(AnimationCurveTest, ACurveWithoutKeysIsZeroAndOneKeyIsConstant) {
 
 TEST(AnimationCurveTest, FindsTheFirstKeyThatDoesNotComeAfterTheOneBefore) {
     EXPECT_EQ(AnimationCurve({{0, 0, 0, 0}, {1, 1, 0, 0}}).FindKeyOutOfOrder(), -1);
-    EXPECT_EQ(AnimationCurve({{0, 0, 0, 0}, {1, 1, 0, 0}, {1, 2, 0, 0}}).FindKeyOutOfOrder(), 2)
-        << "a repeated time";
+    EXPECT_EQ(AnimationCurve({{0, 0, 0, 0}, {1, 1, 0, 0}, {1, 2, 0, 0}}).FindKeyOutOfOrder(), 2) << "a repeated time";
     EXPECT_EQ(AnimationCurve({{0.5f, 0, 0, 0}, {0.2f, 1, 0, 0}}).FindKeyOutOfOrder(), 1);
 }
 

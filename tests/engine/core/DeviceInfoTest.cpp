@@ -44,8 +44,7 @@ TEST(DeviceInfoTest, IsLocaleTagAcceptsTagsAndRefusesTheRest) {
     for (const char* tag : {"FR", "fr", "ZH-TW", "zh_Hant_TW", "en_GB.UTF-8", "es-419", "sr_RS@latin"}) {
         EXPECT_TRUE(DeviceInfo::IsLocaleTag(tag)) << tag;
     }
-    for (const char* text :
-         {"", "f", "french", "fr--FR", "fr_", "-fr", "fr FR", "fr-ABCDEFGHI", "1a", ".UTF-8"}) {
+    for (const char* text : {"", "f", "french", "fr--FR", "fr_", "-fr", "fr FR", "fr-ABCDEFGHI", "1a", ".UTF-8"}) {
         EXPECT_FALSE(DeviceInfo::IsLocaleTag(text)) << text;
     }
 }

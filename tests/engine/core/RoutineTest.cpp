@@ -78,7 +78,9 @@ struct WaitCase {
     int wakeFrame;  // the frame (counting from the start frame 1) in which the routine resumes
 };
 
-void PrintTo(const WaitCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const WaitCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class RoutineWaitTest : public RoutineTest, public ::testing::WithParamInterface<WaitCase> {};
 
@@ -92,13 +94,13 @@ TEST_P(RoutineWaitTest, WaitsResumeOnTheFrameTheirTimeIsReached) {
     EXPECT_EQ(ticker.frames, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Waits, RoutineWaitTest,
-    ::testing::Values(WaitCase{"scaled", 1.0f, false, 1.0f, 61}, WaitCase{"scaledFaster", 2.0f, false, 1.0f, 31},
-                      WaitCase{"scaledStopped", 0.0f, false, 0.1f, 0} /* never resumes */,
-                      WaitCase{"realIgnoresScale", 2.0f, true, 1.0f, 61},
-                      WaitCase{"zeroWaitsOneFrame", 1.0f, false, 0.0f, 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Waits, RoutineWaitTest,
+                         ::testing::Values(WaitCase{"scaled", 1.0f, false, 1.0f, 61},
+                                           WaitCase{"scaledFaster", 2.0f, false, 1.0f, 31},
+                                           WaitCase{"scaledStopped", 0.0f, false, 0.1f, 0} /* never resumes */,
+                                           WaitCase{"realIgnoresScale", 2.0f, true, 1.0f, 61},
+                                           WaitCase{"zeroWaitsOneFrame", 1.0f, false, 0.0f, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RoutineTest, StoppedByHandleByDestructionAndByDeactivation) {
     Ticker& byHandle = MakeTicker();

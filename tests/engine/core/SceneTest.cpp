@@ -73,9 +73,9 @@ TEST_F(SceneTest, LoadAwakesEveryComponentBeforeAnyStartsThenRunsTheFrameSteps) 
     GetScene().InstantiateAll(prototypes);
     RunFrames(2);
 
-    const std::vector<std::string> expected = {"a.Awake",      "b.Awake",  "a.Start",      "b.Start",
-                                               "a.Update",     "b.Update", "a.LateUpdate", "b.LateUpdate",
-                                               "a.Update",     "b.Update", "a.LateUpdate", "b.LateUpdate"};
+    const std::vector<std::string> expected = {"a.Awake",  "b.Awake",  "a.Start",      "b.Start",
+                                               "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate",
+                                               "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"};
     EXPECT_EQ(journal, expected);
 }
 
@@ -186,9 +186,8 @@ TEST_F(SceneTest, FindsComponentsOnActiveObjectsOnly) {
 }
 
 TEST_F(SceneTest, SceneLoadKeepsSurvivorsAndReplacesTheRest) {
-    engine::SceneManager::SetLoader([this](int index, engine::Scene& scene) {
-        AddRecorder(scene.CreateObject("scene" + std::to_string(index)));
-    });
+    engine::SceneManager::SetLoader(
+        [this](int index, engine::Scene& scene) { AddRecorder(scene.CreateObject("scene" + std::to_string(index))); });
     engine::SceneManager::LoadScene(0);
     SceneObject& keeper = GetScene().CreateObject("keeper");
     GetScene().MarkSurvivesLoad(keeper);

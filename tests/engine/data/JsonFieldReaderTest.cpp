@@ -165,12 +165,10 @@ TEST(JsonFieldReaderTest, WrongValuesNameTheirPath) {
 }
 
 TEST(JsonFieldReaderTest, UnknownKeysAreRefusedAtAnyDepth) {
-    EXPECT_TRUE(
-        Contains(ErrorOf(R"({"m_Cuont": 1})"), "kinds.json: /fields/m_Cuont: unknown field 'm_Cuont'"));
+    EXPECT_TRUE(Contains(ErrorOf(R"({"m_Cuont": 1})"), "kinds.json: /fields/m_Cuont: unknown field 'm_Cuont'"));
     EXPECT_TRUE(Contains(ErrorOf(R"({"m_Cuont": 1})"), "m_Count"));  // the message lists the real fields
     EXPECT_TRUE(Contains(ErrorOf(R"({"m_Best": {"m_Rwo": 1}})"), "/fields/m_Best/m_Rwo: unknown field"));
-    EXPECT_TRUE(
-        Contains(ErrorOf(R"({"m_Seats": [{}, {"row": 1}]})"), "/fields/m_Seats/1/row: unknown field"));
+    EXPECT_TRUE(Contains(ErrorOf(R"({"m_Seats": [{}, {"row": 1}]})"), "/fields/m_Seats/1/row: unknown field"));
 }
 
 TEST(JsonFieldReaderTest, ReferencesNeedABinder) {
@@ -178,9 +176,8 @@ TEST(JsonFieldReaderTest, ReferencesNeedABinder) {
         engine::Ref<engine::SceneObject> m_Target;
         void Reflect(engine::Reflector& r) { r.Field("m_Target", m_Target); }
     } target;
-    const std::string error = DataErrorOf([&] {
-        engine::JsonFieldReader::Read(target, nlohmann::json::parse(R"({"m_Target": "a"})"), {}, {"r.json"});
-    });
+    const std::string error = DataErrorOf(
+        [&] { engine::JsonFieldReader::Read(target, nlohmann::json::parse(R"({"m_Target": "a"})"), {}, {"r.json"}); });
     EXPECT_EQ(error, "r.json: /m_Target: references to scene objects cannot be authored here");
 }
 

@@ -55,8 +55,7 @@ protected:
         m_RecordTypes.Register<ZoneData>();
         m_RecordTypes.Register<VisualLevel>();
         m_Components.Register<ParkingZone>();
-        m_Files.Write("records/curves/parking_slot_reward.json",
-                      R"({"type": "RewardCurve", "m_Values": [1, 2.5]})");
+        m_Files.Write("records/curves/parking_slot_reward.json", R"({"type": "RewardCurve", "m_Values": [1, 2.5]})");
         m_Files.Write("records/curves/bonus.json", R"({"type": "RewardCurve", "m_Values": [9]})");
         m_Files.Write("records/zones/parking.json", R"({"type": "ZoneData", "m_Title": "Parking",
             "m_RewardData": "curves/parking_slot_reward", "m_Bonuses": ["curves/bonus", null]})");
@@ -88,10 +87,9 @@ TEST_F(RecordLibraryTest, SceneComponentsReferToRecords) {
 
     const std::string error =
         SceneErrorOf(R"({"objects": [{"components": [{"type": "ParkingZone", "m_Data": "curves/bonus"}]}]})");
-    EXPECT_TRUE(
-        Contains(error, m_Files.Path("scenes/1.json") +
-                            ": /objects/0/components/0/m_Data: 'curves/bonus' is a RewardCurve record, "
-                            "expected ZoneData"))
+    EXPECT_TRUE(Contains(error, m_Files.Path("scenes/1.json") +
+                                    ": /objects/0/components/0/m_Data: 'curves/bonus' is a RewardCurve record, "
+                                    "expected ZoneData"))
         << error;
 }
 
@@ -102,12 +100,11 @@ TEST_F(RecordLibraryTest, BadRecordsNameTheFileAndPath) {
         std::string message;
     };
     const Case cases[] = {
-        {R"("m_RewardData": "curves/missing")", bad + "/m_RewardData: no record 'curves/missing' (" +
-                                                    m_Files.Path("records/curves/missing.json") + ")"},
+        {R"("m_RewardData": "curves/missing")",
+         bad + "/m_RewardData: no record 'curves/missing' (" + m_Files.Path("records/curves/missing.json") + ")"},
         {R"("m_RewardData": "zones/parking")",
          bad + "/m_RewardData: 'zones/parking' is a ZoneData record, expected RewardCurve"},
-        {R"("m_Bonuses": ["curves/bonus", 3])",
-         bad + "/m_Bonuses/1: expected a record path (string) or null"},
+        {R"("m_Bonuses": ["curves/bonus", 3])", bad + "/m_Bonuses/1: expected a record path (string) or null"},
         {R"("m_RewardData": "../records/curves/bonus")", bad + "/m_RewardData: refused path"},
         {R"("m_Tilte": "x")", bad + "/m_Tilte: unknown field 'm_Tilte'"},
     };
@@ -122,9 +119,8 @@ TEST_F(RecordLibraryTest, BadRecordsNameTheFileAndPath) {
     const std::string levels = m_Files.Path("records/levels/");
     EXPECT_EQ(DataErrorOf([&] { m_Records.Get<VisualLevel>("levels/no_type"); }),
               levels + "no_type.json: /type: a record needs a \"type\" string naming its kind");
-    EXPECT_TRUE(
-        Contains(DataErrorOf([&] { m_Records.Get<VisualLevel>("levels/odd_type"); }),
-                 levels + "odd_type.json: /type: unknown record type 'Poster' (known: RewardCurve, "));
+    EXPECT_TRUE(Contains(DataErrorOf([&] { m_Records.Get<VisualLevel>("levels/odd_type"); }),
+                         levels + "odd_type.json: /type: unknown record type 'Poster' (known: RewardCurve, "));
     EXPECT_EQ(DataErrorOf([&] { m_Records.Get<VisualLevel>("levels/decor"); }),
               levels + "decor.json: /m_Decor: references to scene objects cannot be authored here");
     EXPECT_EQ(DataErrorOf([&] { m_Records.Get<VisualLevel>("curves/bonus"); }),
@@ -137,9 +133,8 @@ TEST_F(RecordLibraryTest, CyclesAreReported) {
     m_Files.Write("records/levels/a.json", R"({"type": "VisualLevel", "m_Next": "levels/b"})");
     m_Files.Write("records/levels/b.json", R"({"type": "VisualLevel", "m_Next": "levels/a"})");
     m_Files.Write("records/levels/self.json", R"({"type": "VisualLevel", "m_Next": "levels/self"})");
-    EXPECT_EQ(
-        DataErrorOf([&] { m_Records.Get<VisualLevel>("levels/a"); }),
-        m_Files.Path("records/levels/b.json") + ": /m_Next: record cycle: levels/a -> levels/b -> levels/a");
+    EXPECT_EQ(DataErrorOf([&] { m_Records.Get<VisualLevel>("levels/a"); }),
+              m_Files.Path("records/levels/b.json") + ": /m_Next: record cycle: levels/a -> levels/b -> levels/a");
     EXPECT_TRUE(Contains(DataErrorOf([&] { m_Records.Get<VisualLevel>("levels/self"); }),
                          "record cycle: levels/self -> levels/self"));
 }
@@ -174,17 +169,15 @@ TEST_F(RecordLibraryTest, NamesNeverLeadOutsideTheRoot) {
     outside.Write("secret.json", R"({"type": "RewardCurve"})");
     outside.Write("folder/secret.json", R"({"type": "RewardCurve"})");
     std::filesystem::create_directories(m_Files.Root() / "records/links");
-    std::filesystem::create_symlink(outside.Root() / "secret.json",
-                                    m_Files.Root() / "records/links/secret.json");
+    std::filesystem::create_symlink(outside.Root() / "secret.json", m_Files.Root() / "records/links/secret.json");
     std::filesystem::create_symlink(outside.Root() / "folder", m_Files.Root() / "records/away");
     std::filesystem::create_symlink(m_Files.Root() / "records/curves/bonus.json",
                                     m_Files.Root() / "records/links/bonus.json");
 
     const std::string absolute = (outside.Root() / "secret").generic_string();
     const std::string escapes = "../" + outside.Root().filename().string() + "/secret";
-    for (const std::string& name :
-         {std::string("../secret"), escapes, "curves/../../" + escapes, absolute,
-          std::string("curves/./bonus"), std::string("curves//bonus"), std::string()}) {
+    for (const std::string& name : {std::string("../secret"), escapes, "curves/../../" + escapes, absolute,
+                                    std::string("curves/./bonus"), std::string("curves//bonus"), std::string()}) {
         EXPECT_TRUE(Contains(DataErrorOf([&] { m_Records.Get<RewardCurve>(name); }),
                              "refused path '" + name + "': it must be relative"))
             << name;
@@ -194,10 +187,8 @@ TEST_F(RecordLibraryTest, NamesNeverLeadOutsideTheRoot) {
                              std::string("refused path '") + name + "': it leads outside"))
             << name;
     }
-    EXPECT_TRUE(Contains(DataErrorOf([&] { m_Records.LoadFolder("away"); }),
-                         "refused path 'away': it leads outside"));
-    EXPECT_TRUE(
-        Contains(DataErrorOf([&] { m_Records.LoadFolder("../records"); }), "refused path '../records'"));
+    EXPECT_TRUE(Contains(DataErrorOf([&] { m_Records.LoadFolder("away"); }), "refused path 'away': it leads outside"));
+    EXPECT_TRUE(Contains(DataErrorOf([&] { m_Records.LoadFolder("../records"); }), "refused path '../records'"));
     EXPECT_TRUE(Contains(DataErrorOf([&] { m_Records.LoadFolder("links"); }), "refused path 'links/secret'"));
 
     // A link that stays inside the root is fine.

@@ -52,8 +52,7 @@ TEST_F(RecordTemplateTest, ARecordNamesTemplatesOfTheLibraryReadingFromIt) {
     const engine::SceneObject& gate = m_Templates.Get("templates/gate");
     EXPECT_EQ(decor.m_Object.Get(), &gate);
     ASSERT_EQ(decor.m_Gates.size(), 2u);
-    EXPECT_EQ(decor.m_Gates[0].Get(), gate.GetComponent<Turnstile>())
-        << "the template's component the field takes";
+    EXPECT_EQ(decor.m_Gates[0].Get(), gate.GetComponent<Turnstile>()) << "the template's component the field takes";
     EXPECT_FALSE(decor.m_Gates[1]);
 }
 
@@ -67,8 +66,7 @@ TEST_F(RecordTemplateTest, ARecordNeverPointsIntoAScene) {
         {R"("m_Object": "lobby")", bad + "/m_Object: references to scene objects cannot be authored here"},
         {R"("m_Object": {"template": "templates/gate", "id": "x"})",
          bad + "/m_Object: references to scene objects cannot be authored here"},
-        {R"("m_Object": {"template": "templates/none"})",
-         bad + "/m_Object/template: no template 'templates/none'"},
+        {R"("m_Object": {"template": "templates/none"})", bad + "/m_Object/template: no template 'templates/none'"},
         {R"("m_Object": {"template": "../records/decor/bad"})", bad + "/m_Object/template: refused path"},
         {R"("m_Gates": [{"template": "templates/bare"}])",
          bad + "/m_Gates/0: template 'templates/bare' has no Turnstile"},
@@ -80,20 +78,17 @@ TEST_F(RecordTemplateTest, ARecordNeverPointsIntoAScene) {
 }
 
 TEST_F(RecordTemplateTest, ACycleThroughATemplateIsReported) {
-    m_Files.Write(
-        "templates/user.json",
-        R"({"object": {"name": "User", "components": [{"type": "DecorUser", "m_Decor": "decor/loop"}]}})");
-    m_Files.Write("records/decor/loop.json",
-                  R"({"type": "Decor", "m_Object": {"template": "templates/user"}})");
-    EXPECT_EQ(DataErrorOf([&] { m_Records.Get<Decor>("decor/loop"); }),
-              m_Files.Path("templates/user.json") +
-                  ": /object/components/0/m_Decor: record cycle: decor/loop -> decor/loop");
+    m_Files.Write("templates/user.json",
+                  R"({"object": {"name": "User", "components": [{"type": "DecorUser", "m_Decor": "decor/loop"}]}})");
+    m_Files.Write("records/decor/loop.json", R"({"type": "Decor", "m_Object": {"template": "templates/user"}})");
+    EXPECT_EQ(
+        DataErrorOf([&] { m_Records.Get<Decor>("decor/loop"); }),
+        m_Files.Path("templates/user.json") + ": /object/components/0/m_Decor: record cycle: decor/loop -> decor/loop");
 }
 
 TEST_F(RecordTemplateTest, WithoutATemplateLibraryTemplatesAreRefused) {
     engine::RecordLibrary alone(m_RecordTypes, m_Files.Root() / "records");
-    m_Files.Write("records/decor/good.json",
-                  R"({"type": "Decor", "m_Object": {"template": "templates/gate"}})");
+    m_Files.Write("records/decor/good.json", R"({"type": "Decor", "m_Object": {"template": "templates/gate"}})");
     EXPECT_TRUE(Contains(DataErrorOf([&] { alone.Get<Decor>("decor/good"); }),
                          "/m_Object: references to scene objects cannot be authored here"));
 }

@@ -76,11 +76,9 @@ TEST_F(SceneFileTest, BadReferencesNameTheFileAndPath) {
         const char* message;
     };
     const Case cases[] = {
-        {R"("m_Target": "nobody")",
-         "/objects/1/components/0/m_Target: no object with id 'nobody' in this file"},
+        {R"("m_Target": "nobody")", "/objects/1/components/0/m_Target: no object with id 'nobody' in this file"},
         {R"("m_Gate": "plain")", "/objects/1/components/0/m_Gate: object 'plain' has no Turnstile"},
-        {R"("m_Gate": "plain/Nowhere")",
-         "/objects/1/components/0/m_Gate: no child 'Nowhere' under id 'plain'"},
+        {R"("m_Gate": "plain/Nowhere")", "/objects/1/components/0/m_Gate: no child 'Nowhere' under id 'plain'"},
         {R"("m_Target": 5)", "/objects/1/components/0/m_Target: expected an object id, {\"template\""},
     };
     for (const Case& c : cases) {
@@ -105,8 +103,7 @@ TEST_F(SceneFileTest, BadStructureNamesTheFileAndPath) {
         {R"({"objects": [{"components": [{"type": "Projector"}]}]})",
          "/objects/0/components/0/type: unknown component type 'Projector' (known: Door, Spawner, "
          "Turnstile)"},
-        {R"({"objects": [{"components": [{"m_Count": 1}]}]})",
-         "/objects/0/components/0/type: a component needs"},
+        {R"({"objects": [{"components": [{"m_Count": 1}]}]})", "/objects/0/components/0/type: a component needs"},
         {R"({"objects": [{"components": [{"type": "Door", "m_Capcity": 1}]}]})",
          "/objects/0/components/0/m_Capcity: unknown field 'm_Capcity'"},
         {R"({"objects": [{}, {"components": [{"type": "Turnstile"},
@@ -115,8 +112,7 @@ TEST_F(SceneFileTest, BadStructureNamesTheFileAndPath) {
         {R"({"objects": [{"id": "a"}, {"children": [{"id": "a"}]}]})",
          "/objects/1/children/0/id: the id 'a' is used twice"},
         {R"({"objects": [{"id": "a/b"}]})", "/objects/0/id: an id cannot contain '/'"},
-        {R"({"objects": [{"children": [{"surviveLoad": true}]}]})",
-         "/objects/0/children/0/surviveLoad: only root"},
+        {R"({"objects": [{"children": [{"surviveLoad": true}]}]})", "/objects/0/children/0/surviveLoad: only root"},
         {R"({"objects": [{"children": 3}]})", "/objects/0/children: expected an array, got an integer"},
     };
     for (const Case& c : cases) {
@@ -127,12 +123,10 @@ TEST_F(SceneFileTest, BadStructureNamesTheFileAndPath) {
 
 TEST_F(SceneFileTest, MalformedJsonGivesTheLineAndColumn) {
     const std::string error = SceneErrorOf("{\"objects\": [\n  {\"name\": \"Lobby\",}\n]}");
-    EXPECT_TRUE(Contains(error, m_Files.Path("scenes/1.json") + ": line 2, column 20: malformed JSON: "))
-        << error;
-    EXPECT_TRUE(Contains(DataErrorOf([&] {
-                             engine::LoadSceneFile(m_Files.Root() / "scenes/9.json", GetScene(), m_Templates);
-                         }),
-                         "scenes/9.json: cannot open the file"));
+    EXPECT_TRUE(Contains(error, m_Files.Path("scenes/1.json") + ": line 2, column 20: malformed JSON: ")) << error;
+    EXPECT_TRUE(
+        Contains(DataErrorOf([&] { engine::LoadSceneFile(m_Files.Root() / "scenes/9.json", GetScene(), m_Templates); }),
+                 "scenes/9.json: cannot open the file"));
 }
 
 TEST_F(SceneFileTest, AFailedLoadLeavesTheSceneAsItWas) {
@@ -148,8 +142,7 @@ TEST_F(SceneFileTest, AFailedLoadLeavesTheSceneAsItWas) {
 }
 
 TEST_F(SceneFileTest, SurvivingRootsOutliveTheNextSceneLoad) {
-    m_Files.Write("scenes/0.json",
-                  R"({"objects": [{"name": "Music", "surviveLoad": true}, {"name": "Lobby"}]})");
+    m_Files.Write("scenes/0.json", R"({"objects": [{"name": "Music", "surviveLoad": true}, {"name": "Lobby"}]})");
     m_Files.Write("scenes/1.json", R"({"objects": [{"name": "Street"}]})");
     engine::SceneManager::SetLoader(engine::MakeSceneFileLoader(m_Templates));
 

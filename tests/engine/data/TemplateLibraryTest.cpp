@@ -104,8 +104,7 @@ TEST_F(TemplateLibraryTest, TemplatesPlaceOtherTemplates) {
 }
 
 TEST_F(TemplateLibraryTest, AFieldCanPointAtATemplateToSpawnFromIt) {
-    m_Files.Write("templates/car.json",
-                  R"({"object": {"name": "Car", "components": [{"type": "Turnstile"}]}})");
+    m_Files.Write("templates/car.json", R"({"object": {"name": "Car", "components": [{"type": "Turnstile"}]}})");
     m_Files.Write("templates/parking.json", R"({"object": {"name": "Parking",
         "components": [{"type": "Spawner", "m_Prefab": {"template": "templates/car"}}]}})");
     LoadScene(R"({"objects": [{"template": "templates/parking"},
@@ -132,8 +131,7 @@ TEST_F(TemplateLibraryTest, CyclesAreReportedWhereTheyClose) {
     const Case cases[] = {
         {R"({"object": {"children": [{"template": "templates/a"}]}})", R"({"object": {}})",
          "a.json: /object/children/0/template: template cycle: templates/a -> templates/a"},
-        {R"({"object": {"template": "templates/b"}})",
-         R"({"object": {"children": [{"template": "templates/a"}]}})",
+        {R"({"object": {"template": "templates/b"}})", R"({"object": {"children": [{"template": "templates/a"}]}})",
          "b.json: /object/children/0/template: template cycle: templates/a -> templates/b -> templates/a"},
         {R"({"object": {"components": [{"type": "Spawner", "m_Prefab": {"template": "templates/b"}}]}})",
          R"({"object": {"components": [{"type": "Spawner", "m_Prefab": {"template": "templates/a"}}]}})",
@@ -151,8 +149,7 @@ TEST_F(TemplateLibraryTest, CyclesAreReportedWhereTheyClose) {
 }
 
 TEST_F(TemplateLibraryTest, BadInstancesAndTemplatesNameTheFileAndPath) {
-    m_Files.Write("templates/broken.json",
-                  R"({"object": {"components": [{"type": "Door", "m_Capacity": []}]}})");
+    m_Files.Write("templates/broken.json", R"({"object": {"components": [{"type": "Door", "m_Capacity": []}]}})");
     m_Files.Write("templates/many.json", R"({"objects": [{}]})");
     const std::string scene = m_Files.Path("scenes/1.json") + ": ";
     struct Case {
@@ -160,13 +157,11 @@ TEST_F(TemplateLibraryTest, BadInstancesAndTemplatesNameTheFileAndPath) {
         std::string message;
     };
     const Case cases[] = {
-        {R"({"template": "templates/kiosk"})", scene +
-                                                   "/objects/0/template: no template 'templates/kiosk' (" +
-                                                   m_Files.Path("templates/kiosk.json") + ")"},
+        {R"({"template": "templates/kiosk"})",
+         scene + "/objects/0/template: no template 'templates/kiosk' (" + m_Files.Path("templates/kiosk.json") + ")"},
         {R"({"template": "../outside"})", scene + "/objects/0/template: refused path '../outside'"},
         {R"({"template": 4})", scene + "/objects/0/template: expected a template name"},
-        {R"({"template": "templates/booth", "components": []})",
-         scene + "/objects/0/components: unknown field"},
+        {R"({"template": "templates/booth", "components": []})", scene + "/objects/0/components: unknown field"},
         {R"({"template": "templates/booth", "overrides": [{"path": "Window/Door", "component": "Door"}]})",
          scene + "/objects/0/overrides/0/path: no child 'Window/Door' in templates/booth"},
         {R"({"template": "templates/booth", "overrides": [{"component": "Turnstile"}]})",
@@ -184,8 +179,7 @@ TEST_F(TemplateLibraryTest, BadInstancesAndTemplatesNameTheFileAndPath) {
          scene + "/objects/0/overrides/0/feilds: unknown field"},
         {R"({"template": "templates/broken"})",
          m_Files.Path("templates/broken.json") + ": /object/components/0/m_Capacity: expected an integer"},
-        {R"({"template": "templates/many"})",
-         m_Files.Path("templates/many.json") + ": /: a template file holds"},
+        {R"({"template": "templates/many"})", m_Files.Path("templates/many.json") + ": /: a template file holds"},
     };
     for (const Case& c : cases) {
         const std::string error = SceneErrorOf(std::string(R"({"objects": [)") + c.instance + "]}");

@@ -41,7 +41,7 @@ TEST_F(InputTest, ADragBeginsMovesEvenlyAndEnds) {
     EXPECT_EQ(Input::GetPrimaryPointer()->deltaPosition, glm::vec2(0, 100));
     EXPECT_EQ(Input::GetPrimaryPointer()->position, glm::vec2(100, 200));
     EXPECT_EQ(Phases(input), (std::vector<std::optional<TouchPhase>>{TouchPhase::Moved, TouchPhase::Moved,
-                                                                       TouchPhase::Ended, std::nullopt}));
+                                                                     TouchPhase::Ended, std::nullopt}));
 }
 
 TEST_F(InputTest, ATouchThatEndsInTheFrameItBeganIsSeenBeganThenEnded) {

@@ -1,7 +1,7 @@
 #include "engine/physics/Physics.h"
 
-#include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"

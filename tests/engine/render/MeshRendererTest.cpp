@@ -19,8 +19,7 @@ protected:
         m_RecordTypes.Register<Material>();
         m_Components.Register<MeshRenderer>();
         m_Files.Write("records/materials/red.json", R"({"type": "Material", "m_Color": [0.9, 0.1, 0.1, 1]})");
-        m_Files.Write("records/materials/wood.json",
-                      R"({"type": "Material", "m_Texture": "textures/wood.png"})");
+        m_Files.Write("records/materials/wood.json", R"({"type": "Material", "m_Texture": "textures/wood.png"})");
         LoadScene(R"({"objects": [{"name": "Kiosk", "components": [
             {"type": "MeshRenderer", "m_Primitive": 0, "m_Materials": ["materials/red", null]}],
             "children": [{"name": "Sign", "active": false, "components": [

@@ -16,8 +16,7 @@ protected:
     ParticleSystem& Create(const char* settings) {
         auto prototype = engine::SceneObject::CreatePrototype("Particles");
         auto& authored = prototype->AddComponent<ParticleSystem>();
-        engine::JsonFieldReader::Read(authored, engine::ParseJsonText(settings, "test.json"), {},
-                                      {"test.json"});
+        engine::JsonFieldReader::Read(authored, engine::ParseJsonText(settings, "test.json"), {}, {"test.json"});
         return *GetScene().Instantiate(*prototype).GetComponent<ParticleSystem>();
     }
 };
@@ -49,8 +48,7 @@ TEST_F(ParticleSystemTest, ALoopBurstsAtEveryCycleUntilStopped) {
 TEST_F(ParticleSystemTest, RunsOnScaledTimeUnlessToldOtherwise) {
     engine::Time::SetTimeScale(2.0f);
     ParticleSystem& scaled = Create(R"({"m_DurationSeconds": 0.5})");
-    ParticleSystem& unscaled =
-        Create(R"({"m_DurationSeconds": 0.5, "m_UseUnscaledTime": true, "m_Space": 1})");
+    ParticleSystem& unscaled = Create(R"({"m_DurationSeconds": 0.5, "m_UseUnscaledTime": true, "m_Space": 1})");
     scaled.Play();
     unscaled.Play();
     RunFrames(16);

@@ -147,8 +147,7 @@ TEST_F(SqliteStoreBackendTest, FloatsAndIntsComeBackBitForBit) {
         std::numeric_limits<float>::quiet_NaN(),
         std::bit_cast<float>(0xffc12345u),  // a negative NaN with a payload
     };
-    const std::vector<int32_t> ints = {0, -1, std::numeric_limits<int32_t>::min(),
-                                       std::numeric_limits<int32_t>::max()};
+    const std::vector<int32_t> ints = {0, -1, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()};
     {
         std::unique_ptr<Store> store = OpenStore();
         for (size_t i = 0; i < floats.size(); ++i) store->SetFloat("f" + std::to_string(i), floats[i]);
@@ -229,8 +228,9 @@ TEST_F(SqliteStoreBackendTest, AFailedCommitRollsBackLogsOnceAndIsRetried) {
 
     RawDatabase raw(savePath);
     // Fails the batch at its last write, after the reset already ran inside the transaction.
-    raw.Exec("CREATE TRIGGER refuse BEFORE INSERT ON entries WHEN NEW.key = 'poison' "
-             "BEGIN SELECT RAISE(ABORT, 'disk says no'); END");
+    raw.Exec(
+        "CREATE TRIGGER refuse BEFORE INSERT ON entries WHEN NEW.key = 'poison' "
+        "BEGIN SELECT RAISE(ABORT, 'disk says no'); END");
     store->DeleteAll();
     store->SetInt("level", 1);
     store->SetInt("poison", 1);
@@ -256,10 +256,11 @@ struct BrokenSave {
     std::function<void(const fs::path&)> breakSave;
 };
 
-void PrintTo(const BrokenSave& broken, std::ostream* out) { *out << broken.name; }
+void PrintTo(const BrokenSave& broken, std::ostream* out) {
+    *out << broken.name;
+}
 
-class SqliteBrokenSaveTest : public SqliteStoreBackendTest,
-                             public ::testing::WithParamInterface<BrokenSave> {};
+class SqliteBrokenSaveTest : public SqliteStoreBackendTest, public ::testing::WithParamInterface<BrokenSave> {};
 
 TEST_P(SqliteBrokenSaveTest, IsMovedAsideWithItsCompanionsAndAFreshSaveStarts) {
     fs::create_directories(savePath.parent_path());

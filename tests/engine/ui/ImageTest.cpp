@@ -19,8 +19,7 @@ protected:
     Image& Create(const char* settings) {
         auto prototype = engine::SceneObject::CreatePrototype("Gauge");
         auto& authored = prototype->AddComponent<Image>();
-        engine::JsonFieldReader::Read(authored, engine::ParseJsonText(settings, "test.json"), {},
-                                      {"test.json"});
+        engine::JsonFieldReader::Read(authored, engine::ParseJsonText(settings, "test.json"), {}, {"test.json"});
         return *GetScene().Instantiate(*prototype).GetComponent<Image>();
     }
 };

@@ -47,19 +47,21 @@ TEST_P(RichTextParseTest, ReadsTheTagsIntoRuns) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tags, RichTextParseTest,
-    ::testing::Values(
-        ParseCase{"Plain", "1.5K", {"'1.5K'"}},
-        ParseCase{"CoinAmount", "<sprite=0> 1.5K", {"sprite 0", "' 1.5K'"}},
-        ParseCase{"Colour", "Income <color=#45D233>+100%</color>!", {"'Income '", "'+100%' #45D233", "'!'"}},
-        ParseCase{"NestedColoursReturnOutward", "<color=#FF0000>a<color=#00FF00>b</color>c</color>d",
-                  {"'a' #FF0000", "'b' #00FF00", "'c' #FF0000", "'d'"}},
-        ParseCase{"BoldAndMonospace", "<b>Level</b> <mspace=0.6em>12:05</mspace>",
-                  {"'Level' bold", "' '", "'12:05' mspace 0.60"}},
-        ParseCase{"SecondCurrency", "<sprite=1><sprite=1>", {"sprite 1", "sprite 1"}},
-        ParseCase{"UnknownTagIsText", "a <i>b", {"'a <i>b'"}},
-        ParseCase{"MalformedColourIsText", "<color=red>x", {"'<color=red>x'"}},
-        ParseCase{"UnclosedBracketIsText", "3 < 4", {"'3 < 4'"}},
-        ParseCase{"StrayClosingTagsAreHarmless", "</color></b>ok", {"'ok'"}}),
+    ::testing::Values(ParseCase{"Plain", "1.5K", {"'1.5K'"}},
+                      ParseCase{"CoinAmount", "<sprite=0> 1.5K", {"sprite 0", "' 1.5K'"}},
+                      ParseCase{
+                          "Colour", "Income <color=#45D233>+100%</color>!", {"'Income '", "'+100%' #45D233", "'!'"}},
+                      ParseCase{"NestedColoursReturnOutward",
+                                "<color=#FF0000>a<color=#00FF00>b</color>c</color>d",
+                                {"'a' #FF0000", "'b' #00FF00", "'c' #FF0000", "'d'"}},
+                      ParseCase{"BoldAndMonospace",
+                                "<b>Level</b> <mspace=0.6em>12:05</mspace>",
+                                {"'Level' bold", "' '", "'12:05' mspace 0.60"}},
+                      ParseCase{"SecondCurrency", "<sprite=1><sprite=1>", {"sprite 1", "sprite 1"}},
+                      ParseCase{"UnknownTagIsText", "a <i>b", {"'a <i>b'"}},
+                      ParseCase{"MalformedColourIsText", "<color=red>x", {"'<color=red>x'"}},
+                      ParseCase{"UnclosedBracketIsText", "3 < 4", {"'3 < 4'"}},
+                      ParseCase{"StrayClosingTagsAreHarmless", "</color></b>ok", {"'ok'"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RichTextLimitTest, TypedTextShowsItsFirstCharactersWithSpritesCountingOnce) {
@@ -76,8 +78,13 @@ TEST(RichTextLimitTest, TypedTextShowsItsFirstCharactersWithSpritesCountingOnce)
 TEST(RichTextBufferTest, AReusedBufferReadsEachTextAsAFreshParseDoes) {
     // One buffer serves every label of a frame: what a longer text or an unclosed tag left in it
     // (spare runs, their styles, open colours) must not show in the next text.
-    const char* texts[] = {"<color=#FF0000>a<color=#00FF00>b</color>c</color>d", "<color=#FF0000><b>unclosed",
-                           "plain", "<b>Level</b> <mspace=0.6em>12:05</mspace>", "<sprite=1>x", "", "<sprite=0>"};
+    const char* texts[] = {"<color=#FF0000>a<color=#00FF00>b</color>c</color>d",
+                           "<color=#FF0000><b>unclosed",
+                           "plain",
+                           "<b>Level</b> <mspace=0.6em>12:05</mspace>",
+                           "<sprite=1>x",
+                           "",
+                           "<sprite=0>"};
     engine::RichTextBuffer buffer;
     for (const char* text : texts) {
         engine::ParseRichText(text, buffer);

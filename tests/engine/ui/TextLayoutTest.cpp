@@ -144,18 +144,19 @@ INSTANTIATE_TEST_SUITE_P(
         WrapCase{"AtTheSpaceBeforeTheWordThatCrosses", "the quick brown fox", true, {"the quick@45", "brown fox@45"}},
         WrapCase{"ALineThatFitsExactlyStaysWhole", "aaaaa bbbb", true, {"aaaaa bbbb@50"}},
         WrapCase{"SpacesAtABreakHangUnseen", "aaaaaaaa   bb", true, {"aaaaaaaa@40", "bb@10"}},
-        WrapCase{"AWordLongerThanTheLineBreaksAtCharacters", "hi abcdefghijklmnop", true,
+        WrapCase{"AWordLongerThanTheLineBreaksAtCharacters",
+                 "hi abcdefghijklmnop",
+                 true,
                  {"hi@10", "abcdefghij@50", "klmnop@30"}},
         WrapCase{"AnIconIsOneSquareOfTheWord", "aaaaaaaa <sprite=0>5", true, {"aaaaaaaa@40", "#5@15"}},
         WrapCase{"NewlinesAlwaysBreakEvenEmptyLines", "ab\n\ncd", true, {"ab@10", "@0", "cd@10"}},
-        WrapCase{"NewlinesBreakWithoutWrapToo", "the quick brown fox\nend", false,
-                 {"the quick brown fox@95", "end@15"}},
+        WrapCase{
+            "NewlinesBreakWithoutWrapToo", "the quick brown fox\nend", false, {"the quick brown fox@95", "end@15"}},
         WrapCase{"WideGlyphsCountTheirWidth", "WWWW WW", true, {"WWWW@40", "WW@20"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TextLayoutTest, CellsFollowTheRunsFontMonospaceAndIcons) {
-    const TextLayout layout =
-        Lay("<sprite=1>a<b>a</b><mspace=1.5em>1 2</mspace>", Settings({{0, 0}, {500, 100}}));
+    const TextLayout layout = Lay("<sprite=1>a<b>a</b><mspace=1.5em>1 2</mspace>", Settings({{0, 0}, {500, 100}}));
     std::vector<float> lefts, widths;
     for (const engine::TextLayoutItem& item : layout.items) {
         lefts.push_back(item.pen.x);
@@ -208,7 +209,8 @@ TEST(TextLayoutTest, TheLabelsAuthoredLayoutReachesTheSettings) {
 
     engine::JsonFieldReader::Read(label,
                                   engine::ParseJsonText(R"({"m_HorizontalAlignment": 2, "m_VerticalAlignment": 0,
-        "m_WordWrap": true, "m_LineSpacing": 1.5, "m_MaxVisibleCharacters": 3})", "test.json"),
+        "m_WordWrap": true, "m_LineSpacing": 1.5, "m_MaxVisibleCharacters": 3})",
+                                                        "test.json"),
                                   {}, {"test.json"});
     const TextLayoutSettings authored = TextLayoutSettings::Of(label, {{1, 2}, {3, 4}}, 10.0f);
     EXPECT_EQ(authored.horizontal, HAlign::Right);

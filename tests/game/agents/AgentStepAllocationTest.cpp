@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "support/AllocationCounter.h"
 #include "GraphFixture.h"
 #include "engine/core/Random.h"
 #include "game/agents/AgentManager.h"
@@ -14,6 +13,7 @@
 #include "game/agents/NodeGroup.h"
 #include "game/agents/NodeQueue.h"
 #include "game/agents/NodeTeleport.h"
+#include "support/AllocationCounter.h"
 
 namespace {
 

@@ -144,8 +144,8 @@ TEST_F(NodeAgentTest, NodeEventsFireInOrderAndHandlersSeeTheAgentAsDocumented) {
 
     agent.Play(a);
     RunUntil([&] { return agent.GetStatus() == Status::BLOCKED; });
-    EXPECT_EQ(journal, (std::vector<std::string>{"targeted B", "reached B", "passed B", "targeted C", "reached C",
-                                                 "block C"}))
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"targeted B", "reached B", "passed B", "targeted C", "reached C", "block C"}))
         << "the agent never targeted its start node, so A passes nothing";
     EXPECT_EQ(seen.size(), 1u);
     EXPECT_TRUE(isListedOn(c)) << "a blocked agent stays listed on the node it reached";
@@ -351,10 +351,9 @@ TEST_F(NodeAgentTest, AForcedPathIsWalkedThroughLockedAndFullNodesThenEvaluation
 
     NodeAgent& agent = Spawn(start);
     ASSERT_TRUE(RunUntil([&] { return agent.GetStatus() == Status::BLOCKED; }));
-    EXPECT_EQ(journal, (std::vector<std::string>{"targeted Locked", "reached Locked", "passed Locked",
-                                                 "targeted Full", "reached Full", "passed Full", "targeted Target",
-                                                 "reached Target", "passed Target", "targeted After",
-                                                 "reached After"}))
+    EXPECT_EQ(journal, (std::vector<std::string>{"targeted Locked", "reached Locked", "passed Locked", "targeted Full",
+                                                 "reached Full", "passed Full", "targeted Target", "reached Target",
+                                                 "passed Target", "targeted After", "reached After"}))
         << "evaluation resumes once the path is used up";
 }
 

@@ -45,9 +45,9 @@ protected:
         const float multipliers[] = {1.0f, 1.5f, 2.5f};
         for (int level = 0; level < 3; ++level) {
             Write("records/prestige/" + std::to_string(level) + ".json",
-                  R"({"type": "PrestigeData", "m_Price": )" + std::to_string(level * 1000) +
-                      R"(, "m_Multiplier": )" + std::to_string(multipliers[level]) +
-                      R"(, "m_Title": "PRESTIGE_TITLE_)" + std::to_string(level) + R"("})");
+                  R"({"type": "PrestigeData", "m_Price": )" + std::to_string(level * 1000) + R"(, "m_Multiplier": )" +
+                      std::to_string(multipliers[level]) + R"(, "m_Title": "PRESTIGE_TITLE_)" + std::to_string(level) +
+                      R"("})");
         }
         Write("templates/coin.json", testsupport::PopUpTemplate("Coin"));
         Write("templates/banknote.json", testsupport::PopUpTemplate("Banknote"));
@@ -64,10 +64,7 @@ protected:
     static CurrencyManager& Currency() { return *CurrencyManager::Instance(); }
     static FXManager& Effects() { return *FXManager::Instance(); }
     static std::string ShownBalance() {
-        return engine::SceneManager::GetScene()
-            .FindObject("Amount")
-            ->GetComponent<engine::TextLabel>()
-            ->GetText();
+        return engine::SceneManager::GetScene().FindObject("Amount")->GetComponent<engine::TextLabel>()->GetText();
     }
     double Saved() { return std::stod(Save().GetString("0")); }
 };
@@ -107,8 +104,8 @@ TEST_F(CurrencyManagerTest, EveryChangeIsAnnouncedBeforeAndAfterAndSavedInBetwee
     Currency().AddCurrency(kMoney, 50.0);
     Currency().RemoveCurrency(kMoney, 30.0);
 
-    EXPECT_EQ(heard, (std::vector<std::string>{"add 50 balance 100", "refresh 150 saved 150",
-                                               "add -30 balance 150", "refresh 120 saved 120"}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"add 50 balance 100", "refresh 150 saved 150", "add -30 balance 150",
+                                               "refresh 120 saved 120"}));
     EXPECT_EQ(ShownBalance(), game::ExtensionInt::Format(120));
 }
 
@@ -164,9 +161,8 @@ TEST_F(CurrencyManagerTest, CustomerIncomeFollowsTheMultiplierTable) {
         {0, false, 1.0f, 2, 20.0, 0, 0}, {0, false, 1.0f, -1, 20.0, 0, 0},
     };
     for (const IncomeCase& c : cases) {
-        SCOPED_TRACE("level " + std::to_string(c.prestigeLevel) + ", stack " +
-                     std::to_string(c.isStackBonusOn) + ", revenue " + std::to_string(c.revenueFactor) +
-                     ", priority " + std::to_string(c.priority));
+        SCOPED_TRACE("level " + std::to_string(c.prestigeLevel) + ", stack " + std::to_string(c.isStackBonusOn) +
+                     ", revenue " + std::to_string(c.revenueFactor) + ", priority " + std::to_string(c.priority));
         engine::SceneManager::Reset();
         Launch({{"prestige_level", c.prestigeLevel}});
         if (c.isStackBonusOn) game::BonusStackable::Instance()->ActivateBonus();

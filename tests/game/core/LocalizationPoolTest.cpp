@@ -100,14 +100,12 @@ void ScanSource(KeyUses& uses) {
     const std::regex constant(R"re(\w*TextKey\w*\s*=\s*"([^"\\]+)")re");
     for (const auto& entry : std::filesystem::recursive_directory_iterator(kSourceDir)) {
         const std::string extension = entry.path().extension().string();
-        if (extension != ".h" && extension != ".cpp")
-            continue;
+        if (extension != ".h" && extension != ".cpp") continue;
         const std::string text = ReadText(entry.path());
         for (const std::regex* pattern : {&lookup, &constant}) {
-            for (auto it = std::sregex_iterator(text.begin(), text.end(), *pattern);
-                 it != std::sregex_iterator(); ++it) {
-                uses.emplace((*it)[1].str(),
-                             entry.path().lexically_relative(kSourceDir.parent_path()).string());
+            for (auto it = std::sregex_iterator(text.begin(), text.end(), *pattern); it != std::sregex_iterator();
+                 ++it) {
+                uses.emplace((*it)[1].str(), entry.path().lexically_relative(kSourceDir.parent_path()).string());
             }
         }
     }
@@ -128,11 +126,9 @@ void CollectRecordKeys(const nlohmann::json& json, const std::string& file, KeyU
 
 void ScanRecords(KeyUses& uses) {
     for (const char* folder : {"records", "resources"}) {
-        if (!std::filesystem::exists(kDataDir / folder))
-            continue;
+        if (!std::filesystem::exists(kDataDir / folder)) continue;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(kDataDir / folder)) {
-            if (entry.path().extension() != ".json")
-                continue;
+            if (entry.path().extension() != ".json") continue;
             const std::string file = entry.path().lexically_relative(kDataDir).string();
             CollectRecordKeys(nlohmann::json::parse(ReadText(entry.path())), file, uses);
         }
@@ -146,8 +142,7 @@ KeyUses KeysTheGameUses() {
     // One more room per prestige level above the first.
     const int maxRooms =
         game::Constants::CinemaRoom::c_CinemaRoomBaseCount + game::SaveManager().GetPrestigeCount() - 1;
-    for (int room = 1; room <= maxRooms; ++room)
-        uses.emplace("Room_Name_0" + std::to_string(room), "room names");
+    for (int room = 1; room <= maxRooms; ++room) uses.emplace("Room_Name_0" + std::to_string(room), "room names");
     for (const char* key : kKeysOfLaterScreens) uses.emplace(key, "screens to come");
     return uses;
 }
@@ -159,8 +154,7 @@ TEST(LocalizationPoolTest, EveryKeyTheGameUsesIsInEveryOfferedLanguage) {
 
     int offered = 0;
     for (const game::LanguageDictionary& dictionary : pool.languages) {
-        if (!dictionary.included)
-            continue;
+        if (!dictionary.included) continue;
         ++offered;
         std::map<std::string, std::string> texts;
         for (const game::LocalizedText& entry : dictionary.entries) texts.emplace(entry.key, entry.text);
@@ -181,15 +175,12 @@ TEST(LocalizationPoolTest, OfferedLanguagesHoldTheSameKeys) {
     const LocalizationPool pool = LocalizationPool::Read(kDataDir / "localization.json");
     std::map<std::string, std::set<std::string>> keysByCode;
     for (const game::LanguageDictionary& dictionary : pool.languages) {
-        if (!dictionary.included)
-            continue;
-        for (const game::LocalizedText& entry : dictionary.entries)
-            keysByCode[dictionary.code].insert(entry.key);
+        if (!dictionary.included) continue;
+        for (const game::LocalizedText& entry : dictionary.entries) keysByCode[dictionary.code].insert(entry.key);
     }
     ASSERT_TRUE(keysByCode.count("EN"));
     for (const auto& [code, keys] : keysByCode) {
-        for (const std::string& key : keysByCode["EN"])
-            EXPECT_TRUE(keys.count(key)) << code << " lacks " << key;
+        for (const std::string& key : keysByCode["EN"]) EXPECT_TRUE(keys.count(key)) << code << " lacks " << key;
         for (const std::string& key : keys) EXPECT_TRUE(keysByCode["EN"].count(key)) << "EN lacks " << key;
     }
 }

@@ -84,8 +84,7 @@ TEST_F(LocalizationTest, MapsEveryDeviceLanguageTheGameKnowsToItsCode) {
         {"ru", "RU"}, {"es", "ES"},    {"th", "TH"},         {"en", "EN"},       {"sv", "EN"}, {"C", "EN"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Localization::CodeOfLanguage(engine::DeviceInfo::LanguageOfLocale(c.locale)), c.code)
-            << c.locale;
+        EXPECT_EQ(Localization::CodeOfLanguage(engine::DeviceInfo::LanguageOfLocale(c.locale)), c.code) << c.locale;
     }
 }
 
@@ -96,8 +95,7 @@ TEST_F(LocalizationTest, AKeyMissingFromTheLanguageInUseReadsEmptyWithALineAndNe
     EXPECT_EQ(localization.GetTranslation("Hello"), "Bonjour");
     EXPECT_EQ(localization.GetTranslation("OnlyEnglish"), "");
     EXPECT_EQ(localization.GetTranslation("hello"), "") << "keys are case-sensitive";
-    EXPECT_EQ(log.Lines(),
-              (std::vector<std::string>{"Key OnlyEnglish NOT founded", "Key hello NOT founded"}));
+    EXPECT_EQ(log.Lines(), (std::vector<std::string>{"Key OnlyEnglish NOT founded", "Key hello NOT founded"}));
 }
 
 TEST_F(LocalizationTest, TheForcedLanguageWinsOnlyInDebugBuilds) {
@@ -118,8 +116,7 @@ TEST_F(LocalizationTest, WithoutAPoolOrEnglishItSaysWhyAndAnswersEmpty) {
     EXPECT_EQ(noPool.CountContaining("NO LOCALIZATION POOL FOUND"), 2);
     engine::SceneManager::Reset();
 
-    Localization::InstallPool(
-        MakePool({{"FR", true, {{"Hello", "Bonjour"}}}, {"EN", false, {{"Hello", "Hello"}}}}));
+    Localization::InstallPool(MakePool({{"FR", true, {{"Hello", "Bonjour"}}}, {"EN", false, {{"Hello", "Hello"}}}}));
     engine::LogCapture noEnglish;
     Localization& withoutEnglish = CreateOnDevice("de");
     EXPECT_EQ(withoutEnglish.language, "EN");
@@ -143,12 +140,10 @@ TEST_F(LocalizationTest, OneInstanceSurvivesSceneLoadsAndALaterCopyRemovesItsObj
     engine::DeviceInfo::SetLocale("fr");
     engine::SceneManager::SetLoader([](int index, engine::Scene& scene) {
         auto root = engine::SceneObject::CreatePrototype(index == 0 ? "Localization" : "Game");
-        if (index == 0)
-            root->AddComponent<Localization>();
+        if (index == 0) root->AddComponent<Localization>();
         const engine::SceneObject* roots[] = {root.get()};
         engine::SceneObject* placed = scene.InstantiateAll(roots)[0];
-        if (index == 0)
-            scene.MarkSurvivesLoad(*placed);
+        if (index == 0) scene.MarkSurvivesLoad(*placed);
     });
     engine::SceneManager::LoadScene(0);
     Localization* first = Localization::instance();

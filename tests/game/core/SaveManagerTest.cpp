@@ -61,7 +61,8 @@ TEST_F(SaveManagerTest, ResetKeepsOnlyTheLevelTheHapticOptionTheMarkAndTheDate) 
 
     Manager().Reset();
 
-    EXPECT_EQ(Save().Keys(), (std::vector<std::string>{"NEW_PRESTIGE", "OPTION_HAPTIC", "last_dateTime", "prestige_level"}));
+    EXPECT_EQ(Save().Keys(),
+              (std::vector<std::string>{"NEW_PRESTIGE", "OPTION_HAPTIC", "last_dateTime", "prestige_level"}));
     EXPECT_EQ(Save().GetInt("NEW_PRESTIGE"), 1);
     EXPECT_EQ(Save().GetInt("prestige_level"), 2);
     EXPECT_EQ(Save().GetInt("OPTION_HAPTIC"), 0);

@@ -40,8 +40,7 @@ protected:
 
     // The internal value is L + 1, so every value below shows its multiplier plainly.
     const game::CurveData& LinearWithSteps(const std::string& steps) {
-        return Load(R"({"type": "LinearCurveData", "m_Base": 1, "m_AddValue": 1, "m_StepCurves": )" + steps +
-                    "}");
+        return Load(R"({"type": "LinearCurveData", "m_Base": 1, "m_AddValue": 1, "m_StepCurves": )" + steps + "}");
     }
 
     std::string LoadErrorOf(const std::string& json) {
@@ -151,8 +150,7 @@ TEST_F(CurveDataTest, HugeLevelsFoldAtOnceWithoutOverflowing) {
     const game::CurveData& curve = LinearWithSteps(R"([{"m_StepLevel": 2, "m_Multiplier": 2},
         {"m_StepLevel": 4, "m_Multiplier": 3}, {"m_StepLevel": 6, "m_Multiplier": 2}])");
     EXPECT_EQ(curve.GetValue(INT_MAX), std::numeric_limits<double>::infinity());
-    EXPECT_EQ(curve.GetLimitLevels(INT_MAX),
-              (std::pair<int, int>{INT_MAX - 1, INT_MAX}));  // next step saturates
+    EXPECT_EQ(curve.GetLimitLevels(INT_MAX), (std::pair<int, int>{INT_MAX - 1, INT_MAX}));  // next step saturates
     EXPECT_EQ(curve.GetCurrentStepLevel(INT_MAX), 2 + (INT_MAX - 6) / 2 + 1);
     EXPECT_FALSE(curve.IsNewStep(INT_MAX));
     EXPECT_TRUE(curve.IsNewStep(INT_MAX - 1));
@@ -200,8 +198,7 @@ TEST_F(CurveDataTest, EachKindReadsItsFieldsAndAppliesItsFormula) {
         {clamp, 2, 8},
         {clamp, 3, 9},
         // A falling curve (a period that shortens) approaches its floor the same way.
-        {R"({"type": "PercentageClampCurveData", "m_BaseValue": 10, "m_MaxValue": 2, "m_PercentPerLevel": 0.5})",
-         2, 4},
+        {R"({"type": "PercentageClampCurveData", "m_BaseValue": 10, "m_MaxValue": 2, "m_PercentPerLevel": 0.5})", 2, 4},
         {R"({"type": "ExponentialCurveData", "m_Base": 4, "m_RateGrowth": 2,
              "m_StepCurves": [{"m_StepLevel": 2, "m_Multiplier": 10}]})",
          3, 4 * 2 * 10 * 10},
@@ -262,9 +259,8 @@ TEST_F(CurveDataTest, StepsThatCouldNotFoldAreRefusedAtLoad) {
          "a step level cannot be below 0, not -3"},
     };
     for (const Case& c : cases) {
-        const std::string message =
-            LoadErrorOf(R"({"type": "PercentageCurveData", "m_Base": 1, "m_Percent": 0.1, "m_StepCurves": )" +
-                        c.steps + "}");
+        const std::string message = LoadErrorOf(
+            R"({"type": "PercentageCurveData", "m_Base": 1, "m_Percent": 0.1, "m_StepCurves": )" + c.steps + "}");
         EXPECT_NE(message.find(".json: " + c.where + ": " + c.reason), std::string::npos) << message;
         EXPECT_NE(message.find("curves/c"), std::string::npos) << message;
     }

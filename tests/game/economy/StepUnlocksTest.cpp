@@ -24,7 +24,8 @@ protected:
                 "children": [{"name": "Mesh", "components": [{"type": "MeshRenderer", "m_Primitive": 2}]}]})";
         };
         LoadObjects(R"({"objects": [{"name": "Row", "components": [{"type": "StepUnlocks", "m_Step": 2}],
-            "children": [)" + seat("Seat 1", true) + ", " + seat("Seat 2", true) + ", " + seat("Seat 3", false) +
+            "children": [)" +
+                    seat("Seat 1", true) + ", " + seat("Seat 2", true) + ", " + seat("Seat 3", false) +
                     R"(, {"name": "Lamp", "components": [{"type": "MeshRenderer"}]}]}]})");
         m_Row = GetScene().FindObject("Row")->GetComponent<StepUnlocks>();
     }
@@ -32,9 +33,7 @@ protected:
     engine::SceneObject& Seat(int number) {
         return *GetScene().FindObject("Row")->FindChild("Seat " + std::to_string(number));
     }
-    std::vector<bool> Shown() {
-        return {Seat(1).IsActiveSelf(), Seat(2).IsActiveSelf(), Seat(3).IsActiveSelf()};
-    }
+    std::vector<bool> Shown() { return {Seat(1).IsActiveSelf(), Seat(2).IsActiveSelf(), Seat(3).IsActiveSelf()}; }
 
     StepUnlocks* m_Row = nullptr;
 };

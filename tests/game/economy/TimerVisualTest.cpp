@@ -49,9 +49,7 @@ protected:
     }
 
     bool IsShown() const { return m_Timer->FindChild("Frame")->IsActiveSelf(); }
-    float Fill() const {
-        return m_Timer->FindChild("Frame/Gauge")->GetComponent<engine::Image>()->GetFillAmount();
-    }
+    float Fill() const { return m_Timer->FindChild("Frame/Gauge")->GetComponent<engine::Image>()->GetFillAmount(); }
 
     game::Node* m_Start = nullptr;
     NodeQueue* m_Queue = nullptr;

@@ -25,9 +25,7 @@ protected:
                 {"type": "UnlockableVisual", "m_Persistant": true}]}]})");
     }
 
-    UnlockableVisual& Get(const char* name) {
-        return *GetScene().FindObject(name)->GetComponent<UnlockableVisual>();
-    }
+    UnlockableVisual& Get(const char* name) { return *GetScene().FindObject(name)->GetComponent<UnlockableVisual>(); }
     static float Scale(const UnlockableVisual& visual) { return visual.GetSceneObject().GetLocalScale().x; }
     static bool IsShown(const UnlockableVisual& visual) { return visual.GetSceneObject().IsActiveSelf(); }
 };

@@ -27,8 +27,7 @@ class UpgradeTest : public testsupport::DataSceneFixture {
 protected:
     void SetUp() override {
         DataSceneFixture::SetUp();
-        Write("records/curves/cost.json",
-              R"({"type": "ExponentialCurveData", "m_Base": 10, "m_RateGrowth": 1.5})");
+        Write("records/curves/cost.json", R"({"type": "ExponentialCurveData", "m_Base": 10, "m_RateGrowth": 1.5})");
         Write("records/curves/steps.json", R"({"type": "LinearCurveData", "m_Base": 1, "m_AddValue": 1,
             "m_StepCurves": [{"m_StepLevel": 2, "m_Multiplier": 2}, {"m_StepLevel": 4, "m_Multiplier": 3},
                              {"m_StepLevel": 6, "m_Multiplier": 2}]})");
@@ -41,9 +40,9 @@ protected:
 
     void WriteTrack(const std::string& name, const std::string& tag, const std::string& reward,
                     const std::string& extra = "") {
-        Write("records/upgrades/" + name + ".json",
-              R"({"type": "UpgradeData", "m_Tag": ")" + tag +
-                  R"(", "m_CostData": "curves/cost", "m_RewardData": ")" + reward + "\"" + extra + "}");
+        Write("records/upgrades/" + name + ".json", R"({"type": "UpgradeData", "m_Tag": ")" + tag +
+                                                        R"(", "m_CostData": "curves/cost", "m_RewardData": ")" +
+                                                        reward + "\"" + extra + "}");
     }
 
     const UpgradeData& Track(const std::string& name) {
@@ -63,9 +62,7 @@ protected:
     // The save, currency and prestige managers of the game scene (prestige levels x1 and x1.5).
     void LoadManagers(bool withPrestige = true) {
         const std::string prestige =
-            withPrestige
-                ? R"(, {"type": "PrestigeManager", "m_PrestigeDatas": ["prestige/p0", "prestige/p1"]})"
-                : "";
+            withPrestige ? R"(, {"type": "PrestigeManager", "m_PrestigeDatas": ["prestige/p0", "prestige/p1"]})" : "";
         LoadObjects(R"({"objects": [{"name": "Managers", "components": [{"type": "SaveManager"},
             {"type": "CurrencyManager"})" +
                     prestige + "]}]}");
@@ -121,8 +118,7 @@ TEST_F(UpgradeTest, AnAbsentOrNegativeLevelReadsAsZeroAndTheNextPurchaseStoresOn
     LoadManagers();
     for (const bool isNegative : {false, true}) {
         SCOPED_TRACE(isNegative ? "stored -3" : "fresh save");
-        if (isNegative)
-            Save().SetInt("Test_Stepped_0", -3);
+        if (isNegative) Save().SetInt("Test_Stepped_0", -3);
         Upgrade track(Track("stepped"), 0);
         EXPECT_EQ(track.RetrieveLevel(), isNegative ? -3 : 0) << "as stored";
         EXPECT_EQ(track.GetLevel(), 0);
@@ -251,8 +247,8 @@ TEST_F(UpgradeTest, TheStepBandsOfTheLevelAndOfTheLevelBefore) {
         float bonus;
     };
     // At 2 a step was just completed: the bar of the band before is the one to fill.
-    for (const Case& c : {Case{0, {0, 2}, {0, 2}, 2.0f}, Case{2, {2, 4}, {0, 2}, 3.0f},
-                          Case{3, {2, 4}, {2, 4}, 3.0f}, Case{8, {8, 10}, {6, 8}, 2.0f}}) {
+    for (const Case& c : {Case{0, {0, 2}, {0, 2}, 2.0f}, Case{2, {2, 4}, {0, 2}, 3.0f}, Case{3, {2, 4}, {2, 4}, 3.0f},
+                          Case{8, {8, 10}, {6, 8}, 2.0f}}) {
         SCOPED_TRACE("level " + std::to_string(c.level));
         track.SaveLevel(c.level);
         EXPECT_EQ(track.GetLimitsLevel(), c.band);
@@ -285,10 +281,9 @@ TEST_F(UpgradeTest, RewardTextsShowTheGainWithItsSignAndThePrestigeMultiplierOnM
         SCOPED_TRACE(std::string(c.reward) + (c.isMarked ? " marked" : "") + " at prestige " +
                      std::to_string(c.prestigeLevel));
         const std::string name = "text_" + std::to_string(index++);
-        WriteTrack(
-            name, "Test_Text", c.reward,
-            std::string(R"(, "m_PreRewardDescription": "<sprite=0>", "m_AffectedByPrestigeMultiplier": )") +
-                (c.isMarked ? "true" : "false"));
+        WriteTrack(name, "Test_Text", c.reward,
+                   std::string(R"(, "m_PreRewardDescription": "<sprite=0>", "m_AffectedByPrestigeMultiplier": )") +
+                       (c.isMarked ? "true" : "false"));
         Save().SetInt(game::SaveManager::c_PrestigeLevelKey, c.prestigeLevel);
         const Upgrade track(Track(name), 0);
         EXPECT_EQ(track.GetRewardText(), c.text);

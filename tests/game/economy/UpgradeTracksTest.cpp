@@ -26,14 +26,11 @@ class UpgradeTracksTest : public testing::Test {
 protected:
     UpgradeTracksTest() { game::RegisterGameRecords(m_RecordTypes); }
 
-    const game::UpgradesData& Venue(const std::string& path) {
-        return m_Records.Get<game::UpgradesData>(path);
-    }
+    const game::UpgradesData& Venue(const std::string& path) { return m_Records.Get<game::UpgradesData>(path); }
     const UpgradeData& Track(const std::string& venue, const std::string& tag) {
         const game::UpgradesData& tracks = Venue(venue);
         for (int i = 0; i < tracks.Count(); ++i) {
-            if (tracks.Get(i).GetTag() == tag)
-                return tracks.Get(i);
+            if (tracks.Get(i).GetTag() == tag) return tracks.Get(i);
         }
         ADD_FAILURE() << venue << " has no track " << tag;
         return tracks.Get(0);
@@ -101,8 +98,7 @@ TEST_F(UpgradeTracksTest, CountsStartWithAPlaceAndGrowByOnePerLevelUpToTheirMaxi
         ASSERT_NE(track.GetMaxLevel(), UpgradeData::c_NoMaxLevel) << "a venue has only so many places";
         EXPECT_GE(track.GetRewardByLevel(0), 1.0);
         for (int level = 0; level < track.GetMaxLevel(); ++level)
-            ASSERT_EQ(track.GetRewardByLevel(level + 1) - track.GetRewardByLevel(level), 1.0)
-                << "level " << level;
+            ASSERT_EQ(track.GetRewardByLevel(level + 1) - track.GetRewardByLevel(level), 1.0) << "level " << level;
     }
 }
 
@@ -140,8 +136,7 @@ TEST_F(UpgradeTracksTest, PricesRiseEveryLevelWithAFeltStepEveryTenToTwentyFiveL
             ASSERT_GE(high - low, low == 0 ? 1 : 10);
             ASSERT_LE(high - low, 25);
             ASSERT_EQ(track.GetCurrentBonus(level), 2.0f);
-            if (level == 0)
-                continue;
+            if (level == 0) continue;
             const double gain = track.GetRewardByLevel(level) / track.GetRewardByLevel(level - 1);
             if (track.IsNewStep(level)) {
                 ASSERT_GE(gain, 1.5) << "a step the player feels";

@@ -17,10 +17,10 @@
 #include "engine/data/SceneFile.h"
 #include "engine/data/TemplateLibrary.h"
 #include "game/GameComponents.h"
-#include "support/TempFolder.h"
 #include "game/core/SaveManager.h"
 #include "game/economy/VisualManager.h"
 #include "support/GameFixture.h"
+#include "support/TempFolder.h"
 
 namespace testsupport {
 
@@ -36,9 +36,8 @@ protected:
         engine::DataLibraries::Install(&m_Records, &m_Templates);
         Write("records/effects/grow.json",
               R"({"type": "ScaleEffectData", "m_Duration": 0.5, "m_KeepStartScale": true})");
-        Write(
-            "records/effects/shrink.json",
-            R"({"type": "ScaleEffectData", "m_Duration": 0.5, "m_KeepActualScale": true, "m_EndScale": [0, 0, 0]})");
+        Write("records/effects/shrink.json",
+              R"({"type": "ScaleEffectData", "m_Duration": 0.5, "m_KeepActualScale": true, "m_EndScale": [0, 0, 0]})");
     }
     void TearDown() override {
         GameFixture::TearDown();
@@ -59,8 +58,7 @@ protected:
         std::string name;
         bool isPersistent = false;
     };
-    void WriteLevel(const std::string& name, bool isPersistent,
-                    std::initializer_list<VisualSpec> visuals) const {
+    void WriteLevel(const std::string& name, bool isPersistent, std::initializer_list<VisualSpec> visuals) const {
         std::string children;
         std::string references;
         for (const VisualSpec& visual : visuals) {
@@ -79,8 +77,8 @@ protected:
         Write("templates/visuals/" + name + ".json", R"({"object": {"name": ")" + name +
                                                          R"(", "position": [1, 0, 2], "components": [
             {"type": "VisualLevel", "m_IsPersistent": )" +
-                                                         (isPersistent ? "true" : "false") +
-                                                         R"(, "m_Visuals": [)" + references + R"(]}],
+                                                         (isPersistent ? "true" : "false") + R"(, "m_Visuals": [)" +
+                                                         references + R"(]}],
             "children": [)" + children + "]}}");
     }
 
@@ -89,8 +87,7 @@ protected:
                      std::initializer_list<std::string> levels) const {
         std::string list;
         for (const std::string& level : levels) {
-            list += (list.empty() ? "" : ", ") + std::string(R"({"template": "templates/visuals/)") + level +
-                    "\"}";
+            list += (list.empty() ? "" : ", ") + std::string(R"({"template": "templates/visuals/)") + level + "\"}";
         }
         Write("resources/Visuals/" + prestigeFolder + "/VisualLevels/" + key + ".json",
               R"({"type": "VisualLevelData", "m_Key": ")" + key + R"(", "m_VisualLevels": [)" + list + "]}");

@@ -71,8 +71,7 @@ TEST_F(VisualManagerTest, AKeyWithoutRecordsGivesNothingAndTheLogSaysWhatWasAske
     engine::LogCapture log;
     EXPECT_FALSE(manager.GetVisualLevels("Parking_1"));
     EXPECT_EQ(manager.GetVisual("Poster"), nullptr);
-    EXPECT_EQ(log.Lines(),
-              (std::vector<std::string>{"Ask visual levels for Parking_1", "Ask visual for Poster"}));
+    EXPECT_EQ(log.Lines(), (std::vector<std::string>{"Ask visual levels for Parking_1", "Ask visual for Poster"}));
 }
 
 TEST_F(VisualManagerTest, ALoaderSpawnsItsPieceAsItsChildWhenTheSceneLoads) {
@@ -123,9 +122,8 @@ TEST_F(VisualManagerTest, BadDecorRecordsAreRefusedWithTheFileAndPath) {
     }
 
     engine::SceneManager::Reset();
-    EXPECT_EQ(
-        DataErrorOf(AddManagers(2)),
-        (Root() / "resources/Visuals/Prestige_3/VisualLevels").generic_string() + ": no such record folder")
+    EXPECT_EQ(DataErrorOf(AddManagers(2)),
+              (Root() / "resources/Visuals/Prestige_3/VisualLevels").generic_string() + ": no such record folder")
         << "a prestige level needs its decor set";
 }
 

@@ -9,12 +9,12 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "game/economy/VisualFixture.h"
 #include "engine/core/Log.h"
 #include "engine/data/DataError.h"
 #include "engine/input/HapticDevice.h"
 #include "game/core/CurrencyManager.h"
 #include "game/core/Vibrations.h"
+#include "game/economy/VisualFixture.h"
 #include "game/economy/ZoneData.h"
 #include "game/economy/ZoneManager.h"
 #include "game/economy/ZoneProbe.h"
@@ -51,7 +51,8 @@ protected:
             "m_CostData": "curves/cost", "m_RewardData": "curves/plain"})");
         Write("records/upgrades/probe.json",
               R"({"type": "UpgradesData", "m_Upgrades": ["upgrades/price", "upgrades/speed"]})");
-        Write("records/zones/probe.json", R"({"type": "ZoneData", "m_Tag": "Probe", "m_UpgradesData": "upgrades/probe"})");
+        Write("records/zones/probe.json",
+              R"({"type": "ZoneData", "m_Tag": "Probe", "m_UpgradesData": "upgrades/probe"})");
         Write("records/zones/stand.json",
               R"({"type": "ZoneData", "m_Tag": "Food&Drinks", "m_UpgradesData": "upgrades/probe"})");
         Write("records/zones/room.json",
@@ -78,7 +79,8 @@ protected:
         LoadObjects(R"({"objects": [
           {"id": "services", "name": "Services", "components": [
             {"type": "CurrencyManager"}, {"type": "MainCamera"}, {"type": "InterfaceView"},
-            {"type": "ZoneManager", "m_ZoneGroups": )" + groups + R"(, "m_CinemaZoneGroup": "wing"}]},
+            {"type": "ZoneManager", "m_ZoneGroups": )" +
+                    groups + R"(, "m_CinemaZoneGroup": "wing"}]},
           {"id": "probes", "name": "Probes", "position": [0, 0, 5],
            "components": [{"type": "ZoneGroup", "m_Zones": ["probe0", "probe1"]}],
            "children": [
@@ -144,7 +146,8 @@ protected:
             for (const nlohmann::json& pair : json["properties"]) {
                 if (!text.empty()) text += " ";
                 const std::string key = pair[0];
-                text += key + "=" + (key == "TOTAL_TIME" ? std::string(pair[1].is_number() ? "<time>" : "?") : pair[1].dump());
+                text += key + "=" +
+                        (key == "TOTAL_TIME" ? std::string(pair[1].is_number() ? "<time>" : "?") : pair[1].dump());
             }
             events.push_back(text);
         }
@@ -190,9 +193,13 @@ TEST_F(ZoneTest, ARestoredZoneShowsItsStepWholeAndOnlyThePersistentVisualsOfPers
         {0, {"probe_0:ACTIVATE"}, {"asphalt", "barrier"}},
         {2, {"probe_0:ACTIVATE_PERSISTENT", "probe_1:ACTIVATE"}, {"asphalt", "lamps"}},
         // Step 3: levels 0 and 2 persistent, level 1 not.
-        {6, {"probe_0:ACTIVATE_PERSISTENT", "probe_2:ACTIVATE_PERSISTENT", "probe_3:ACTIVATE"}, {"asphalt", "trees", "sign"}},
+        {6,
+         {"probe_0:ACTIVATE_PERSISTENT", "probe_2:ACTIVATE_PERSISTENT", "probe_3:ACTIVATE"},
+         {"asphalt", "trees", "sign"}},
         // Past the authored levels the last one shows.
-        {40, {"probe_0:ACTIVATE_PERSISTENT", "probe_2:ACTIVATE_PERSISTENT", "probe_3:ACTIVATE"}, {"asphalt", "trees", "sign"}},
+        {40,
+         {"probe_0:ACTIVATE_PERSISTENT", "probe_2:ACTIVATE_PERSISTENT", "probe_3:ACTIVATE"},
+         {"asphalt", "trees", "sign"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.savedLevel);
@@ -303,7 +310,8 @@ TEST_F(ZoneTest, ATapOnAnOpenSelectableZoneFocusesTheCameraOpensThePanelAndTells
     EXPECT_EQ(game::InterfaceView::Instance()->GetSelectedZone(), &zone);
     ASSERT_EQ(m_Haptics->GetPlayed().size(), 1u);
     const auto light = game::Vibrations::GetWaveform(game::HapticTypes::LightImpact);
-    EXPECT_EQ(m_Haptics->GetPlayed()[0].timingsMs, std::vector<int64_t>(light->timingsMs.begin(), light->timingsMs.end()));
+    EXPECT_EQ(m_Haptics->GetPlayed()[0].timingsMs,
+              std::vector<int64_t>(light->timingsMs.begin(), light->timingsMs.end()));
 
     // Locked, or made unselectable: nothing at all.
     ZoneProbe& locked = Get("Probe", 1);

@@ -60,8 +60,7 @@ TEST_F(FXManagerTest, APopUpShowsTheAmountWhereItWasEarnedAndPlaysItsParticles) 
     fx.CreateBanknotes(glm::vec3(4, 0, -2), 1500.0);
 
     const SceneObject& popUp = Last("Banknote");
-    EXPECT_EQ(popUp.GetPosition(), glm::vec3(4, 0, -2) + glm::vec3(0, 2.0f / 45.0f, 0))
-        << "risen by its first step";
+    EXPECT_EQ(popUp.GetPosition(), glm::vec3(4, 0, -2) + glm::vec3(0, 2.0f / 45.0f, 0)) << "risen by its first step";
     const glm::quat templateRotation = Templates().Get("templates/banknote").GetLocalRotation();
     EXPECT_EQ(popUp.GetRotation(), templateRotation);
     EXPECT_EQ(LabelOf(popUp).GetText(), game::ExtensionInt::Format(1500.0));

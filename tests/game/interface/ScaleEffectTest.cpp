@@ -62,8 +62,7 @@ TEST_F(ScaleEffectTest, HidingWhileGrowingDropsTheGrowthAndStartsFromItsOwnBase)
         const char* shrink;
         float startOfShrink;  // the scale the shrink starts from
     };
-    for (const Case c :
-         {Case{"\"effects/shrink_from_here\"", 0.5f}, Case{"\"effects/shrink_from_base\"", 4.0f}}) {
+    for (const Case c : {Case{"\"effects/shrink_from_here\"", 0.5f}, Case{"\"effects/shrink_from_base\"", 4.0f}}) {
         SCOPED_TRACE(c.shrink);
         engine::SceneManager::Reset();
         ScaleEffect& seat = LoadSeat(c.shrink);

@@ -10,8 +10,7 @@ class SelfDestroyTest : public testsupport::DataSceneFixture {};
 
 TEST_F(SelfDestroyTest, GoesOnceItsDelayOfScaledTimeHasPassed) {
     engine::Time::SetTimeScale(2.0f);
-    LoadObjects(
-        R"({"objects": [{"name": "Spark", "components": [{"type": "SelfDestroy", "m_Delay": 0.5}]}]})");
+    LoadObjects(R"({"objects": [{"name": "Spark", "components": [{"type": "SelfDestroy", "m_Delay": 0.5}]}]})");
     const engine::Ref<engine::SceneObject> spark(GetScene().FindObject("Spark"));
 
     RunFrames(14);  // 0.467 s of scaled time

@@ -30,8 +30,7 @@ protected:
 TEST_F(AuthoredPrestigeTest, EveryLevelTheSaveAllowsHasARecordWithItsTitleKey) {
     const PrestigeManager& prestige = *PrestigeManager::Instance();
     const int levels = game::SaveManager::Instance()->GetPrestigeCount();
-    ASSERT_GE(prestige.GetPrestigeDataCount(), levels)
-        << "the income multiplier reads the record of every level";
+    ASSERT_GE(prestige.GetPrestigeDataCount(), levels) << "the income multiplier reads the record of every level";
 
     for (int level = 0; level < prestige.GetPrestigeDataCount(); ++level) {
         SCOPED_TRACE("level " + std::to_string(level));
