@@ -9,7 +9,7 @@
 #include "app/CurveTool.h"
 #include "app/FormatTool.h"
 #include "app/GameBoot.h"
-#include "app/ScenarioRunner.h"
+#include "app/script/ScenarioRunner.h"
 #include "app/Screenshot.h"
 #include "engine/core/DeviceInfo.h"
 #include "engine/core/SceneManager.h"

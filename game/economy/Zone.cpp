@@ -9,7 +9,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/SaveManager.h"
 #include "game/core/Vibrations.h"
-#include "game/economy/VisualManager.h"
+#include "game/decor/VisualManager.h"
 #include "game/interface/InterfaceView.h"
 #include "game/interface/MainCamera.h"
 #include "game/services/TamberKit.h"

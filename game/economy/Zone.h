@@ -19,7 +19,7 @@
 #include "engine/data/Record.h"
 #include "game/economy/IUpgradable.h"
 #include "game/economy/Upgrade.h"
-#include "game/economy/VisualLevel.h"
+#include "game/decor/VisualLevel.h"
 #include "game/economy/ZoneData.h"
 #include "game/interface/IClickable.h"
 

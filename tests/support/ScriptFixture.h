@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/ScenarioRunner.h"
+#include "app/script/ScenarioRunner.h"
 #include "engine/core/Application.h"
 #include "engine/core/DeviceInfo.h"
 #include "engine/core/Time.h"

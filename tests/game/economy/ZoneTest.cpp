@@ -14,7 +14,7 @@
 #include "engine/input/HapticDevice.h"
 #include "game/core/CurrencyManager.h"
 #include "game/core/Vibrations.h"
-#include "game/economy/VisualFixture.h"
+#include "game/decor/VisualFixture.h"
 #include "game/economy/ZoneData.h"
 #include "game/economy/ZoneManager.h"
 #include "game/economy/ZoneProbe.h"

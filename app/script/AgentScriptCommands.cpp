@@ -1,0 +1,233 @@
+// Script commands of the agent flow: a small graph added to the running game and agents walking it,
+// so that graph behaviour can be written down as scenarios.
+//   graph load FILE            adds the objects of FILE, a file in the scene format (node objects with
+//                              their components and links), to the running scene. A relative FILE is
+//                              looked up in the current folder, then in the project folder the build was
+//                              made from ("tests/scenarios/graphs/queue.json"). Templates and records it
+//                              names come from that project's data folder and stay loaded for the rest
+//                              of the script, so generators and anchors can spawn copies of their cars
+//                              and passengers ({"template": "templates/car"}). A ParkingZone in FILE
+//                              becomes the registry's parking (the source of its generators) when the
+//                              registry has none.
+//   agent spawn NODE [SPEED]   a new agent "Agent N" standing on the node object named NODE and played
+//                              from it; agents are numbered 1, 2, ... in spawn order since the launch
+//   spawn-from-generator INDEX the registry's CreateAgentFromGenerator: a car from the parking's
+//                              generator INDEX (0-based), numbered as the next agent N
+//   agents pause|resume        every registered agent, as the game's pause does
+//   generators pause|resume|force   the registry's PauseGenerators, ResumeGenerators, ForceGeneration
+//   node NAME lock|unlock
+//   queries: node NAME count|capacity    GetCount, GetCapacity
+//            agent N status              WALKING, PAUSED or BLOCKED; destroyed once it is gone
+//            agent N node|target         the node it stands on or set out from | the node it walks to;
+//                                        a node's object name, or none
+//            agents count                agents in the registry, the ones going at the frame's end too
+//            agents                      live agents in the registry (not waiting to be destroyed)
+//            cars | passengers           live registered agents with the tag "Car" | without it
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "app/GameBoot.h"
+#include "app/script/ScenarioRunner.h"
+#include "engine/core/SceneManager.h"
+#include "engine/data/DataLibraries.h"
+#include "engine/data/SceneFile.h"
+#include "engine/data/TemplateLibrary.h"
+#include "game/GameComponents.h"
+#include "game/agents/AgentManager.h"
+#include "game/agents/Node.h"
+#include "game/agents/NodeAgent.h"
+#include "game/venues/ParkingZone.h"
+
+namespace app {
+
+namespace {
+
+using Arguments = ScriptCommands::Arguments;
+
+// The agents spawned since the launch, by number - 1.
+struct SpawnedAgents {
+    std::vector<engine::Ref<game::NodeAgent>> agents;
+};
+
+// Graph files name the project's templates. When the game runs on the project's data, as the scenarios
+// do, the boot's libraries hold them already; on another data folder the commands read their own,
+// once, and keep them: the templates are what the loaded generators and anchors copy.
+engine::TemplateLibrary& GraphTemplates(std::unique_ptr<game::GameLibraries>& own,
+                                        const std::filesystem::path& dataDir) {
+    std::error_code ignored;
+    engine::TemplateLibrary* boot = engine::DataLibraries::GetTemplates();
+    if (boot && std::filesystem::equivalent(dataDir, GameBoot::DefaultDataDir(), ignored)) return *boot;
+    if (!own) own = std::make_unique<game::GameLibraries>(GameBoot::DefaultDataDir());
+    return own->templates;
+}
+
+std::filesystem::path FindGraphFile(const std::string& name) {
+    const std::filesystem::path path(name);
+    if (path.is_absolute() || std::filesystem::exists(path)) return path;
+    const std::filesystem::path inProject = GameBoot::DefaultDataDir().parent_path() / path;
+    if (std::filesystem::exists(inProject)) return inProject;
+    throw ScriptError("graph load: there is no file " + name);
+}
+
+void LoadGraph(engine::TemplateLibrary& templates, const std::filesystem::path& file) {
+    engine::Scene& scene = engine::SceneManager::GetScene();
+    // Read whole first: a bad file adds nothing.
+    engine::SceneFile::Read(file, templates).PlaceIn(scene);
+    game::AgentManager* registry = game::AgentManager::Instance();
+    if (registry && !registry->m_ParkingZone) registry->m_ParkingZone = scene.FindFirst<game::ParkingZone>();
+}
+
+game::Node& FindNode(const std::string& name) {
+    engine::SceneObject* object = engine::SceneManager::GetScene().FindObject(name);
+    game::Node* node = object ? object->GetComponent<game::Node>() : nullptr;
+    if (!node) throw ScriptError("there is no node named '" + name + "'");
+    return *node;
+}
+
+game::AgentManager& Registry() {
+    game::AgentManager* registry = game::AgentManager::Instance();
+    if (!registry) throw ScriptError("the scene has no AgentManager");
+    return *registry;
+}
+
+void SpawnFromGenerator(SpawnedAgents& spawned, const Arguments& w) {
+    if (w.size() != 2) throw ScriptError("usage: spawn-from-generator INDEX");
+    const int64_t index = ReadCount(w[1], "the generator index");
+    game::AgentManager& registry = Registry();
+    registry.RegisterGenerators();
+    if (index >= registry.GetGeneratorCount()) {
+        throw ScriptError("there is no generator " + w[1] + " (" + std::to_string(registry.GetGeneratorCount()) +
+                          " registered)");
+    }
+    game::NodeAgent* agent = registry.CreateAgentFromGenerator(static_cast<int32_t>(index));
+    if (!agent) throw ScriptError("generator " + w[1] + " spawned nothing (no template with a weight)");
+    spawned.agents.emplace_back(agent);
+}
+
+// Registered agents that are not waiting for the end of the frame to be destroyed.
+int CountLiveAgents(bool (*isCounted)(const engine::SceneObject&)) {
+    int count = 0;
+    for (const engine::Ref<game::NodeAgent>& listed : Registry().GetAgents()) {
+        const game::NodeAgent* agent = listed.Get();
+        if (agent && !agent->GetSceneObject().IsPendingDestroy() && isCounted(agent->GetSceneObject())) ++count;
+    }
+    return count;
+}
+
+bool IsCar(const engine::SceneObject& object) {
+    return object.GetTag() == "Car";
+}
+
+void SpawnAgent(SpawnedAgents& spawned, const Arguments& w) {
+    if (w.size() != 3 && w.size() != 4) throw ScriptError("usage: agent spawn NODE [SPEED]");
+    game::Node& node = FindNode(w[2]);
+    const std::string name = "Agent " + std::to_string(spawned.agents.size() + 1);
+    engine::SceneObject& object = engine::SceneManager::GetScene().CreateObject(name);
+    object.SetPosition(node.GetPosition());
+    auto& agent = object.AddComponent<game::NodeAgent>();
+    if (w.size() == 4) agent.m_Speed = static_cast<float>(ReadNumber(w[3], "the speed"));
+    spawned.agents.emplace_back(&agent);
+    agent.Play(node);
+}
+
+const char* StatusName(game::NodeAgent::Status status) {
+    switch (status) {
+        case game::NodeAgent::Status::WALKING:
+            return "WALKING";
+        case game::NodeAgent::Status::PAUSED:
+            return "PAUSED";
+        case game::NodeAgent::Status::BLOCKED:
+            return "BLOCKED";
+    }
+    return "unknown";
+}
+
+std::string NodeName(const game::Node* node) {
+    return node ? node->GetSceneObject().GetName() : "none";
+}
+
+std::string AskAgent(const SpawnedAgents& spawned, const Arguments& q) {
+    NeedArguments(q, 2, "agent N status|node|target");
+    const int64_t number = ReadCount(q[1], "the agent number");
+    if (number < 1 || number > static_cast<int64_t>(spawned.agents.size())) {
+        throw ScriptError("there is no agent " + q[1] + " (" + std::to_string(spawned.agents.size()) + " spawned)");
+    }
+    const game::NodeAgent* agent = spawned.agents[static_cast<size_t>(number - 1)].Get();
+    if (q[2] == "status") return agent ? StatusName(agent->GetStatus()) : "destroyed";
+    if (q[2] == "node") return NodeName(agent ? agent->GetNode() : nullptr);
+    if (q[2] == "target") return NodeName(agent ? agent->GetNextNode() : nullptr);
+    throw ScriptError("usage: agent N status|node|target");
+}
+
+}  // namespace
+
+void RegisterAgentCommands(ScriptCommands& commands) {
+    auto spawned = std::make_shared<SpawnedAgents>();
+    auto libraries = std::make_shared<std::unique_ptr<game::GameLibraries>>();
+    // A launch starts a new scene: the numbering starts again.
+    commands.onLaunch.Add([spawned] { spawned->agents.clear(); });
+
+    commands.AddVerb("graph", [&commands, libraries](const Arguments& w) {
+        if (w.size() != 3 || w[1] != "load") throw ScriptError("usage: graph load FILE");
+        commands.NeedLaunch("graph load");
+        LoadGraph(GraphTemplates(*libraries, commands.dataDir), FindGraphFile(w[2]));
+    });
+    commands.AddVerb("agent", [&commands, spawned](const Arguments& w) {
+        if (w.size() < 2 || w[1] != "spawn") throw ScriptError("usage: agent spawn NODE [SPEED]");
+        commands.NeedLaunch("agent spawn");
+        SpawnAgent(*spawned, w);
+    });
+    commands.AddVerb("spawn-from-generator", [&commands, spawned](const Arguments& w) {
+        commands.NeedLaunch("spawn-from-generator");
+        SpawnFromGenerator(*spawned, w);
+    });
+    commands.AddVerb("generators", [](const Arguments& w) {
+        if (w.size() == 2 && w[1] == "pause") {
+            Registry().PauseGenerators();
+        } else if (w.size() == 2 && w[1] == "resume") {
+            Registry().ResumeGenerators();
+        } else if (w.size() == 2 && w[1] == "force") {
+            Registry().ForceGeneration();
+        } else {
+            throw ScriptError("usage: generators pause|resume|force");
+        }
+    });
+    commands.AddVerb("agents", [](const Arguments& w) {
+        if (w.size() == 2 && w[1] == "pause") {
+            Registry().Pause();
+        } else if (w.size() == 2 && w[1] == "resume") {
+            Registry().Resume();
+        } else {
+            throw ScriptError("usage: agents pause|resume");
+        }
+    });
+    commands.AddVerb("node", [](const Arguments& w) {
+        if (w.size() != 3 || (w[2] != "lock" && w[2] != "unlock")) throw ScriptError("usage: node NAME lock|unlock");
+        FindNode(w[1]).m_Locked = w[2] == "lock";
+    });
+
+    commands.AddQuery("node", [](const Arguments& q) {
+        NeedArguments(q, 2, "node NAME count|capacity");
+        const game::Node& node = FindNode(q[1]);
+        if (q[2] == "count") return std::to_string(node.GetCount());
+        if (q[2] == "capacity") return std::to_string(node.GetCapacity());
+        throw ScriptError("usage: node NAME count|capacity");
+    });
+    commands.AddQuery("agent", [spawned](const Arguments& q) { return AskAgent(*spawned, q); });
+    commands.AddQuery("agents", [](const Arguments& q) {
+        if (q.size() == 1) return std::to_string(CountLiveAgents([](const engine::SceneObject&) { return true; }));
+        if (q.size() != 2 || q[1] != "count") throw ScriptError("usage: agents [count]");
+        return std::to_string(Registry().GetAgentCount());
+    });
+    commands.AddQuery("cars", [](const Arguments& q) {
+        NeedArguments(q, 0, "cars");
+        return std::to_string(CountLiveAgents(IsCar));
+    });
+    commands.AddQuery("passengers", [](const Arguments& q) {
+        NeedArguments(q, 0, "passengers");
+        return std::to_string(CountLiveAgents([](const engine::SceneObject& object) { return !IsCar(object); }));
+    });
+}
+
+}  // namespace app

@@ -1,0 +1,67 @@
+// Script commands of the money: the balance, the income multiplier and the income pop-ups.
+//   currency add X                the plain add (any sign; spending is a negative X)
+//   currency add-at X PRIORITY    customer income at the origin: X × the multiplier, shown with a
+//                                 coin (0), doubled and shown with banknotes (1), or not shown
+//   query: balance                the balance of the currency, as the save writes it
+//   query: multiplier             the multiplier of customer income (stackable bonus included)
+//   query: fx coins | fx banknotes  pop-ups of that kind spawned since the game scene loaded
+//   query: fx last                the text of the last pop-up, or "none"
+
+#include <glm/vec3.hpp>
+
+#include "app/script/ScenarioRunner.h"
+#include "engine/core/Culture.h"
+#include "game/core/CurrencyManager.h"
+#include "game/interface/FXManager.h"
+
+namespace app {
+
+namespace {
+
+using game::ECurrency;
+
+game::CurrencyManager& Currency() {
+    game::CurrencyManager* currency = game::CurrencyManager::Instance();
+    if (!currency) throw ScriptError("there is no currency before launch");
+    return *currency;
+}
+
+game::FXManager& Effects() {
+    game::FXManager* fx = game::FXManager::Instance();
+    if (!fx) throw ScriptError("there are no effects before launch");
+    return *fx;
+}
+
+}  // namespace
+
+void RegisterCurrencyCommands(ScriptCommands& commands) {
+    commands.AddVerb("currency", [](const ScriptCommands::Arguments& w) {
+        if (w.size() == 3 && w[1] == "add") {
+            Currency().AddCurrency(ECurrency::PrimacyCurrency, ReadNumber(w[2], "the amount"));
+        } else if (w.size() == 4 && w[1] == "add-at") {
+            const double amount = ReadNumber(w[2], "the amount");
+            Currency().AddCurrency(ECurrency::PrimacyCurrency, amount, glm::vec3(0.0f), ReadInt(w[3], "the priority"));
+        } else {
+            throw ScriptError("usage: currency add X | currency add-at X PRIORITY");
+        }
+    });
+    commands.AddQuery("balance", [](const ScriptCommands::Arguments& q) {
+        NeedArguments(q, 0, "balance");
+        return engine::Culture::FormatGeneral(Currency().GetCurrentCurrency(ECurrency::PrimacyCurrency));
+    });
+    commands.AddQuery("multiplier", [](const ScriptCommands::Arguments& q) {
+        NeedArguments(q, 0, "multiplier");
+        return engine::Culture::FormatGeneral(Currency().GetMultiplier(true));
+    });
+    commands.AddQuery("fx", [](const ScriptCommands::Arguments& q) {
+        NeedArguments(q, 1, "fx coins|banknotes|last");
+        const game::FXManager& fx = Effects();
+        if (q[1] == "coins") return std::to_string(fx.GetCoinCount());
+        if (q[1] == "banknotes") return std::to_string(fx.GetBanknotesCount());
+        if (q[1] == "last")
+            return fx.GetCoinCount() + fx.GetBanknotesCount() > 0 ? fx.GetLastText() : std::string("none");
+        throw ScriptError("usage: fx coins|banknotes|last");
+    });
+}
+
+}  // namespace app

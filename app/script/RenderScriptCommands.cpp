@@ -1,0 +1,135 @@
+// The runner's looking and touching: `screen W H` (the screen in pixels, 540 x 960 until told),
+// `screenshot FILE` (the scene drawn offscreen at that size; the GL context opens at the first one,
+// so scripts without pictures stay headless), `pointer tap X Y` and `pointer drag X1 Y1 X2 Y2 FRAMES`
+// (touch 0 in screen pixels through the scripted input backend, a frame per step), and the queries
+// `screen` ("W H"), `draw-calls` (of the last screenshot) and `camera` ("X Y Z MODE": the game camera's
+// position and follow, focus or free; `camera x`, `y`, `z` or `mode` for one of them).
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "app/script/ScenarioRunner.h"
+#include "app/Screenshot.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
+#include "game/interface/MainCamera.h"
+
+namespace app {
+
+namespace {
+
+using Arguments = ScriptCommands::Arguments;
+
+constexpr int kDefaultWidth = 540;
+constexpr int kDefaultHeight = 960;
+// Larger pictures say more about a typo in a script than about the game.
+constexpr int64_t kLargestSide = 8192;
+
+struct RenderCommandState {
+    explicit RenderCommandState(std::filesystem::path dataDir) : screenshots(std::move(dataDir)) {}
+    int width = kDefaultWidth;
+    int height = kDefaultHeight;
+    OffscreenScreenshots screenshots;
+};
+
+int ReadSide(const std::string& text, const char* what) {
+    const int64_t value = ReadCount(text, what);
+    if (value < 1 || value > kLargestSide) throw ScriptError(std::string(what) + " must be 1 to 8192 pixels");
+    return static_cast<int>(value);
+}
+
+glm::vec2 ReadPoint(const std::string& x, const std::string& y) {
+    return {static_cast<float>(ReadNumber(x, "X")), static_cast<float>(ReadNumber(y, "Y"))};
+}
+
+std::string Fixed(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(value));
+    // "-0.00" reads as a sign where there is none.
+    return std::string(text) == "-0.00" ? "0.00" : text;
+}
+
+std::string CameraMode(const game::MainCamera& camera) {
+    if (camera.IsLockFocus()) return "follow";
+    return camera.IsFocus() ? "focus" : "free";
+}
+
+std::string DescribeCamera(const Arguments& q) {
+    const game::MainCamera* camera = game::MainCamera::Instance();
+    if (!camera) throw ScriptError("camera: the scene has no MainCamera");
+    const glm::vec3 position = camera->GetSceneObject().GetPosition();
+    if (q.size() == 1)
+        return Fixed(position.x) + " " + Fixed(position.y) + " " + Fixed(position.z) + " " + CameraMode(*camera);
+    if (q.size() != 2) throw ScriptError("usage: camera [x|y|z|mode]");
+    if (q[1] == "x") return Fixed(position.x);
+    if (q[1] == "y") return Fixed(position.y);
+    if (q[1] == "z") return Fixed(position.z);
+    if (q[1] == "mode") return CameraMode(*camera);
+    throw ScriptError("usage: camera [x|y|z|mode]");
+}
+
+void Play(ScriptCommands& commands, engine::ScriptedInput& input) {
+    while (input.HasPending()) {
+        input.FeedNextFrame();
+        commands.runFrames(1);
+    }
+    // The release has been seen; the next frame starts with nothing held.
+    engine::Input::NewFrame();
+}
+
+}  // namespace
+
+void RegisterRenderCommands(ScriptCommands& commands) {
+    auto state = std::make_shared<RenderCommandState>(commands.dataDir);
+    // The pointer needs a launch, so the screen's size reaches the input at each one.
+    commands.onLaunch.Add([state] {
+        engine::Input::Reset();
+        engine::Input::SetScreenSize(state->width, state->height);
+    });
+
+    commands.AddVerb("screen", [state](const Arguments& w) {
+        NeedArguments(w, 2, "screen W H");
+        state->width = ReadSide(w[1], "W");
+        state->height = ReadSide(w[2], "H");
+        engine::Input::SetScreenSize(state->width, state->height);
+    });
+    commands.AddQuery("screen", [state](const Arguments& q) {
+        NeedArguments(q, 0, "screen");
+        return std::to_string(state->width) + " " + std::to_string(state->height);
+    });
+    commands.AddVerb("screenshot", [state](const Arguments& w) {
+        NeedArguments(w, 1, "screenshot FILE");
+        try {
+            state->screenshots.Take(w[1], state->width, state->height);
+        } catch (const std::runtime_error& error) {
+            throw ScriptError(std::string("screenshot: ") + error.what());
+        }
+    });
+    commands.AddQuery("draw-calls", [state](const Arguments& q) {
+        NeedArguments(q, 0, "draw-calls");
+        return std::to_string(state->screenshots.GetLastDrawCalls());
+    });
+    commands.AddQuery("camera", [&commands](const Arguments& q) {
+        commands.NeedLaunch("camera");
+        return DescribeCamera(q);
+    });
+    commands.AddVerb("pointer", [&commands](const Arguments& w) {
+        commands.NeedLaunch("pointer");
+        engine::ScriptedInput input;
+        if (w.size() >= 2 && w[1] == "tap") {
+            if (w.size() != 4) throw ScriptError("usage: pointer tap X Y");
+            input.Tap(ReadPoint(w[2], w[3]));
+        } else if (w.size() >= 2 && w[1] == "drag") {
+            if (w.size() != 7) throw ScriptError("usage: pointer drag X1 Y1 X2 Y2 FRAMES");
+            const int64_t frames = ReadCount(w[6], "FRAMES");
+            if (frames < 1) throw ScriptError("pointer drag needs 1 or more FRAMES");
+            input.Drag(ReadPoint(w[2], w[3]), ReadPoint(w[4], w[5]), static_cast<int>(frames));
+        } else {
+            throw ScriptError("usage: pointer tap X Y | pointer drag X1 Y1 X2 Y2 FRAMES");
+        }
+        Play(commands, input);
+    });
+}
+
+}  // namespace app

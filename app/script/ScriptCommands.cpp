@@ -1,0 +1,86 @@
+#include "app/script/ScriptCommands.h"
+
+#include <cassert>
+#include <cmath>
+#include <optional>
+
+#include "engine/core/Culture.h"
+
+namespace app {
+
+void ScriptCommands::AddVerb(std::string name, Verb verb) {
+    const bool isNew = m_Verbs.emplace(std::move(name), std::move(verb)).second;
+    assert(isNew && "a verb is registered twice");
+    (void)isNew;
+}
+
+void ScriptCommands::AddQuery(std::string name, Query query) {
+    const bool isNew = m_Queries.emplace(std::move(name), std::move(query)).second;
+    assert(isNew && "a query is registered twice");
+    (void)isNew;
+}
+
+const ScriptCommands::Verb* ScriptCommands::FindVerb(std::string_view name) const {
+    const auto found = m_Verbs.find(name);
+    return found == m_Verbs.end() ? nullptr : &found->second;
+}
+
+const ScriptCommands::Query* ScriptCommands::FindQuery(std::string_view name) const {
+    const auto found = m_Queries.find(name);
+    return found == m_Queries.end() ? nullptr : &found->second;
+}
+
+void ScriptCommands::NeedLaunch(const char* verb) const {
+    if (!isLaunched()) throw ScriptError(std::string(verb) + " before launch");
+}
+
+double ReadNumber(const std::string& text, const char* what) {
+    const std::optional<double> value = engine::Culture::ParseDouble(text);
+    if (!value) throw ScriptError(std::string(what) + " must be a number, not '" + text + "'");
+    return *value;
+}
+
+int64_t ReadCount(const std::string& text, const char* what) {
+    const double value = ReadNumber(text, what);
+    if (value < 0 || value != std::floor(value)) {
+        throw ScriptError(std::string(what) + " must be a whole number of 0 or more, not '" + text + "'");
+    }
+    return static_cast<int64_t>(value);
+}
+
+int32_t ReadInt(const std::string& text, const char* what) {
+    const double value = ReadNumber(text, what);
+    if (value != std::floor(value) || std::fabs(value) > 2147483647.0) {
+        throw ScriptError(std::string(what) + " must be a whole 32-bit number, not '" + text + "'");
+    }
+    return static_cast<int32_t>(value);
+}
+
+void NeedArguments(const ScriptCommands::Arguments& words, size_t count, const char* usage) {
+    if (words.size() != count + 1) throw ScriptError(std::string("usage: ") + usage);
+}
+
+std::vector<std::string> SplitScriptLine(const std::string& line) {
+    std::vector<std::string> words;
+    const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+    size_t i = 0;
+    while (i < line.size()) {
+        if (isSpace(line[i])) {
+            ++i;
+            continue;
+        }
+        std::string word;
+        if (line[i] == '"') {
+            const size_t close = line.find('"', i + 1);
+            if (close == std::string::npos) throw ScriptError("a quote is not closed");
+            word = line.substr(i + 1, close - i - 1);
+            i = close + 1;
+        } else {
+            while (i < line.size() && !isSpace(line[i])) word += line[i++];
+        }
+        words.push_back(std::move(word));
+    }
+    return words;
+}
+
+}  // namespace app

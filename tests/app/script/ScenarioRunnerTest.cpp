@@ -1,0 +1,89 @@
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "app/CommandLine.h"
+#include "app/script/ScenarioRunner.h"
+#include "engine/core/Application.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+
+#include "support/ScriptFixture.h"
+
+namespace {
+
+class ScenarioRunnerTest : public testsupport::ScriptFixture {};
+
+TEST_F(ScenarioRunnerTest, PrintsQueriesAndPassesKeptExpectations) {
+    EXPECT_EQ(Run("# a comment\n"
+                  "store set float TOTAL_TIME 0.1\n"
+                  "print store TOTAL_TIME\n"
+                  "launch\n"
+                  "expect event TUTO_END == 1\n"
+                  "advance 1\n"
+                  "expect time >= 1\n"
+                  "print time\n"),
+              0)
+        << output;
+    EXPECT_EQ(output, "0.1\n1\n");
+}
+
+TEST_F(ScenarioRunnerTest, AFailedExpectationNamesItsLineAndEndsWithOne) {
+    EXPECT_EQ(Run("launch\n\nexpect event TUTO_END == 2\nprint time\n"), 1);
+    EXPECT_EQ(output, "line 3: expected event TUTO_END == 2, got 1\n");
+}
+
+TEST_F(ScenarioRunnerTest, ABadLineNamesItselfAndEndsWithTwo) {
+    struct Case {
+        const char* script;
+        const char* message;
+    };
+    for (const Case c : {Case{"jump 3\n", "line 1: unknown verb 'jump'\n"},
+                         Case{"frames many\n", "line 1: the frame count must be a number, not 'many'\n"},
+                         Case{"print weather\n", "line 1: unknown query 'weather'\n"},
+                         Case{"store set text k v\n", "line 1: store set needs int, float or string, not 'text'\n"},
+                         Case{"print store \"open\n", "line 1: a quote is not closed\n"},
+                         Case{"launch\nlaunch\n", "line 2: launch: the game is already running\n"},
+                         Case{"expect time ~ 3\n", "line 1: unknown comparison '~' (use == != < <= > >=)\n"}}) {
+        EXPECT_EQ(Run(c.script), 2) << c.script;
+        EXPECT_EQ(output, c.message);
+    }
+}
+
+TEST_F(ScenarioRunnerTest, NumbersCompareAsNumbersWithinAMillionth) {
+    EXPECT_EQ(Run("store set float f 2.5\n"
+                  "expect store f == 2.5000001\n"
+                  "expect store f < 10\n"
+                  "expect store f != 2.6\n"
+                  "store set string s abc\n"
+                  "expect store s == abc\n"),
+              0)
+        << output;
+}
+
+TEST(ScriptLineTest, QuotesKeepSpacesInsideOneWord) {
+    EXPECT_EQ(app::SplitScriptLine("store set string \"STATE : M1\" \" 100\""),
+              (std::vector<std::string>{"store", "set", "string", "STATE : M1", " 100"}));
+    EXPECT_EQ(app::SplitScriptLine("  frames\t3 "), (std::vector<std::string>{"frames", "3"}));
+    EXPECT_EQ(app::SplitScriptLine("print store \"\""), (std::vector<std::string>{"print", "store", ""}));
+}
+
+TEST(CommandLineTest, ReadsOptionsAndRefusesWhatItDoesNotKnow) {
+    const char* good[] = {"cinema", "--save", "/tmp/s", "--frames", "5", "script", "-"};
+    const app::CommandLine line = app::CommandLine::Parse(7, good);
+    EXPECT_EQ(line.saveDir, "/tmp/s");
+    EXPECT_EQ(line.frames, 5);
+    EXPECT_EQ(line.command, "script");
+    EXPECT_EQ(line.arguments, (std::vector<std::string>{"-"}));
+
+    const std::vector<std::vector<const char*>> bad = {{"cinema", "--frames", "-1"},
+                                                       {"cinema", "--frames"},
+                                                       {"cinema", "--speed"},
+                                                       {"cinema", "script"},
+                                                       {"cinema", "fly"}};
+    for (const auto& args : bad) {
+        EXPECT_THROW(app::CommandLine::Parse(static_cast<int>(args.size()), args.data()), app::UsageError) << args[1];
+    }
+}
+
+}  // namespace
