@@ -168,21 +168,24 @@ void RegisterAgentCommands(ScriptCommands& commands) {
     // A launch starts a new scene: the numbering starts again.
     commands.onLaunch.Add([spawned] { spawned->agents.clear(); });
 
-    commands.AddVerb("graph", [&commands, libraries](const Arguments& w) {
-        if (w.size() != 3 || w[1] != "load") throw ScriptError("usage: graph load FILE");
-        commands.NeedLaunch("graph load");
-        LoadGraph(GraphTemplates(*libraries, commands.dataDir), FindGraphFile(w[2]));
-    });
-    commands.AddVerb("agent", [&commands, spawned](const Arguments& w) {
-        if (w.size() < 2 || w[1] != "spawn") throw ScriptError("usage: agent spawn NODE [SPEED]");
-        commands.NeedLaunch("agent spawn");
-        SpawnAgent(*spawned, w);
-    });
-    commands.AddVerb("spawn-from-generator", [&commands, spawned](const Arguments& w) {
-        commands.NeedLaunch("spawn-from-generator");
-        SpawnFromGenerator(*spawned, w);
-    });
-    commands.AddVerb("generators", [](const Arguments& w) {
+    commands.AddVerb("graph", "graph load FILE: adds the nodes of a scene-format FILE to the running scene",
+                     [&commands, libraries](const Arguments& w) {
+                         if (w.size() != 3 || w[1] != "load") throw ScriptError("usage: graph load FILE");
+                         commands.NeedLaunch("graph load");
+                         LoadGraph(GraphTemplates(*libraries, commands.dataDir), FindGraphFile(w[2]));
+                     });
+    commands.AddVerb("agent", "agent spawn NODE [SPEED]: a new agent \"Agent N\" played from the node NODE",
+                     [&commands, spawned](const Arguments& w) {
+                         if (w.size() < 2 || w[1] != "spawn") throw ScriptError("usage: agent spawn NODE [SPEED]");
+                         commands.NeedLaunch("agent spawn");
+                         SpawnAgent(*spawned, w);
+                     });
+    commands.AddVerb("spawn-from-generator", "spawn-from-generator INDEX: a car from the parking's generator INDEX",
+                     [&commands, spawned](const Arguments& w) {
+                         commands.NeedLaunch("spawn-from-generator");
+                         SpawnFromGenerator(*spawned, w);
+                     });
+    commands.AddVerb("generators", "generators pause|resume|force: the registry's generators", [](const Arguments& w) {
         if (w.size() == 2 && w[1] == "pause") {
             Registry().PauseGenerators();
         } else if (w.size() == 2 && w[1] == "resume") {
@@ -193,38 +196,42 @@ void RegisterAgentCommands(ScriptCommands& commands) {
             throw ScriptError("usage: generators pause|resume|force");
         }
     });
-    commands.AddVerb("agents", [](const Arguments& w) {
-        if (w.size() == 2 && w[1] == "pause") {
-            Registry().Pause();
-        } else if (w.size() == 2 && w[1] == "resume") {
-            Registry().Resume();
-        } else {
-            throw ScriptError("usage: agents pause|resume");
-        }
-    });
-    commands.AddVerb("node", [](const Arguments& w) {
+    commands.AddVerb("agents", "agents pause|resume: every registered agent, as the game's pause does",
+                     [](const Arguments& w) {
+                         if (w.size() == 2 && w[1] == "pause") {
+                             Registry().Pause();
+                         } else if (w.size() == 2 && w[1] == "resume") {
+                             Registry().Resume();
+                         } else {
+                             throw ScriptError("usage: agents pause|resume");
+                         }
+                     });
+    commands.AddVerb("node", "node NAME lock|unlock", [](const Arguments& w) {
         if (w.size() != 3 || (w[2] != "lock" && w[2] != "unlock")) throw ScriptError("usage: node NAME lock|unlock");
         FindNode(w[1]).m_Locked = w[2] == "lock";
     });
 
-    commands.AddQuery("node", [](const Arguments& q) {
+    commands.AddQuery("node", "node NAME count|capacity", [](const Arguments& q) {
         NeedArguments(q, 2, "node NAME count|capacity");
         const game::Node& node = FindNode(q[1]);
         if (q[2] == "count") return std::to_string(node.GetCount());
         if (q[2] == "capacity") return std::to_string(node.GetCapacity());
         throw ScriptError("usage: node NAME count|capacity");
     });
-    commands.AddQuery("agent", [spawned](const Arguments& q) { return AskAgent(*spawned, q); });
-    commands.AddQuery("agents", [](const Arguments& q) {
-        if (q.size() == 1) return std::to_string(CountLiveAgents([](const engine::SceneObject&) { return true; }));
-        if (q.size() != 2 || q[1] != "count") throw ScriptError("usage: agents [count]");
-        return std::to_string(Registry().GetAgentCount());
-    });
-    commands.AddQuery("cars", [](const Arguments& q) {
+    commands.AddQuery("agent", "agent N status|node|target: a spawned agent (destroyed once it is gone)",
+                      [spawned](const Arguments& q) { return AskAgent(*spawned, q); });
+    commands.AddQuery("agents", "agents [count]: live agents in the scene, or the registry's count",
+                      [](const Arguments& q) {
+                          if (q.size() == 1)
+                              return std::to_string(CountLiveAgents([](const engine::SceneObject&) { return true; }));
+                          if (q.size() != 2 || q[1] != "count") throw ScriptError("usage: agents [count]");
+                          return std::to_string(Registry().GetAgentCount());
+                      });
+    commands.AddQuery("cars", "cars: live registered cars", [](const Arguments& q) {
         NeedArguments(q, 0, "cars");
         return std::to_string(CountLiveAgents(IsCar));
     });
-    commands.AddQuery("passengers", [](const Arguments& q) {
+    commands.AddQuery("passengers", "passengers: live registered passengers", [](const Arguments& q) {
         NeedArguments(q, 0, "passengers");
         return std::to_string(CountLiveAgents([](const engine::SceneObject& object) { return !IsCar(object); }));
     });

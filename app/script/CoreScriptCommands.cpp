@@ -42,19 +42,20 @@ void StoreSet(engine::Store& store, const ScriptCommands::Arguments& w) {
 }  // namespace
 
 void RegisterCoreCommands(ScriptCommands& commands) {
-    commands.AddVerb("store", [](const ScriptCommands::Arguments& w) {
-        engine::Store& store = engine::Store::Get();
-        if (w.size() == 2 && w[1] == "delete-all") {
-            store.DeleteAll();
-        } else if (w.size() == 5 && w[1] == "set") {
-            StoreSet(store, w);
-        } else {
-            throw ScriptError("usage: store set int|float|string KEY VALUE | store delete-all");
-        }
-        // Written before a launch, the value must be on disk for the launch to find.
-        store.Flush();
-    });
-    commands.AddQuery("store", [](const ScriptCommands::Arguments& q) {
+    commands.AddVerb("store", "store set int|float|string KEY VALUE | store delete-all: also before launch",
+                     [](const ScriptCommands::Arguments& w) {
+                         engine::Store& store = engine::Store::Get();
+                         if (w.size() == 2 && w[1] == "delete-all") {
+                             store.DeleteAll();
+                         } else if (w.size() == 5 && w[1] == "set") {
+                             StoreSet(store, w);
+                         } else {
+                             throw ScriptError("usage: store set int|float|string KEY VALUE | store delete-all");
+                         }
+                         // Written before a launch, the value must be on disk for the launch to find.
+                         store.Flush();
+                     });
+    commands.AddQuery("store", "store KEY: the stored value, or absent", [](const ScriptCommands::Arguments& q) {
         NeedArguments(q, 1, "store KEY");
         return StoreValueText(q[1]);
     });

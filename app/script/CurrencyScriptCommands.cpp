@@ -35,33 +35,39 @@ game::FXManager& Effects() {
 }  // namespace
 
 void RegisterCurrencyCommands(ScriptCommands& commands) {
-    commands.AddVerb("currency", [](const ScriptCommands::Arguments& w) {
-        if (w.size() == 3 && w[1] == "add") {
-            Currency().AddCurrency(ECurrency::PrimacyCurrency, ReadNumber(w[2], "the amount"));
-        } else if (w.size() == 4 && w[1] == "add-at") {
-            const double amount = ReadNumber(w[2], "the amount");
-            Currency().AddCurrency(ECurrency::PrimacyCurrency, amount, glm::vec3(0.0f), ReadInt(w[3], "the priority"));
-        } else {
-            throw ScriptError("usage: currency add X | currency add-at X PRIORITY");
-        }
-    });
-    commands.AddQuery("balance", [](const ScriptCommands::Arguments& q) {
+    commands.AddVerb("currency",
+                     "currency add X | currency add-at X PRIORITY: a plain add, or customer income at the origin",
+                     [](const ScriptCommands::Arguments& w) {
+                         if (w.size() == 3 && w[1] == "add") {
+                             Currency().AddCurrency(ECurrency::PrimacyCurrency, ReadNumber(w[2], "the amount"));
+                         } else if (w.size() == 4 && w[1] == "add-at") {
+                             const double amount = ReadNumber(w[2], "the amount");
+                             Currency().AddCurrency(ECurrency::PrimacyCurrency, amount, glm::vec3(0.0f),
+                                                    ReadInt(w[3], "the priority"));
+                         } else {
+                             throw ScriptError("usage: currency add X | currency add-at X PRIORITY");
+                         }
+                     });
+    commands.AddQuery("balance", "balance: the balance, as the save writes it", [](const ScriptCommands::Arguments& q) {
         NeedArguments(q, 0, "balance");
         return engine::Culture::FormatGeneral(Currency().GetCurrentCurrency(ECurrency::PrimacyCurrency));
     });
-    commands.AddQuery("multiplier", [](const ScriptCommands::Arguments& q) {
-        NeedArguments(q, 0, "multiplier");
-        return engine::Culture::FormatGeneral(Currency().GetMultiplier(true));
-    });
-    commands.AddQuery("fx", [](const ScriptCommands::Arguments& q) {
-        NeedArguments(q, 1, "fx coins|banknotes|last");
-        const game::FXManager& fx = Effects();
-        if (q[1] == "coins") return std::to_string(fx.GetCoinCount());
-        if (q[1] == "banknotes") return std::to_string(fx.GetBanknotesCount());
-        if (q[1] == "last")
-            return fx.GetCoinCount() + fx.GetBanknotesCount() > 0 ? fx.GetLastText() : std::string("none");
-        throw ScriptError("usage: fx coins|banknotes|last");
-    });
+    commands.AddQuery("multiplier", "multiplier: the multiplier of customer income",
+                      [](const ScriptCommands::Arguments& q) {
+                          NeedArguments(q, 0, "multiplier");
+                          return engine::Culture::FormatGeneral(Currency().GetMultiplier(true));
+                      });
+    commands.AddQuery("fx", "fx coins|banknotes|last: pop-ups since the game scene loaded, or the last one's text",
+                      [](const ScriptCommands::Arguments& q) {
+                          NeedArguments(q, 1, "fx coins|banknotes|last");
+                          const game::FXManager& fx = Effects();
+                          if (q[1] == "coins") return std::to_string(fx.GetCoinCount());
+                          if (q[1] == "banknotes") return std::to_string(fx.GetBanknotesCount());
+                          if (q[1] == "last")
+                              return fx.GetCoinCount() + fx.GetBanknotesCount() > 0 ? fx.GetLastText()
+                                                                                    : std::string("none");
+                          throw ScriptError("usage: fx coins|banknotes|last");
+                      });
 }
 
 }  // namespace app

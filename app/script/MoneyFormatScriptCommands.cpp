@@ -41,23 +41,26 @@ game::Localization& RunningLocalization(const ScriptCommands& commands, const ch
 void RegisterFormatCommands(ScriptCommands& commands) {
     // Held by the verb, so it lives exactly as long as the runner's commands.
     auto restorer = std::make_shared<DeviceLanguageRestorer>();
-    commands.AddVerb("lang", [&commands, restorer](const ScriptCommands::Arguments& w) {
-        NeedArguments(w, 1, "lang CODE");
-        if (commands.isLaunched()) throw ScriptError("lang: the language is chosen at launch; give it before launch");
-        if (!engine::DeviceInfo::IsLocaleTag(w[1])) {
-            throw ScriptError("lang needs a language code such as FR or ZH-TW, not '" + w[1] + "'");
-        }
-        engine::DeviceInfo::SetLocale(w[1]);
-    });
-    commands.AddQuery("format", [](const ScriptCommands::Arguments& q) {
+    commands.AddVerb("lang", "lang CODE: before launch, the device's language for the launches that follow",
+                     [&commands, restorer](const ScriptCommands::Arguments& w) {
+                         NeedArguments(w, 1, "lang CODE");
+                         if (commands.isLaunched())
+                             throw ScriptError("lang: the language is chosen at launch; give it before launch");
+                         if (!engine::DeviceInfo::IsLocaleTag(w[1])) {
+                             throw ScriptError("lang needs a language code such as FR or ZH-TW, not '" + w[1] + "'");
+                         }
+                         engine::DeviceInfo::SetLocale(w[1]);
+                     });
+    commands.AddQuery("format", "format X: the short number format of X", [](const ScriptCommands::Arguments& q) {
         NeedArguments(q, 1, "format X");
         return game::ExtensionInt::Format(ReadNumber(q[1], "the number to format"));
     });
-    commands.AddQuery("translate", [&commands](const ScriptCommands::Arguments& q) {
-        NeedArguments(q, 1, "translate KEY");
-        return RunningLocalization(commands, "translate").GetTranslation(q[1]);
-    });
-    commands.AddQuery("lang", [&commands](const ScriptCommands::Arguments& q) {
+    commands.AddQuery("translate", "translate KEY: the text of KEY in the language in use",
+                      [&commands](const ScriptCommands::Arguments& q) {
+                          NeedArguments(q, 1, "translate KEY");
+                          return RunningLocalization(commands, "translate").GetTranslation(q[1]);
+                      });
+    commands.AddQuery("lang", "lang: the code of the language in use", [&commands](const ScriptCommands::Arguments& q) {
         NeedArguments(q, 0, "lang");
         return RunningLocalization(commands, "lang").language;
     });

@@ -9,8 +9,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/script/ScenarioRunner.h"
 #include "app/Screenshot.h"
+#include "app/script/ScenarioRunner.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "game/interface/MainCamera.h"
@@ -88,48 +88,51 @@ void RegisterRenderCommands(ScriptCommands& commands) {
         engine::Input::SetScreenSize(state->width, state->height);
     });
 
-    commands.AddVerb("screen", [state](const Arguments& w) {
+    commands.AddVerb("screen", "screen W H: the screen in pixels (540 960 until told)", [state](const Arguments& w) {
         NeedArguments(w, 2, "screen W H");
         state->width = ReadSide(w[1], "W");
         state->height = ReadSide(w[2], "H");
         engine::Input::SetScreenSize(state->width, state->height);
     });
-    commands.AddQuery("screen", [state](const Arguments& q) {
+    commands.AddQuery("screen", "screen: \"W H\"", [state](const Arguments& q) {
         NeedArguments(q, 0, "screen");
         return std::to_string(state->width) + " " + std::to_string(state->height);
     });
-    commands.AddVerb("screenshot", [state](const Arguments& w) {
-        NeedArguments(w, 1, "screenshot FILE");
-        try {
-            state->screenshots.Take(w[1], state->width, state->height);
-        } catch (const std::runtime_error& error) {
-            throw ScriptError(std::string("screenshot: ") + error.what());
-        }
-    });
-    commands.AddQuery("draw-calls", [state](const Arguments& q) {
+    commands.AddVerb("screenshot", "screenshot FILE: the scene drawn offscreen at the screen's size",
+                     [state](const Arguments& w) {
+                         NeedArguments(w, 1, "screenshot FILE");
+                         try {
+                             state->screenshots.Take(w[1], state->width, state->height);
+                         } catch (const std::runtime_error& error) {
+                             throw ScriptError(std::string("screenshot: ") + error.what());
+                         }
+                     });
+    commands.AddQuery("draw-calls", "draw-calls: the draw calls of the last screenshot", [state](const Arguments& q) {
         NeedArguments(q, 0, "draw-calls");
         return std::to_string(state->screenshots.GetLastDrawCalls());
     });
-    commands.AddQuery("camera", [&commands](const Arguments& q) {
-        commands.NeedLaunch("camera");
-        return DescribeCamera(q);
-    });
-    commands.AddVerb("pointer", [&commands](const Arguments& w) {
-        commands.NeedLaunch("pointer");
-        engine::ScriptedInput input;
-        if (w.size() >= 2 && w[1] == "tap") {
-            if (w.size() != 4) throw ScriptError("usage: pointer tap X Y");
-            input.Tap(ReadPoint(w[2], w[3]));
-        } else if (w.size() >= 2 && w[1] == "drag") {
-            if (w.size() != 7) throw ScriptError("usage: pointer drag X1 Y1 X2 Y2 FRAMES");
-            const int64_t frames = ReadCount(w[6], "FRAMES");
-            if (frames < 1) throw ScriptError("pointer drag needs 1 or more FRAMES");
-            input.Drag(ReadPoint(w[2], w[3]), ReadPoint(w[4], w[5]), static_cast<int>(frames));
-        } else {
-            throw ScriptError("usage: pointer tap X Y | pointer drag X1 Y1 X2 Y2 FRAMES");
-        }
-        Play(commands, input);
-    });
+    commands.AddQuery("camera", "camera [x|y|z|mode]: \"X Y Z MODE\" of the game camera",
+                      [&commands](const Arguments& q) {
+                          commands.NeedLaunch("camera");
+                          return DescribeCamera(q);
+                      });
+    commands.AddVerb("pointer", "pointer tap X Y | pointer drag X1 Y1 X2 Y2 FRAMES: touch 0 in screen pixels",
+                     [&commands](const Arguments& w) {
+                         commands.NeedLaunch("pointer");
+                         engine::ScriptedInput input;
+                         if (w.size() >= 2 && w[1] == "tap") {
+                             if (w.size() != 4) throw ScriptError("usage: pointer tap X Y");
+                             input.Tap(ReadPoint(w[2], w[3]));
+                         } else if (w.size() >= 2 && w[1] == "drag") {
+                             if (w.size() != 7) throw ScriptError("usage: pointer drag X1 Y1 X2 Y2 FRAMES");
+                             const int64_t frames = ReadCount(w[6], "FRAMES");
+                             if (frames < 1) throw ScriptError("pointer drag needs 1 or more FRAMES");
+                             input.Drag(ReadPoint(w[2], w[3]), ReadPoint(w[4], w[5]), static_cast<int>(frames));
+                         } else {
+                             throw ScriptError("usage: pointer tap X Y | pointer drag X1 Y1 X2 Y2 FRAMES");
+                         }
+                         Play(commands, input);
+                     });
 }
 
 }  // namespace app

@@ -86,73 +86,84 @@ ScenarioRunner::~ScenarioRunner() {
 // --- Commands ---
 
 void ScenarioRunner::RegisterRunnerCommands() {
-    m_Commands.AddVerb("seed", [](const Arguments& w) {
+    m_Commands.AddVerb("seed", "seed N: seeds the random generator", [](const Arguments& w) {
         NeedArguments(w, 1, "seed N");
         engine::Random::Seed(static_cast<uint32_t>(ReadCount(w[1], "the seed")));
     });
-    m_Commands.AddVerb("launch", [this](const Arguments& w) {
-        NeedArguments(w, 0, "launch");
-        Launch();
-    });
-    m_Commands.AddVerb("relaunch", [this](const Arguments& w) {
-        NeedArguments(w, 0, "relaunch");
-        if (!m_IsLaunched) throw ScriptError("relaunch before launch");
-        GoToBackground();
-        engine::Application::Quit();
-        engine::SceneManager::Reset();
-        engine::Application::Reset();
-        // A new process: its real time and frame count start again; the wall clock goes on.
-        engine::Time::Reset();
-        engine::Time::SetLocalClock(m_Clock);
-        m_Boot->ReopenStore();
-        m_Boot->InstallSceneLoader();
-        Launch();
-    });
-    m_Commands.AddVerb("frames", [this](const Arguments& w) {
+    m_Commands.AddVerb("launch", "launch: loads scene 0 and runs frames until the game scene has had its first frame",
+                       [this](const Arguments& w) {
+                           NeedArguments(w, 0, "launch");
+                           Launch();
+                       });
+    m_Commands.AddVerb("relaunch", "relaunch: quits, reopens the save from disk and launches again",
+                       [this](const Arguments& w) {
+                           NeedArguments(w, 0, "relaunch");
+                           if (!m_IsLaunched) throw ScriptError("relaunch before launch");
+                           GoToBackground();
+                           engine::Application::Quit();
+                           engine::SceneManager::Reset();
+                           engine::Application::Reset();
+                           // A new process: its real time and frame count start again; the wall clock goes on.
+                           engine::Time::Reset();
+                           engine::Time::SetLocalClock(m_Clock);
+                           m_Boot->ReopenStore();
+                           m_Boot->InstallSceneLoader();
+                           Launch();
+                       });
+    m_Commands.AddVerb("frames", "frames N: runs N frames", [this](const Arguments& w) {
         NeedArguments(w, 1, "frames N");
         for (int64_t i = ReadCount(w[1], "the frame count"); i > 0; --i) RunFrame();
     });
-    m_Commands.AddVerb("advance", [this](const Arguments& w) {
-        NeedArguments(w, 1, "advance SECONDS");
-        const double seconds = ReadNumber(w[1], "the seconds");
-        if (seconds > 0 && engine::Time::TimeScale() <= 0.0f) throw ScriptError("advance: the time scale is 0");
-        const double until = engine::Time::TimeSinceStart() + seconds;
-        while (engine::Time::TimeSinceStart() + 1e-9 < until) RunFrame();
-    });
-    m_Commands.AddVerb("background", [this](const Arguments& w) {
-        NeedArguments(w, 1, "background SECONDS");
-        const double seconds = ReadNumber(w[1], "the seconds");
-        GoToBackground();
-        m_Clock->AdvanceSeconds(seconds);
-        engine::Time::AdvanceRealTime(seconds);
-        ComeBack();
-    });
-    m_Commands.AddVerb("clock", [this](const Arguments& w) {
-        if (w.size() == 3 && w[1] == "set") {
-            const auto date = engine::DateTime::Parse(w[2]);
-            if (!date) throw ScriptError("clock set needs a date \"yyyy-MM-dd HH:mm:ss\", not '" + w[2] + "'");
-            m_Clock->Set(*date);
-        } else if (w.size() == 3 && w[1] == "advance") {
-            m_Clock->AdvanceSeconds(ReadNumber(w[2], "the seconds"));
-        } else {
-            throw ScriptError("usage: clock set DATE | clock advance SECONDS");
-        }
-    });
-    m_Commands.AddVerb("print", [this](const Arguments& w) {
+    m_Commands.AddVerb("advance", "advance SECONDS: runs frames until that much game time has passed",
+                       [this](const Arguments& w) {
+                           NeedArguments(w, 1, "advance SECONDS");
+                           const double seconds = ReadNumber(w[1], "the seconds");
+                           if (seconds > 0 && engine::Time::TimeScale() <= 0.0f)
+                               throw ScriptError("advance: the time scale is 0");
+                           const double until = engine::Time::TimeSinceStart() + seconds;
+                           while (engine::Time::TimeSinceStart() + 1e-9 < until) RunFrame();
+                       });
+    m_Commands.AddVerb("background", "background SECONDS: goes to the background that long, then comes back",
+                       [this](const Arguments& w) {
+                           NeedArguments(w, 1, "background SECONDS");
+                           const double seconds = ReadNumber(w[1], "the seconds");
+                           GoToBackground();
+                           m_Clock->AdvanceSeconds(seconds);
+                           engine::Time::AdvanceRealTime(seconds);
+                           ComeBack();
+                       });
+    m_Commands.AddVerb(
+        "clock", "clock set DATE | clock advance SECONDS: moves the local clock", [this](const Arguments& w) {
+            if (w.size() == 3 && w[1] == "set") {
+                const auto date = engine::DateTime::Parse(w[2]);
+                if (!date) throw ScriptError("clock set needs a date \"yyyy-MM-dd HH:mm:ss\", not '" + w[2] + "'");
+                m_Clock->Set(*date);
+            } else if (w.size() == 3 && w[1] == "advance") {
+                m_Clock->AdvanceSeconds(ReadNumber(w[2], "the seconds"));
+            } else {
+                throw ScriptError("usage: clock set DATE | clock advance SECONDS");
+            }
+        });
+    m_Commands.AddVerb("print", "print QUERY: prints the answer of a query", [this](const Arguments& w) {
         if (w.size() < 2) throw ScriptError("usage: print QUERY");
         m_Out << Ask(Arguments(w.begin() + 1, w.end())) << '\n';
     });
-    m_Commands.AddVerb("expect", [this](const Arguments& w) { Expect(w); });
+    m_Commands.AddVerb("help", "help: lists every verb and query with its usage", [this](const Arguments& w) {
+        NeedArguments(w, 0, "help");
+        m_Out << m_Commands.DescribeAll();
+    });
+    m_Commands.AddVerb("expect", "expect QUERY OP VALUE: OP is == != < <= > >=; numbers compare as numbers",
+                       [this](const Arguments& w) { Expect(w); });
 
-    m_Commands.AddQuery("log", [this](const Arguments& q) {
+    m_Commands.AddQuery("log", "log \"TEXT\": log lines since launch containing TEXT", [this](const Arguments& q) {
         NeedArguments(q, 1, "log \"TEXT\"");
         return std::to_string(m_Log ? m_Log->CountContaining(q[1]) : 0);
     });
-    m_Commands.AddQuery("event", [](const Arguments& q) {
+    m_Commands.AddQuery("event", "event NAME: analytics events of that name", [](const Arguments& q) {
         NeedArguments(q, 1, "event NAME");
         return std::to_string(game::AnalyticsLog::Count(q[1]));
     });
-    m_Commands.AddQuery("time", [this](const Arguments& q) {
+    m_Commands.AddQuery("time", "time: game seconds since the end of launch", [this](const Arguments& q) {
         NeedArguments(q, 0, "time");
         return engine::Culture::FormatGeneral(engine::Time::TimeSinceStart() - m_LaunchTime);
     });

@@ -8,26 +8,34 @@
 
 namespace app {
 
-void ScriptCommands::AddVerb(std::string name, Verb verb) {
-    const bool isNew = m_Verbs.emplace(std::move(name), std::move(verb)).second;
+void ScriptCommands::AddVerb(std::string name, std::string usage, Verb verb) {
+    const bool isNew = m_Verbs.emplace(std::move(name), Command<Verb>{std::move(usage), std::move(verb)}).second;
     assert(isNew && "a verb is registered twice");
     (void)isNew;
 }
 
-void ScriptCommands::AddQuery(std::string name, Query query) {
-    const bool isNew = m_Queries.emplace(std::move(name), std::move(query)).second;
+void ScriptCommands::AddQuery(std::string name, std::string usage, Query query) {
+    const bool isNew = m_Queries.emplace(std::move(name), Command<Query>{std::move(usage), std::move(query)}).second;
     assert(isNew && "a query is registered twice");
     (void)isNew;
 }
 
 const ScriptCommands::Verb* ScriptCommands::FindVerb(std::string_view name) const {
     const auto found = m_Verbs.find(name);
-    return found == m_Verbs.end() ? nullptr : &found->second;
+    return found == m_Verbs.end() ? nullptr : &found->second.run;
 }
 
 const ScriptCommands::Query* ScriptCommands::FindQuery(std::string_view name) const {
     const auto found = m_Queries.find(name);
-    return found == m_Queries.end() ? nullptr : &found->second;
+    return found == m_Queries.end() ? nullptr : &found->second.run;
+}
+
+std::string ScriptCommands::DescribeAll() const {
+    std::string text = "verbs:\n";
+    for (const auto& [name, verb] : m_Verbs) text += "  " + verb.usage + "\n";
+    text += "queries (print QUERY, expect QUERY OP VALUE):\n";
+    for (const auto& [name, query] : m_Queries) text += "  " + query.usage + "\n";
+    return text;
 }
 
 void ScriptCommands::NeedLaunch(const char* verb) const {

@@ -36,10 +36,13 @@ public:
     // A query answers with text; `expect` compares numbers as numbers when both sides read as one.
     using Query = std::function<std::string(const Arguments&)>;
 
-    void AddVerb(std::string name, Verb verb);
-    void AddQuery(std::string name, Query query);
+    // `usage` is the command's one line for `help`: its words, then a colon and what it does.
+    void AddVerb(std::string name, std::string usage, Verb verb);
+    void AddQuery(std::string name, std::string usage, Query query);
     const Verb* FindVerb(std::string_view name) const;
     const Query* FindQuery(std::string_view name) const;
+    // Every usage line, verbs then queries, each in name order: what `help` prints.
+    std::string DescribeAll() const;
     // Throws "VERB before launch" while the game is not running.
     void NeedLaunch(const char* verb) const;
 
@@ -54,8 +57,13 @@ public:
     engine::Event<> onLaunch;
 
 private:
-    std::map<std::string, Verb, std::less<>> m_Verbs;
-    std::map<std::string, Query, std::less<>> m_Queries;
+    template <typename Function>
+    struct Command {
+        std::string usage;
+        Function run;
+    };
+    std::map<std::string, Command<Verb>, std::less<>> m_Verbs;
+    std::map<std::string, Command<Query>, std::less<>> m_Queries;
 };
 
 // --- Reading words ---

@@ -63,53 +63,57 @@ std::string Visuals(const game::Zone& zone) {
 }  // namespace
 
 void RegisterZoneCommands(ScriptCommands& commands) {
-    commands.AddVerb("tap", [](const Arguments& w) {
+    commands.AddVerb("tap", "tap ZONETAG ID: a tap on the venue", [](const Arguments& w) {
         NeedArguments(w, 2, "tap ZONETAG ID");
         FindZone(w[1], w[2]).OnClick();
     });
-    commands.AddVerb("buy", [&out = *commands.out](const Arguments& w) {
-        NeedArguments(w, 3, "buy ZONETAG ID TRACKTAG");
-        game::Zone& zone = FindZone(w[1], w[2]);
-        const game::Upgrade& track = FindTrack(zone, w[3]);
-        // The refusal reads in line with `print`.
-        if (!zone.IsUnlock()) {
-            out << "locked\n";
-        } else if (track.IsMaxLevel()) {
-            out << "maxed\n";
-        } else if (!track.HaveEnoughCurrency()) {
-            out << "unaffordable\n";
-        } else {
-            zone.SelectUpgrade(w[3]);
-        }
-    });
-    commands.AddVerb("unlock", [](const Arguments& w) {
+    commands.AddVerb(
+        "buy",
+        "buy ZONETAG ID TRACKTAG: a purchase after the buy button's checks; prints locked, maxed or unaffordable",
+        [&out = *commands.out](const Arguments& w) {
+            NeedArguments(w, 3, "buy ZONETAG ID TRACKTAG");
+            game::Zone& zone = FindZone(w[1], w[2]);
+            const game::Upgrade& track = FindTrack(zone, w[3]);
+            // The refusal reads in line with `print`.
+            if (!zone.IsUnlock()) {
+                out << "locked\n";
+            } else if (track.IsMaxLevel()) {
+                out << "maxed\n";
+            } else if (!track.HaveEnoughCurrency()) {
+                out << "unaffordable\n";
+            } else {
+                zone.SelectUpgrade(w[3]);
+            }
+        });
+    commands.AddVerb("unlock", "unlock ZONETAG ID", [](const Arguments& w) {
         NeedArguments(w, 2, "unlock ZONETAG ID");
         FindZone(w[1], w[2]).Unlock();
     });
-    commands.AddQuery("level", [](const Arguments& q) {
+    commands.AddQuery("level", "level ZONETAG ID TRACKTAG: the track's level", [](const Arguments& q) {
         NeedArguments(q, 3, "level ZONETAG ID TRACKTAG");
         return std::to_string(FindTrack(FindZone(q[1], q[2]), q[3]).GetLevel());
     });
-    commands.AddQuery("cost", [](const Arguments& q) {
+    commands.AddQuery("cost", "cost ZONETAG ID TRACKTAG: the track's next price", [](const Arguments& q) {
         NeedArguments(q, 3, "cost ZONETAG ID TRACKTAG");
         return engine::Culture::FormatGeneral(FindTrack(FindZone(q[1], q[2]), q[3]).GetCurrentCost());
     });
-    commands.AddQuery("reward", [](const Arguments& q) {
+    commands.AddQuery("reward", "reward ZONETAG ID TRACKTAG: the track's current reward", [](const Arguments& q) {
         NeedArguments(q, 3, "reward ZONETAG ID TRACKTAG");
         return engine::Culture::FormatGeneral(FindTrack(FindZone(q[1], q[2]), q[3]).GetCurrendReward());
     });
-    commands.AddQuery("earnings", [](const Arguments& q) {
+    commands.AddQuery("earnings", "earnings: the total income per second of the zones", [](const Arguments& q) {
         NeedArguments(q, 0, "earnings");
         return engine::Culture::FormatGeneral(Zones().GetTotalEarnings());
     });
-    commands.AddQuery("zone", [](const Arguments& q) {
+    commands.AddQuery("zone", "zone ZONETAG ID unlocked: true or false", [](const Arguments& q) {
         if (q.size() != 4 || q[3] != "unlocked") throw ScriptError("usage: zone ZONETAG ID unlocked");
         return std::string(FindZone(q[1], q[2]).IsUnlock() ? "true" : "false");
     });
-    commands.AddQuery("visuals", [](const Arguments& q) {
-        NeedArguments(q, 2, "visuals ZONETAG ID");
-        return Visuals(FindZone(q[1], q[2]));
-    });
+    commands.AddQuery("visuals", "visuals ZONETAG ID: the states of the zone's live decor levels, or none",
+                      [](const Arguments& q) {
+                          NeedArguments(q, 2, "visuals ZONETAG ID");
+                          return Visuals(FindZone(q[1], q[2]));
+                      });
 }
 
 }  // namespace app

@@ -8,6 +8,7 @@
 // applying a track's reward (Upgrade after a purchase, OnRefreshSave at restore) and its income.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,9 +18,9 @@
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/data/Record.h"
+#include "game/decor/VisualLevel.h"
 #include "game/economy/IUpgradable.h"
 #include "game/economy/Upgrade.h"
-#include "game/decor/VisualLevel.h"
 #include "game/economy/ZoneData.h"
 #include "game/interface/IClickable.h"
 
@@ -100,6 +101,12 @@ public:
     bool IsSelectable() const { return m_IsSelectable; }
     void FocusCamera();
 
+    // --- Income ---
+    // Payments the venue took since it was created: what designers count per venue (the runner's
+    // `served`, the simulator's summary). A venue calls CountPayment at each payment it makes.
+    void CountPayment() { ++m_PaymentCount; }
+    int64_t GetPaymentCount() const { return m_PaymentCount; }
+
     // --- Decor ---
     // The copies spawned by the last InitVisualLevels and the steps since, oldest first; a copy
     // that was removed reads as none.
@@ -132,6 +139,7 @@ private:
     std::vector<engine::Ref<VisualLevel>> m_VisualLevels;  // templates, index = step
     std::vector<engine::Ref<VisualLevel>> m_VisualLevelInstances;
     int m_ZoneID = 0;
+    int64_t m_PaymentCount = 0;
 };
 
 }  // namespace game
