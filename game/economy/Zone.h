@@ -102,10 +102,13 @@ public:
     void FocusCamera();
 
     // --- Income ---
-    // Payments the venue took since it was created: what designers count per venue (the runner's
-    // `served`, the simulator's summary). A venue calls CountPayment at each payment it makes.
+    // What designers count per venue since it was created (the runner's `served`, the simulator's
+    // summary): a venue calls CountPayment at each payment and CountCustomer for each customer it
+    // serves (a car parking, a ticket sold, a snack, a seat left).
     void CountPayment() { ++m_PaymentCount; }
+    void CountCustomer() { ++m_CustomerCount; }
     int64_t GetPaymentCount() const { return m_PaymentCount; }
+    int64_t GetCustomerCount() const { return m_CustomerCount; }
 
     // --- Decor ---
     // The copies spawned by the last InitVisualLevels and the steps since, oldest first; a copy
@@ -140,6 +143,7 @@ private:
     std::vector<engine::Ref<VisualLevel>> m_VisualLevelInstances;
     int m_ZoneID = 0;
     int64_t m_PaymentCount = 0;
+    int64_t m_CustomerCount = 0;
 };
 
 }  // namespace game
