@@ -59,8 +59,12 @@
 #include "game/progression/PrestigeData.h"
 #include "game/progression/PrestigeManager.h"
 #include "game/progression/TutorialManager.h"
+#include "game/venues/CinemaSeat.h"
+#include "game/venues/CinemaTheater.h"
+#include "game/venues/CinemaTheaterLane.h"
 #include "game/venues/CinemaZoneGroup.h"
 #include "game/venues/ParkingZone.h"
+#include "game/venues/RoomScreen.h"
 
 namespace game {
 
@@ -104,6 +108,10 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     // --- venues ---
     registry.Register<ParkingZone>();
     registry.Register<CinemaZoneGroup>();
+    registry.Register<CinemaTheater>();
+    registry.Register<CinemaTheaterLane>();
+    registry.Register<CinemaSeat>();
+    registry.Register<RoomScreen>();
     // --- progression ---
     registry.Register<TutorialManager>();
     registry.Register<OfflineEarningsManager>();
