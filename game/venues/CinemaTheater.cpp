@@ -2,8 +2,18 @@
 
 #include "engine/core/SceneObject.h"
 #include "game/agents/NodeAgent.h"
+#include "game/core/GameManager.h"
 
 namespace game {
+
+namespace {
+
+bool IsGamePaused() {
+    const GameManager* gameManager = GameManager::Instance();
+    return gameManager && gameManager->IsPause();
+}
+
+}  // namespace
 
 void CinemaTheater::Reflect(engine::Reflector& r) {
     r.Field("m_EntryNode", m_EntryNode);
@@ -142,10 +152,18 @@ void CinemaTheater::OnEndMovie() {
     StartRoutine(Release());
 }
 
-// One frame of open rows: every seated customer evaluates once, finds its way out and gets up.
+// One frame of open rows: every seated customer evaluates once, finds its way out and gets up. The
+// film does not wait for a paused game, but the rows do: paused customers cannot get up, and a full
+// room whose viewers stayed seated would never take a customer again to start the next screening.
 engine::Routine CinemaTheater::Release() {
+    while (IsGamePaused()) co_await engine::NextFrame{};
     UnlockPlaces();
     co_await engine::NextFrame{};
+    if (IsGamePaused()) {
+        // Paused during the open frame, perhaps before some got up: one whole frame after the resume.
+        while (IsGamePaused()) co_await engine::NextFrame{};
+        co_await engine::NextFrame{};
+    }
     LockPlaces();
     UnlockEntry();
 }

@@ -291,6 +291,42 @@ TEST_F(CinemaTheaterTest, ASeatOpenedDuringAFilmLetsOneMoreInWithoutASecondFilm)
     EXPECT_EQ(next.GetNode(), Seat(0).GetNode());
 }
 
+// Mended: a film ending while the game was paused opened the rows for a frame in which nobody could
+// get up; a full room then kept its viewers seated and never took a customer again.
+TEST_F(CinemaTheaterTest, AFilmEndingDuringAPauseReleasesItsViewersOnceTheGameGoesOn) {
+    for (const bool isPausedInTheOpenFrame : {false, true}) {
+        SCOPED_TRACE(isPausedInTheOpenFrame ? "paused in the open frame" : "paused over the film's end");
+        TearDown();
+        seatPasses.clear();
+        SetUp();
+        game::CinemaTheater& theater = BuildTheater(1, 2);
+        theater.Init(5);
+        theater.ChangeMovieDuration(5.0f);
+        theater.OpenSeat(2);
+        for (int i = 0; i < 2; ++i) {
+            Customer();
+            ASSERT_TRUE(RunUntilSomeoneEnters());
+        }
+        const double filmStart = Now();
+        ASSERT_EQ(State(), EScreenState::MOVIE);
+        game::NodeAgent& next = Customer();
+
+        RunTo(isPausedInTheOpenFrame ? filmStart + 5.0 : filmStart + 4.0);
+        ASSERT_EQ(ArePlacesLocked(), !isPausedInTheOpenFrame);
+        game::GameManager::Instance()->Pause();
+        RunSeconds(3.0);
+        EXPECT_EQ(State(), EScreenState::NONE) << "the film does not wait";
+        EXPECT_TRUE(seatPasses.empty());
+        game::GameManager::Instance()->Resume();
+        RunFrames(2);
+        EXPECT_EQ(seatPasses.size(), 2u);
+        EXPECT_TRUE(ArePlacesLocked());
+        ASSERT_TRUE(RunUntilSomeoneEnters());
+        EXPECT_EQ(State(), EScreenState::WAIT);
+        EXPECT_NE(next.GetStatus(), game::NodeAgent::Status::BLOCKED);
+    }
+}
+
 // Mended: a countdown of zero seconds still shows its label for a second; it never reaches the film,
 // or a new countdown, inside the frame it began in.
 TEST_F(CinemaTheaterTest, AZeroCountdownShowsZeroForOneSecond) {
