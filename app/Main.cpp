@@ -10,6 +10,7 @@
 #include "app/FormatTool.h"
 #include "app/GameBoot.h"
 #include "app/Screenshot.h"
+#include "app/TemporarySaveDir.h"
 #include "app/script/ScenarioRunner.h"
 #include "engine/core/DeviceInfo.h"
 #include "engine/core/SceneManager.h"
@@ -18,28 +19,10 @@
 
 namespace {
 
-// A folder for a script's save that nobody else uses, removed when the script ends.
-class TemporarySaveDir {
-public:
-    TemporarySaveDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "cinema-script-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary save folder");
-        m_Path = pattern;
-    }
-    ~TemporarySaveDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_Path, ignored);
-    }
-    const std::filesystem::path& Path() const { return m_Path; }
-
-private:
-    std::filesystem::path m_Path;
-};
-
 int RunScript(const app::CommandLine& line, const std::filesystem::path& dataDir) {
     // A script never touches a player's save unless it is given one.
-    std::optional<TemporarySaveDir> temporary;
-    if (!line.saveDir) temporary.emplace();
+    std::optional<app::TemporarySaveDir> temporary;
+    if (!line.saveDir) temporary.emplace("cinema-script");
     const std::filesystem::path saveDir = line.saveDir ? std::filesystem::path(*line.saveDir) : temporary->Path();
 
     const std::string& file = line.arguments[0];
