@@ -267,6 +267,21 @@ TEST_F(ZoneTest, TheBuyButtonsChecksRefuseInOrderAndOnlyAnAllowedPurchaseSpends)
     }
 }
 
+TEST_F(ZoneTest, AProbeWithAPaymentPeriodEarnsItsIncomeWhileOpenAndCountsEachPayment) {
+    LoadComplex();
+    ZoneProbe& open = Get("Probe", 0);
+    ZoneProbe& locked = Get("Probe", 1);
+    open.m_PaymentPeriod = 0.5f;
+    locked.m_PaymentPeriod = 0.5f;
+    const double multiplier = Currency().GetMultiplier(true);
+    RunFrames(60 * 2);
+    // Income 1 per second, paid every half second: four payments in two seconds.
+    EXPECT_EQ(open.GetPaymentCount(), 4);
+    EXPECT_EQ(open.GetCustomerCount(), 4);
+    EXPECT_EQ(locked.GetPaymentCount(), 0);
+    EXPECT_NEAR(Balance(), 2 * multiplier, 1e-9);
+}
+
 TEST_F(ZoneTest, AStepReportsWithTheTagUnchangedVibratesAndSwapsTheDecor) {
     LoadComplex(1);
     ZoneProbe& stand = Get("Food&Drinks", 0);
