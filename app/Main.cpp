@@ -12,6 +12,8 @@
 #include "app/Screenshot.h"
 #include "app/TemporarySaveDir.h"
 #include "app/script/ScenarioRunner.h"
+#include "app/sim/Simulator.h"
+#include "app/sim/SimulatorOptions.h"
 #include "engine/core/DeviceInfo.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/SystemLocale.h"
@@ -38,6 +40,17 @@ int RunScript(const app::CommandLine& line, const std::filesystem::path& dataDir
     if (line.language) engine::DeviceInfo::SetLocale(*line.language);
     app::ScenarioRunner runner({dataDir, saveDir}, std::cout);
     return runner.Run(file == "-" ? std::cin : input);
+}
+
+int RunSimulator(const app::CommandLine& line, const std::filesystem::path& dataDir) {
+    const app::SimulatorOptions options = app::SimulatorOptions::Parse(line);
+    // Without --save the run starts from a fresh save and leaves nothing behind.
+    std::optional<app::TemporarySaveDir> temporary;
+    if (!options.saveDir) temporary.emplace("cinema-sim");
+    const std::filesystem::path saveDir = options.saveDir ? *options.saveDir : temporary->Path();
+    app::Simulator simulator(options, dataDir, saveDir, std::cerr);
+    simulator.Run().Write(std::cout);
+    return 0;
 }
 
 int RunWindow(const app::CommandLine& line, const std::filesystem::path& dataDir) {
@@ -70,6 +83,7 @@ int main(int argc, char** argv) {
         }
         if (line.command == "curve") return app::RunCurveTool(line.arguments, std::cout, std::cerr);
         if (line.command == "script") return RunScript(line, dataDir);
+        if (line.command == "sim") return RunSimulator(line, dataDir);
         return RunWindow(line, dataDir);
     } catch (const app::UsageError& error) {
         std::cerr << "cinema: " << error.what() << '\n' << app::CommandLine::Usage() << '\n';
