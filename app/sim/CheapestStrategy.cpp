@@ -18,8 +18,7 @@ void CheapestStrategy::OnFrame() {
     // The price in hand may be a few frames old: look again before buying.
     Scan();
     if (!m_Cheapest) return;
-    game::Upgrade* track = m_Cheapest->Get();
-    if (game::UpgradePurchase::TryBuy(*m_Cheapest->zone, *track) == game::EPurchaseCheck::OK) Scan();
+    if (game::UpgradePurchase::TryBuy(*m_Cheapest->zone, *m_Cheapest->Get()) == game::EPurchaseCheck::OK) Scan();
 }
 
 void CheapestStrategy::Scan() {

@@ -12,6 +12,7 @@
 #include "app/HeadlessGame.h"
 #include "app/sim/ZoneTracks.h"
 #include "engine/core/Culture.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/store/Store.h"
@@ -129,6 +130,34 @@ private:
     double m_LongestWaitEnd = 0.0;
 };
 
+// The warnings and errors the game logs while the run plays: the log's echo is off in headless runs,
+// and a designer must hear that the data made the game complain.
+class LogTally {
+public:
+    LogTally() {
+        m_Token = engine::Log::AddSink([this](engine::LogLevel level, std::string_view line) {
+            if (level == engine::LogLevel::Warning) ++m_Warnings;
+            if (level != engine::LogLevel::Error) return;
+            if (m_Errors++ == 0) m_FirstError = line;
+        });
+    }
+    ~LogTally() { engine::Log::RemoveSink(m_Token); }
+    LogTally(const LogTally&) = delete;
+    LogTally& operator=(const LogTally&) = delete;
+
+    void Fill(SimulationSummary& summary) const {
+        summary.logWarnings = m_Warnings;
+        summary.logErrors = m_Errors;
+        summary.firstLogError = m_FirstError;
+    }
+
+private:
+    int m_Token = 0;
+    int64_t m_Warnings = 0;
+    int64_t m_Errors = 0;
+    std::string m_FirstError;
+};
+
 // The rows of --csv: one per game minute.
 class CsvWriter {
 public:
@@ -203,6 +232,7 @@ SimulationSummary Simulator::Run() {
     if (!strategy) throw std::invalid_argument("unknown strategy " + m_Options.strategy);
     CsvWriter csv(m_Options.csvFile);
 
+    LogTally log;
     HeadlessGame game({m_DataDir, m_SaveDir});
     StartAsReturningPlayer(game);
     engine::Random::Seed(m_Options.seed);
@@ -211,7 +241,7 @@ SimulationSummary Simulator::Run() {
     const double start = engine::Time::TimeSinceStart();
     const std::vector<ZoneTrack> tracks = CollectZoneTracks();
     std::vector<int> startLevels;
-    for (const ZoneTrack& track : tracks) startLevels.push_back(track.track->GetLevel());
+    for (const ZoneTrack& track : tracks) startLevels.push_back(track.Get()->GetLevel());
     MoneyRecorder money(start);
     strategy->Begin();
 
@@ -251,6 +281,7 @@ SimulationSummary Simulator::Run() {
     summary.zoneEarnings = ZoneEarnings();
     summary.multiplier = Multiplier();
     money.Fill(summary);
+    log.Fill(summary);
     summary.venues = VenuesNow();
     summary.tracks = TracksNow(tracks, startLevels);
     // The game goes to the background and quits, which commits the save where a player's would be.
@@ -300,6 +331,11 @@ void SimulationSummary::Write(std::ostream& out, bool withSpeed) const {
         out << "Longest wait between two purchases: none (fewer than two purchases)\n";
     }
     if (purchases >= 1) out << "Last purchase at " << Simulator::FormatGameTime(lastPurchaseSeconds, 2) << '\n';
+
+    out << "Log: " << logWarnings << (logWarnings == 1 ? " warning, " : " warnings, ") << logErrors
+        << (logErrors == 1 ? " error" : " errors");
+    if (logErrors > 0) out << ", the first: " << firstLogError;
+    out << '\n';
 
     size_t width = 8;
     for (const Venue& venue : venues) width = std::max(width, venue.label.size() + (venue.isOpen ? 0 : 9));

@@ -44,6 +44,9 @@ struct SimulationSummary {
     double longestWaitSeconds = 0.0;     // between two purchases; 0 with fewer than two
     double longestWaitEndSeconds = 0.0;  // game time of the purchase that ended it
     double lastPurchaseSeconds = 0.0;
+    int64_t logWarnings = 0;  // lines the game wrote to its log during the run
+    int64_t logErrors = 0;
+    std::string firstLogError;
     std::vector<Venue> venues;
     std::vector<Track> tracks;
     int64_t frames = 0;

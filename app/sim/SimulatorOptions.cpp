@@ -1,5 +1,7 @@
 #include "app/sim/SimulatorOptions.h"
 
+#include <algorithm>
+
 #include "app/CommandLine.h"
 #include "app/sim/Strategy.h"
 
@@ -41,7 +43,8 @@ SimulatorOptions SimulatorOptions::Parse(const CommandLine& line) {
             options.seed = *seed;
         } else if (option == "--strategy") {
             options.strategy = TakeValue(words, i, option);
-            if (!Strategy::Make(options.strategy)) {
+            const std::vector<std::string_view>& names = Strategy::Names();
+            if (std::find(names.begin(), names.end(), options.strategy) == names.end()) {
                 throw UsageError("unknown strategy '" + options.strategy + "' (" + StrategyList() + ")");
             }
         } else if (option == "--save") {

@@ -21,7 +21,7 @@ std::vector<engine::Ref<game::Zone>> CollectZones() {
 std::vector<ZoneTrack> CollectZoneTracks() {
     std::vector<ZoneTrack> tracks;
     for (const engine::Ref<game::Zone>& zone : CollectZones()) {
-        for (game::Upgrade* track : zone->GetUpgrades()) tracks.push_back({zone, track});
+        for (const game::Upgrade* track : zone->GetUpgrades()) tracks.push_back({zone, &track->GetTag()});
     }
     return tracks;
 }

@@ -14,11 +14,12 @@ namespace app {
 
 struct ZoneTrack {
     engine::Ref<game::Zone> zone;
-    // Owned by the zone: valid while `zone` reads as something.
-    game::Upgrade* track = nullptr;
+    // The track's tag, held by its record (records live as long as their library). Not the track
+    // itself: a zone builds its tracks anew at every Init.
+    const std::string* tag = nullptr;
 
     // The track, or nullptr once its zone is gone (a scene reload).
-    game::Upgrade* Get() const { return zone ? track : nullptr; }
+    game::Upgrade* Get() const { return zone ? zone->GetUpgrade(*tag) : nullptr; }
 };
 
 // Empty before the game scene runs. Cold path: builds a new list.

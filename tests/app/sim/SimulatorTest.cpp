@@ -101,6 +101,9 @@ TEST_F(SimulatorTest, TheSummaryCountsVenuesMoneyAndPurchases) {
             EXPECT_EQ(track.level, 2);
         }
     }
+    // The probe's decor ends at step 3; the game's complaints of later steps reach the designer.
+    EXPECT_GT(summary.logErrors, 0);
+    EXPECT_EQ(summary.firstLogError, "Not enough content to activate visual level");
     EXPECT_TRUE(progress.str().starts_with("sim 1:00 of 3:00  balance ")) << progress.str();
 }
 
