@@ -218,6 +218,16 @@ std::vector<SimulationSummary::Venue> VenuesNow() {
     return rows;
 }
 
+// What the game shows at the end of the run, while its scene still runs.
+void FillEndFigures(SimulationSummary& summary, const std::vector<ZoneTrack>& tracks,
+                    const std::vector<int>& startLevels) {
+    summary.balance = Balance();
+    summary.zoneEarnings = ZoneEarnings();
+    summary.multiplier = Multiplier();
+    summary.venues = VenuesNow();
+    summary.tracks = TracksNow(tracks, startLevels);
+}
+
 }  // namespace
 
 Simulator::Simulator(SimulatorOptions options, std::filesystem::path dataDir, std::filesystem::path saveDir,
@@ -277,13 +287,9 @@ SimulationSummary Simulator::Run() {
     summary.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     summary.gameSeconds = engine::Time::TimeSinceStart() - start;
 
-    summary.balance = Balance();
-    summary.zoneEarnings = ZoneEarnings();
-    summary.multiplier = Multiplier();
+    FillEndFigures(summary, tracks, startLevels);
     money.Fill(summary);
     log.Fill(summary);
-    summary.venues = VenuesNow();
-    summary.tracks = TracksNow(tracks, startLevels);
     // The game goes to the background and quits, which commits the save where a player's would be.
     game.Shutdown();
     if (m_Options.csvFile) csv.Close(*m_Options.csvFile);
