@@ -11,6 +11,13 @@ std::string TakeValue(int& index, int argc, const char* const* argv, std::string
     return argv[++index];
 }
 
+// An empty folder name would quietly mean the current folder.
+std::string TakeFolder(int& index, int argc, const char* const* argv, std::string_view option) {
+    std::string folder = TakeValue(index, argc, argv, option);
+    if (folder.empty()) throw UsageError(std::string(option) + " needs a folder, not an empty word");
+    return folder;
+}
+
 int64_t ParseCount(const std::string& text, std::string_view option) {
     if (const std::optional<int64_t> value = ParseWholeNumber<int64_t>(text)) return *value;
     throw UsageError(std::string(option) + " needs a whole number of 0 or more, not '" + text + "'");
@@ -28,6 +35,8 @@ std::string ParseLanguage(const std::string& text, std::string_view option) {
 const char* CommandLine::Usage() {
     return "usage: cinema [--save DIR] [--data DIR] [--lang CODE] [--frames N] [--screenshot FILE.png]\n"
            "       cinema [--save DIR] [--data DIR] [--lang CODE] script FILE|-\n"
+           "       cinema [--data DIR] sim --minutes M [--seed S] [--strategy cheapest|none] [--save DIR] [--csv "
+           "FILE]\n"
            "       cinema format X\n"
            "       cinema curve FILE [--from A] [--to B]";
 }
@@ -39,9 +48,9 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
         if (!line.command.empty()) {
             line.arguments.emplace_back(argument);
         } else if (argument == "--save") {
-            line.saveDir = TakeValue(i, argc, argv, argument);
+            line.saveDir = TakeFolder(i, argc, argv, argument);
         } else if (argument == "--data") {
-            line.dataDir = TakeValue(i, argc, argv, argument);
+            line.dataDir = TakeFolder(i, argc, argv, argument);
         } else if (argument == "--lang") {
             line.language = ParseLanguage(TakeValue(i, argc, argv, argument), argument);
         } else if (argument == "--frames") {
@@ -64,7 +73,8 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
     if (line.screenshot && (!line.command.empty() || line.frames < 1)) {
         throw UsageError("--screenshot needs --frames N of 1 or more and no command");
     }
-    if (!line.command.empty() && line.command != "script" && line.command != "format" && line.command != "curve") {
+    if (!line.command.empty() && line.command != "script" && line.command != "format" && line.command != "curve" &&
+        line.command != "sim") {
         throw UsageError("unknown command " + line.command);
     }
     return line;

@@ -10,7 +10,10 @@
 #include "app/FormatTool.h"
 #include "app/GameBoot.h"
 #include "app/Screenshot.h"
+#include "app/TemporarySaveDir.h"
 #include "app/script/ScenarioRunner.h"
+#include "app/sim/Simulator.h"
+#include "app/sim/SimulatorOptions.h"
 #include "engine/core/DeviceInfo.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/SystemLocale.h"
@@ -18,28 +21,10 @@
 
 namespace {
 
-// A folder for a script's save that nobody else uses, removed when the script ends.
-class TemporarySaveDir {
-public:
-    TemporarySaveDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "cinema-script-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary save folder");
-        m_Path = pattern;
-    }
-    ~TemporarySaveDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_Path, ignored);
-    }
-    const std::filesystem::path& Path() const { return m_Path; }
-
-private:
-    std::filesystem::path m_Path;
-};
-
 int RunScript(const app::CommandLine& line, const std::filesystem::path& dataDir) {
     // A script never touches a player's save unless it is given one.
-    std::optional<TemporarySaveDir> temporary;
-    if (!line.saveDir) temporary.emplace();
+    std::optional<app::TemporarySaveDir> temporary;
+    if (!line.saveDir) temporary.emplace("cinema-script");
     const std::filesystem::path saveDir = line.saveDir ? std::filesystem::path(*line.saveDir) : temporary->Path();
 
     const std::string& file = line.arguments[0];
@@ -55,6 +40,17 @@ int RunScript(const app::CommandLine& line, const std::filesystem::path& dataDir
     if (line.language) engine::DeviceInfo::SetLocale(*line.language);
     app::ScenarioRunner runner({dataDir, saveDir}, std::cout);
     return runner.Run(file == "-" ? std::cin : input);
+}
+
+int RunSimulator(const app::CommandLine& line, const std::filesystem::path& dataDir) {
+    const app::SimulatorOptions options = app::SimulatorOptions::Parse(line);
+    // Without --save the run starts from a fresh save and leaves nothing behind.
+    std::optional<app::TemporarySaveDir> temporary;
+    if (!options.saveDir) temporary.emplace("cinema-sim");
+    const std::filesystem::path saveDir = options.saveDir ? *options.saveDir : temporary->Path();
+    app::Simulator simulator(options, dataDir, saveDir, std::cerr);
+    simulator.Run().Write(std::cout);
+    return 0;
 }
 
 int RunWindow(const app::CommandLine& line, const std::filesystem::path& dataDir) {
@@ -87,6 +83,7 @@ int main(int argc, char** argv) {
         }
         if (line.command == "curve") return app::RunCurveTool(line.arguments, std::cout, std::cerr);
         if (line.command == "script") return RunScript(line, dataDir);
+        if (line.command == "sim") return RunSimulator(line, dataDir);
         return RunWindow(line, dataDir);
     } catch (const app::UsageError& error) {
         std::cerr << "cinema: " << error.what() << '\n' << app::CommandLine::Usage() << '\n';

@@ -17,12 +17,9 @@ namespace app {
 //   --- Words ---            comparing answers
 //   --- Set-up ---           the runner's life
 //   --- Commands ---         the runner's own verbs and queries (the others: Register...Commands)
-//   --- Running ---          lines, launch, frames, background
+//   --- Running ---          lines and launch (the frames: HeadlessGame)
 
 namespace {
-
-// A launch that does not reach the game scene within this many frames is reported, not waited for.
-constexpr int kMaxLaunchFrames = 600;
 
 // --- Words ---
 
@@ -53,18 +50,13 @@ bool Compare(const std::string& actual, const std::string& op, const std::string
 
 // --- Set-up ---
 
-ScenarioRunner::ScenarioRunner(BootSettings settings, std::ostream& out) : m_Out(out) {
-    engine::Log::SetEcho(false);
-    m_Clock = std::make_shared<engine::ManualLocalClock>(*engine::DateTime::Parse(c_StartDate));
-    engine::Time::Reset();
-    engine::Time::SetLocalClock(m_Clock);
+ScenarioRunner::ScenarioRunner(BootSettings settings, std::ostream& out) : m_Out(out), m_Game(settings) {
     m_Commands.dataDir = settings.dataDir;
     m_Commands.out = &m_Out;
-    m_Boot = std::make_unique<GameBoot>(std::move(settings));
     RegisterRunnerCommands();
-    m_Commands.isLaunched = [this] { return m_IsLaunched; };
+    m_Commands.isLaunched = [this] { return m_Game.IsLaunched(); };
     m_Commands.runFrames = [this](int64_t frames) {
-        for (; frames > 0; --frames) RunFrame();
+        for (; frames > 0; --frames) m_Game.RunFrame();
     };
     RegisterCoreCommands(m_Commands);
     RegisterAgentCommands(m_Commands);
@@ -74,13 +66,9 @@ ScenarioRunner::ScenarioRunner(BootSettings settings, std::ostream& out) : m_Out
     RegisterZoneCommands(m_Commands);
 }
 
+// Before the commands go: what they keep for the script may be in use by the scene.
 ScenarioRunner::~ScenarioRunner() {
-    if (m_IsLaunched && !engine::Application::IsQuitting()) {
-        GoToBackground();
-        engine::Application::Quit();
-    }
-    engine::SceneManager::Reset();
-    m_Boot.reset();
+    m_Game.Shutdown();
 }
 
 // --- Commands ---
@@ -98,21 +86,13 @@ void ScenarioRunner::RegisterRunnerCommands() {
     m_Commands.AddVerb("relaunch", "relaunch: quits, reopens the save from disk and launches again",
                        [this](const Arguments& w) {
                            NeedArguments(w, 0, "relaunch");
-                           if (!m_IsLaunched) throw ScriptError("relaunch before launch");
-                           GoToBackground();
-                           engine::Application::Quit();
-                           engine::SceneManager::Reset();
-                           engine::Application::Reset();
-                           // A new process: its real time and frame count start again; the wall clock goes on.
-                           engine::Time::Reset();
-                           engine::Time::SetLocalClock(m_Clock);
-                           m_Boot->ReopenStore();
-                           m_Boot->InstallSceneLoader();
+                           if (!m_Game.IsLaunched()) throw ScriptError("relaunch before launch");
+                           m_Game.Restart();
                            Launch();
                        });
     m_Commands.AddVerb("frames", "frames N: runs N frames", [this](const Arguments& w) {
         NeedArguments(w, 1, "frames N");
-        for (int64_t i = ReadCount(w[1], "the frame count"); i > 0; --i) RunFrame();
+        for (int64_t i = ReadCount(w[1], "the frame count"); i > 0; --i) m_Game.RunFrame();
     });
     m_Commands.AddVerb("advance", "advance SECONDS: runs frames until that much game time has passed",
                        [this](const Arguments& w) {
@@ -121,25 +101,25 @@ void ScenarioRunner::RegisterRunnerCommands() {
                            if (seconds > 0 && engine::Time::TimeScale() <= 0.0f)
                                throw ScriptError("advance: the time scale is 0");
                            const double until = engine::Time::TimeSinceStart() + seconds;
-                           while (engine::Time::TimeSinceStart() + 1e-9 < until) RunFrame();
+                           while (engine::Time::TimeSinceStart() + 1e-9 < until) m_Game.RunFrame();
                        });
     m_Commands.AddVerb("background", "background SECONDS: goes to the background that long, then comes back",
                        [this](const Arguments& w) {
                            NeedArguments(w, 1, "background SECONDS");
                            const double seconds = ReadNumber(w[1], "the seconds");
-                           GoToBackground();
-                           m_Clock->AdvanceSeconds(seconds);
+                           m_Game.GoToBackground();
+                           m_Game.GetClock().AdvanceSeconds(seconds);
                            engine::Time::AdvanceRealTime(seconds);
-                           ComeBack();
+                           m_Game.ComeBack();
                        });
     m_Commands.AddVerb(
         "clock", "clock set DATE | clock advance SECONDS: moves the local clock", [this](const Arguments& w) {
             if (w.size() == 3 && w[1] == "set") {
                 const auto date = engine::DateTime::Parse(w[2]);
                 if (!date) throw ScriptError("clock set needs a date \"yyyy-MM-dd HH:mm:ss\", not '" + w[2] + "'");
-                m_Clock->Set(*date);
+                m_Game.GetClock().Set(*date);
             } else if (w.size() == 3 && w[1] == "advance") {
-                m_Clock->AdvanceSeconds(ReadNumber(w[2], "the seconds"));
+                m_Game.GetClock().AdvanceSeconds(ReadNumber(w[2], "the seconds"));
             } else {
                 throw ScriptError("usage: clock set DATE | clock advance SECONDS");
             }
@@ -165,7 +145,7 @@ void ScenarioRunner::RegisterRunnerCommands() {
     });
     m_Commands.AddQuery("time", "time: game seconds since the end of launch", [this](const Arguments& q) {
         NeedArguments(q, 0, "time");
-        return engine::Culture::FormatGeneral(engine::Time::TimeSinceStart() - m_LaunchTime);
+        return engine::Culture::FormatGeneral(engine::Time::TimeSinceStart() - m_Game.GetLaunchTime());
     });
 }
 
@@ -215,40 +195,12 @@ void ScenarioRunner::RunLine(const Arguments& words) {
     (*found)(words);
 }
 
-void ScenarioRunner::RunFrame() {
-    // The wall clock runs with real time, as on a device.
-    m_Clock->AdvanceSeconds(m_Driver.Step());
-    m_Driver.BeginFrame();
-    engine::SceneManager::RunFrame();
-}
-
 void ScenarioRunner::Launch() {
     if (engine::SceneManager::GetLoadedSceneCount() > 0) throw ScriptError("launch: the game is already running");
-    m_IsLaunched = true;
     m_Log.emplace();
     game::AnalyticsLog::ResetCounts();
     m_Commands.onLaunch.Raise();
-    engine::SceneManager::LoadScene(0);
-    // The launch scene loads the game at the end of its first frame; the game starts in the next.
-    int frames = 0;
-    while (engine::SceneManager::GetActiveIndex() != 1 || engine::SceneManager::IsLoadPending()) {
-        if (++frames > kMaxLaunchFrames) throw ScriptError("launch: the game scene did not load");
-        RunFrame();
-    }
-    RunFrame();
-    engine::Application::SetFocus(true);
-    m_LaunchTime = engine::Time::TimeSinceStart();
-}
-
-// Like a phone: the focus goes before the application is paused, and comes back after it resumes.
-void ScenarioRunner::GoToBackground() {
-    engine::Application::SetFocus(false);
-    engine::Application::SetInBackground(true);
-}
-
-void ScenarioRunner::ComeBack() {
-    engine::Application::SetInBackground(false);
-    engine::Application::SetFocus(true);
+    m_Game.Launch();
 }
 
 }  // namespace app

@@ -13,11 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "app/GameBoot.h"
+#include "app/HeadlessGame.h"
 #include "app/script/ScriptCommands.h"
-#include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 
 namespace app {
 
@@ -33,7 +31,7 @@ class ScenarioRunner {
 public:
     // The date the local clock shows when a script starts. It runs with the frames; `clock set`,
     // `clock advance` and `background` move it further.
-    static constexpr const char* c_StartDate = "2026-01-01 10:00:00";
+    static constexpr const char* c_StartDate = HeadlessGame::c_StartDate;
 
     ScenarioRunner(BootSettings settings, std::ostream& out);
     ~ScenarioRunner();
@@ -49,21 +47,14 @@ private:
     std::string Ask(const Arguments& query);
 
     void Launch();
-    void RunFrame();
-    void GoToBackground();
-    void ComeBack();
     void Expect(const Arguments& words);
 
     std::ostream& m_Out;
-    std::unique_ptr<GameBoot> m_Boot;
-    std::shared_ptr<engine::ManualLocalClock> m_Clock;
-    engine::FixedStepDriver m_Driver;
+    HeadlessGame m_Game;
     ScriptCommands m_Commands;
 
     // Since the last launch.
     std::optional<engine::LogCapture> m_Log;
-    double m_LaunchTime = 0.0;
-    bool m_IsLaunched = false;
 };
 
 }  // namespace app

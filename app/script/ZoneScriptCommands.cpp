@@ -2,7 +2,7 @@
 // designer reads of it. ZONETAG is a zone tag ("Parking", "Food&Drinks"), ID the zone's index in its
 // group, TRACKTAG a track's category tag ("Parking_Price").
 //   tap ZONETAG ID                 Zone::OnClick, as a tap on the venue
-//   buy ZONETAG ID TRACKTAG        Zone::SelectUpgrade after the checks of the panel's buy button; a
+//   buy ZONETAG ID TRACKTAG        UpgradePurchase::TryBuy, the panel's buy button; a
 //                                  purchase it would refuse prints why and changes nothing: `locked`
 //                                  (the zone is not open), `maxed` (the track is at its maximum),
 //                                  `unaffordable` (the balance does not cover the price)
@@ -20,6 +20,7 @@
 #include "engine/core/Culture.h"
 #include "engine/core/SceneObject.h"
 #include "game/economy/Upgrade.h"
+#include "game/economy/UpgradePurchase.h"
 #include "game/economy/Zone.h"
 #include "game/economy/ZoneManager.h"
 
@@ -73,17 +74,9 @@ void RegisterZoneCommands(ScriptCommands& commands) {
         [&out = *commands.out](const Arguments& w) {
             NeedArguments(w, 3, "buy ZONETAG ID TRACKTAG");
             game::Zone& zone = FindZone(w[1], w[2]);
-            const game::Upgrade& track = FindTrack(zone, w[3]);
+            const game::EPurchaseCheck check = game::UpgradePurchase::TryBuy(zone, FindTrack(zone, w[3]));
             // The refusal reads in line with `print`.
-            if (!zone.IsUnlock()) {
-                out << "locked\n";
-            } else if (track.IsMaxLevel()) {
-                out << "maxed\n";
-            } else if (!track.HaveEnoughCurrency()) {
-                out << "unaffordable\n";
-            } else {
-                zone.SelectUpgrade(w[3]);
-            }
+            if (check != game::EPurchaseCheck::OK) out << game::ToString(check) << '\n';
         });
     commands.AddVerb("unlock", "unlock ZONETAG ID", [](const Arguments& w) {
         NeedArguments(w, 2, "unlock ZONETAG ID");

@@ -1,10 +1,29 @@
 #include "game/economy/ZoneProbe.h"
 
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "game/core/CurrencyManager.h"
+
 namespace game {
 
 double ZoneProbe::GetEarnings() const {
     const game::Upgrade* track = m_EarningsTrack.empty() ? nullptr : GetUpgrade(m_EarningsTrack);
     return track ? track->GetCurrendReward() : 0.0;
+}
+
+void ZoneProbe::Update() {
+    if (m_PaymentPeriod <= 0.0f || !IsUnlock()) return;
+    m_SecondsSincePayment += engine::Time::DeltaTime();
+    // Kept in double and reduced by whole periods, so the payments keep their pace over hours.
+    while (m_SecondsSincePayment >= m_PaymentPeriod) {
+        m_SecondsSincePayment -= m_PaymentPeriod;
+        CurrencyManager* currency = CurrencyManager::Instance();
+        if (!currency) return;
+        currency->AddCurrency(ECurrency::PrimacyCurrency, GetEarnings() * m_PaymentPeriod,
+                              GetSceneObject().GetPosition(), 0);
+        CountPayment();
+        CountCustomer();
+    }
 }
 
 }  // namespace game

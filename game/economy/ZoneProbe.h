@@ -1,6 +1,8 @@
 // A zone kind with no venue behind it: its tracks apply nothing, and its income is the reward of one
 // named track. It lets tools, tests and test data drive the zone framework (purchases, steps, decor,
-// taps, unlocks) before and apart from the real venues.
+// taps, unlocks) before and apart from the real venues. With a payment period it also earns like a
+// venue, without customers walking: every period of game time while open, one payment of its income
+// for that period (the income multiplier applies), counted as one payment and one customer.
 #pragma once
 
 #include <string>
@@ -15,12 +17,17 @@ class ZoneProbe : public Zone {
 public:
     ZoneProbe() = default;
     // A copy starts with nothing applied.
-    ZoneProbe(const ZoneProbe& other) : Zone(other), m_EarningsTrack(other.m_EarningsTrack) {}
+    ZoneProbe(const ZoneProbe& other)
+        : Zone(other), m_EarningsTrack(other.m_EarningsTrack), m_PaymentPeriod(other.m_PaymentPeriod) {}
 
     void Reflect(engine::Reflector& r) override {
         Zone::Reflect(r);
         r.Field("m_EarningsTrack", m_EarningsTrack);
+        r.Field("m_PaymentPeriod", m_PaymentPeriod);
     }
+
+    // Counts the payment period on scaled game time.
+    void Update() override;
 
     void Upgrade(const std::string& categoryTag) override { m_Applied.push_back("Upgrade " + categoryTag); }
     void OnUnlock() override { m_Applied.emplace_back("OnUnlock"); }
@@ -31,10 +38,12 @@ public:
     // What the venue was asked to apply, in order: "Upgrade TAG", "OnRefreshSave TAG", "OnUnlock".
     const std::vector<std::string>& GetApplied() const { return m_Applied; }
 
-    std::string m_EarningsTrack;  // category tag
+    std::string m_EarningsTrack;   // category tag
+    float m_PaymentPeriod = 0.0f;  // seconds of game time between payments; 0 or less: never pays
 
 private:
     std::vector<std::string> m_Applied;
+    double m_SecondsSincePayment = 0.0;
 };
 
 }  // namespace game

@@ -15,6 +15,7 @@
 #include "game/core/CurrencyManager.h"
 #include "game/core/Vibrations.h"
 #include "game/decor/VisualFixture.h"
+#include "game/economy/UpgradePurchase.h"
 #include "game/economy/ZoneData.h"
 #include "game/economy/ZoneManager.h"
 #include "game/economy/ZoneProbe.h"
@@ -237,6 +238,48 @@ TEST_F(ZoneTest, APurchaseSpendsThePriceShownBeforeItAndReportsTheNewLevel) {
     zone.SelectUpgrade("Probe_Nothing");
     EXPECT_DOUBLE_EQ(Balance(), 90);
     EXPECT_TRUE(log.Contains("no such track"));
+}
+
+TEST_F(ZoneTest, TheBuyButtonsChecksRefuseInOrderAndOnlyAnAllowedPurchaseSpends) {
+    LoadComplex();
+    ZoneProbe& locked = Get("Probe", 1);
+    ZoneProbe& open = Get("Probe", 0);
+    open.GetUpgrade("Probe_Speed")->SetLevel(2);
+    locked.GetUpgrade("Probe_Speed")->SetLevel(2);
+    struct Case {
+        ZoneProbe* zone;
+        const char* track;
+        double balance;
+        game::EPurchaseCheck expected;
+    };
+    // The zone's lock is told before the maximum, the maximum before the price.
+    for (const Case c : {Case{&locked, "Probe_Speed", 0, game::EPurchaseCheck::LOCKED},
+                         Case{&open, "Probe_Speed", 0, game::EPurchaseCheck::MAXED},
+                         Case{&open, "Probe_Price", 9.99, game::EPurchaseCheck::UNAFFORDABLE},
+                         Case{&open, "Probe_Price", 10, game::EPurchaseCheck::OK}}) {
+        SCOPED_TRACE(c.track);
+        Currency().AddCurrency(game::ECurrency::PrimacyCurrency, c.balance - Balance());
+        const int level = c.zone->GetLevelByCategoryTag(c.track);
+        EXPECT_EQ(game::UpgradePurchase::TryBuy(*c.zone, *c.zone->GetUpgrade(c.track)), c.expected);
+        const bool isBought = c.expected == game::EPurchaseCheck::OK;
+        EXPECT_EQ(c.zone->GetLevelByCategoryTag(c.track), level + (isBought ? 1 : 0));
+        EXPECT_DOUBLE_EQ(Balance(), isBought ? 0 : c.balance);
+    }
+}
+
+TEST_F(ZoneTest, AProbeWithAPaymentPeriodEarnsItsIncomeWhileOpenAndCountsEachPayment) {
+    LoadComplex();
+    ZoneProbe& open = Get("Probe", 0);
+    ZoneProbe& locked = Get("Probe", 1);
+    open.m_PaymentPeriod = 0.5f;
+    locked.m_PaymentPeriod = 0.5f;
+    const double multiplier = Currency().GetMultiplier(true);
+    RunFrames(60 * 2);
+    // Income 1 per second, paid every half second: four payments in two seconds.
+    EXPECT_EQ(open.GetPaymentCount(), 4);
+    EXPECT_EQ(open.GetCustomerCount(), 4);
+    EXPECT_EQ(locked.GetPaymentCount(), 0);
+    EXPECT_NEAR(Balance(), 2 * multiplier, 1e-9);
 }
 
 TEST_F(ZoneTest, AStepReportsWithTheTagUnchangedVibratesAndSwapsTheDecor) {

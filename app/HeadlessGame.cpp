@@ -1,0 +1,84 @@
+#include "app/HeadlessGame.h"
+
+#include <stdexcept>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+
+namespace app {
+
+namespace {
+
+// A launch that does not reach the game scene within this many frames is reported, not waited for.
+constexpr int kMaxLaunchFrames = 600;
+
+}  // namespace
+
+HeadlessGame::HeadlessGame(BootSettings settings)
+    : m_Clock(std::make_shared<engine::ManualLocalClock>(*engine::DateTime::Parse(c_StartDate))) {
+    engine::Log::SetEcho(false);
+    engine::Time::Reset();
+    engine::Time::SetLocalClock(m_Clock);
+    m_Boot = std::make_unique<GameBoot>(std::move(settings));
+}
+
+HeadlessGame::~HeadlessGame() {
+    Shutdown();
+}
+
+void HeadlessGame::Shutdown() {
+    if (!m_Boot) return;
+    if (m_IsLaunched && !engine::Application::IsQuitting()) {
+        GoToBackground();
+        engine::Application::Quit();
+    }
+    engine::SceneManager::Reset();
+    m_Boot.reset();
+}
+
+void HeadlessGame::RunFrame() {
+    m_Clock->AdvanceSeconds(m_Driver.Step());
+    m_Driver.BeginFrame();
+    engine::SceneManager::RunFrame();
+}
+
+void HeadlessGame::Launch() {
+    if (engine::SceneManager::GetLoadedSceneCount() > 0) {
+        throw std::runtime_error("launch: the game is already running");
+    }
+    m_IsLaunched = true;
+    engine::SceneManager::LoadScene(0);
+    // The launch scene loads the game at the end of its first frame; the game starts in the next.
+    int frames = 0;
+    while (engine::SceneManager::GetActiveIndex() != 1 || engine::SceneManager::IsLoadPending()) {
+        if (++frames > kMaxLaunchFrames) throw std::runtime_error("launch: the game scene did not load");
+        RunFrame();
+    }
+    RunFrame();
+    engine::Application::SetFocus(true);
+    m_LaunchTime = engine::Time::TimeSinceStart();
+}
+
+void HeadlessGame::Restart() {
+    GoToBackground();
+    engine::Application::Quit();
+    engine::SceneManager::Reset();
+    engine::Application::Reset();
+    engine::Time::Reset();
+    engine::Time::SetLocalClock(m_Clock);
+    m_Boot->ReopenStore();
+    m_Boot->InstallSceneLoader();
+}
+
+void HeadlessGame::GoToBackground() {
+    engine::Application::SetFocus(false);
+    engine::Application::SetInBackground(true);
+}
+
+void HeadlessGame::ComeBack() {
+    engine::Application::SetInBackground(false);
+    engine::Application::SetFocus(true);
+}
+
+}  // namespace app

@@ -1,0 +1,373 @@
+#include "app/sim/Simulator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <optional>
+#include <ostream>
+#include <stdexcept>
+#include <utility>
+
+#include "app/HeadlessGame.h"
+#include "app/sim/ZoneTracks.h"
+#include "engine/core/Culture.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/store/Store.h"
+#include "game/agents/AgentManager.h"
+#include "game/core/CurrencyManager.h"
+#include "game/core/ExtensionInt.h"
+#include "game/core/SaveManager.h"
+#include "game/economy/ZoneManager.h"
+
+namespace app {
+
+// Index:
+//   --- Text ---        numbers and times as the summary shows them
+//   --- Recording ---   the money events, the minutes, the CSV rows
+//   --- Running ---     the start as a returning player, the frame loop, the summary's figures
+
+namespace {
+
+constexpr double kSecondsPerMinute = 60.0;
+// Time compares with this tolerance, so that a minute of exactly 3600 steps does not slip a frame.
+constexpr double kTimeTolerance = 1e-9;
+// A time scale of 0 stops game time; the run gives up after this many frames (an hour of real time).
+constexpr int64_t kMaxStalledFrames = 60 * 60 * 60;
+
+// --- Text ---
+
+std::string Fixed(double value, int decimals = 2) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
+}
+
+std::string Padded(const std::string& text, size_t width, bool isRight = false) {
+    if (text.size() >= width) return text;
+    const std::string pad(width - text.size(), ' ');
+    return isRight ? pad + text : text + pad;
+}
+
+double Balance() {
+    const game::CurrencyManager* currency = game::CurrencyManager::Instance();
+    return currency ? currency->GetCurrentCurrency(game::ECurrency::PrimacyCurrency) : 0.0;
+}
+
+double ZoneEarnings() {
+    const game::ZoneManager* zones = game::ZoneManager::Instance();
+    return zones ? zones->GetTotalEarnings() : 0.0;
+}
+
+double Multiplier() {
+    const game::CurrencyManager* currency = game::CurrencyManager::Instance();
+    // Customer income is what the venues pay, so the multiplier is the one customers get.
+    return currency ? static_cast<double>(currency->GetMultiplier(true)) : 0.0;
+}
+
+int AgentCount() {
+    const game::AgentManager* agents = game::AgentManager::Instance();
+    return agents ? agents->GetAgentCount() : 0;
+}
+
+// --- Recording ---
+
+// Listens to the money of one run: what comes in, what purchases take, and when they happen.
+class MoneyRecorder {
+public:
+    explicit MoneyRecorder(double startSeconds) : m_StartSeconds(startSeconds) {
+        m_Currency = game::CurrencyManager::Instance();
+        if (game::CurrencyManager* currency = m_Currency.Get()) {
+            m_Token = currency->OnAddCurrency.Add([this](game::ECurrency, double amount) { OnAdd(amount); });
+        }
+    }
+    ~MoneyRecorder() {
+        if (game::CurrencyManager* currency = m_Currency.Get()) currency->OnAddCurrency.Remove(m_Token);
+    }
+    MoneyRecorder(const MoneyRecorder&) = delete;
+    MoneyRecorder& operator=(const MoneyRecorder&) = delete;
+
+    // Earned since the last call.
+    double TakeEarnedThisMinute() { return std::exchange(m_EarnedThisMinute, 0.0); }
+    void Fill(SimulationSummary& summary) const {
+        summary.earned = m_Earned;
+        summary.spent = m_Spent;
+        summary.purchases = m_Purchases;
+        summary.longestWaitSeconds = m_LongestWait;
+        summary.longestWaitEndSeconds = m_LongestWaitEnd;
+        summary.lastPurchaseSeconds = m_LastPurchase;
+    }
+
+private:
+    void OnAdd(double amount) {
+        if (amount >= 0.0) {
+            m_Earned += amount;
+            m_EarnedThisMinute += amount;
+            return;
+        }
+        // Every purchase spends: levels now, rooms and prestige later.
+        const double now = engine::Time::TimeSinceStart() - m_StartSeconds;
+        if (m_Purchases > 0 && now - m_LastPurchase > m_LongestWait) {
+            m_LongestWait = now - m_LastPurchase;
+            m_LongestWaitEnd = now;
+        }
+        m_Spent -= amount;
+        m_LastPurchase = now;
+        ++m_Purchases;
+    }
+
+    engine::Ref<game::CurrencyManager> m_Currency;
+    engine::EventToken m_Token = 0;
+    double m_StartSeconds;
+    double m_Earned = 0.0;
+    double m_EarnedThisMinute = 0.0;
+    double m_Spent = 0.0;
+    int64_t m_Purchases = 0;
+    double m_LastPurchase = 0.0;
+    double m_LongestWait = 0.0;
+    double m_LongestWaitEnd = 0.0;
+};
+
+// The warnings and errors the game logs while the run plays: the log's echo is off in headless runs,
+// and a designer must hear that the data made the game complain.
+class LogTally {
+public:
+    LogTally() {
+        m_Token = engine::Log::AddSink([this](engine::LogLevel level, std::string_view line) {
+            if (level == engine::LogLevel::Warning) ++m_Warnings;
+            if (level != engine::LogLevel::Error) return;
+            if (m_Errors++ == 0) m_FirstError = line;
+        });
+    }
+    ~LogTally() { engine::Log::RemoveSink(m_Token); }
+    LogTally(const LogTally&) = delete;
+    LogTally& operator=(const LogTally&) = delete;
+
+    void Fill(SimulationSummary& summary) const {
+        summary.logWarnings = m_Warnings;
+        summary.logErrors = m_Errors;
+        summary.firstLogError = m_FirstError;
+    }
+
+private:
+    int m_Token = 0;
+    int64_t m_Warnings = 0;
+    int64_t m_Errors = 0;
+    std::string m_FirstError;
+};
+
+// The rows of --csv: one per game minute.
+class CsvWriter {
+public:
+    explicit CsvWriter(const std::optional<std::filesystem::path>& file) {
+        if (!file) return;
+        m_File.open(*file);
+        if (!m_File) throw std::runtime_error("cannot write the CSV file " + file->string());
+        m_File << "game_seconds,balance,income_nominal_per_second,income_earned_per_second,agents\n";
+    }
+    void Row(double gameSeconds, double balance, double nominal, double earned, int agents) {
+        if (!m_File.is_open()) return;
+        m_File << engine::Culture::FormatGeneral(gameSeconds) << ',' << engine::Culture::FormatGeneral(balance) << ','
+               << engine::Culture::FormatGeneral(nominal) << ',' << engine::Culture::FormatGeneral(earned) << ','
+               << agents << '\n';
+    }
+    // Throws when the rows did not all reach the file.
+    void Close(const std::filesystem::path& file) {
+        if (!m_File.is_open()) return;
+        m_File.close();
+        if (m_File.fail()) throw std::runtime_error("cannot write the CSV file " + file.string());
+    }
+
+private:
+    std::ofstream m_File;
+};
+
+// --- Running ---
+
+// A returning player: the save's last connection is now, so the tutorial does not start and no
+// offline earnings come. A save that was played later than the runner's start date goes on from its
+// own last connection, so dates stored in it (a room's purchase) never lie in the future.
+void StartAsReturningPlayer(HeadlessGame& game) {
+    engine::Store& store = engine::Store::Get();
+    const std::string key(game::SaveManager::c_LastDateTimeKey);
+    if (const std::optional<engine::DateTime> last = engine::DateTime::Parse(store.GetString(key))) {
+        if (*last > game.GetClock().Now()) game.GetClock().Set(*last);
+    }
+    store.SetString(key, game.GetClock().Now().ToText());
+}
+
+std::vector<SimulationSummary::Track> TracksNow(const std::vector<ZoneTrack>& tracks,
+                                                const std::vector<int>& startLevels) {
+    std::vector<SimulationSummary::Track> rows;
+    for (size_t i = 0; i < tracks.size(); ++i) {
+        const game::Upgrade* track = tracks[i].Get();
+        if (!track) continue;
+        rows.push_back({ZoneLabel(*tracks[i].zone) + " " + track->GetTag(), track->GetLevel() - startLevels[i],
+                        track->GetLevel()});
+    }
+    return rows;
+}
+
+std::vector<SimulationSummary::Venue> VenuesNow() {
+    std::vector<SimulationSummary::Venue> rows;
+    for (const engine::Ref<game::Zone>& zone : CollectZones()) {
+        rows.push_back({ZoneLabel(*zone), zone->IsUnlock(), zone->GetPaymentCount(), zone->GetCustomerCount()});
+    }
+    return rows;
+}
+
+// What the game shows at the end of the run, while its scene still runs.
+void FillEndFigures(SimulationSummary& summary, const std::vector<ZoneTrack>& tracks,
+                    const std::vector<int>& startLevels) {
+    summary.balance = Balance();
+    summary.zoneEarnings = ZoneEarnings();
+    summary.multiplier = Multiplier();
+    summary.venues = VenuesNow();
+    summary.tracks = TracksNow(tracks, startLevels);
+}
+
+}  // namespace
+
+Simulator::Simulator(SimulatorOptions options, std::filesystem::path dataDir, std::filesystem::path saveDir,
+                     std::ostream& progress)
+    : m_Options(std::move(options)),
+      m_DataDir(std::move(dataDir)),
+      m_SaveDir(std::move(saveDir)),
+      m_Progress(progress) {}
+
+SimulationSummary Simulator::Run() {
+    std::unique_ptr<Strategy> strategy = Strategy::Make(m_Options.strategy);
+    if (!strategy) throw std::invalid_argument("unknown strategy " + m_Options.strategy);
+    CsvWriter csv(m_Options.csvFile);
+
+    LogTally log;
+    HeadlessGame game({m_DataDir, m_SaveDir});
+    StartAsReturningPlayer(game);
+    engine::Random::Seed(m_Options.seed);
+    game.Launch();
+
+    const double start = engine::Time::TimeSinceStart();
+    const std::vector<ZoneTrack> tracks = CollectZoneTracks();
+    std::vector<int> startLevels;
+    for (const ZoneTrack& track : tracks) startLevels.push_back(track.Get()->GetLevel());
+    MoneyRecorder money(start);
+    strategy->Begin();
+
+    SimulationSummary summary;
+    summary.minutes = m_Options.minutes;
+    summary.seed = m_Options.seed;
+    summary.strategy = m_Options.strategy;
+    const std::string totalText = FormatGameTime(static_cast<double>(m_Options.minutes) * kSecondsPerMinute);
+
+    // The loop: a frame, the strategy, and one comparison for the minute mark.
+    const auto wallStart = std::chrono::steady_clock::now();
+    int64_t stalledFrames = 0;
+    for (int64_t minute = 1; minute <= m_Options.minutes; ++minute) {
+        const double mark = start + static_cast<double>(minute) * kSecondsPerMinute;
+        while (engine::Time::TimeSinceStart() + kTimeTolerance < mark) {
+            game.RunFrame();
+            strategy->OnFrame();
+            ++summary.frames;
+            stalledFrames = engine::Time::TimeScale() > 0.0f ? 0 : stalledFrames + 1;
+            if (stalledFrames > kMaxStalledFrames) {
+                throw std::runtime_error("the game's time scale stayed at 0 for an hour of real time, at game time " +
+                                         FormatGameTime(engine::Time::TimeSinceStart() - start));
+            }
+        }
+        const double gameSeconds = engine::Time::TimeSinceStart() - start;
+        const double balance = Balance();
+        const double nominal = ZoneEarnings() * Multiplier();
+        summary.earnedLastMinutePerSecond = money.TakeEarnedThisMinute() / kSecondsPerMinute;
+        csv.Row(gameSeconds, balance, nominal, summary.earnedLastMinutePerSecond, AgentCount());
+        m_Progress << "sim " << FormatGameTime(gameSeconds) << " of " << totalText << "  balance " << Fixed(balance)
+                   << std::endl;
+    }
+    summary.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    summary.gameSeconds = engine::Time::TimeSinceStart() - start;
+
+    FillEndFigures(summary, tracks, startLevels);
+    money.Fill(summary);
+    log.Fill(summary);
+    // The game goes to the background and quits, which commits the save where a player's would be.
+    game.Shutdown();
+    if (m_Options.csvFile) csv.Close(*m_Options.csvFile);
+    return summary;
+}
+
+std::string Simulator::FormatGameTime(double seconds, int decimals) {
+    const double clamped = std::max(0.0, seconds);
+    // Rounded once, at the shown precision, so 59.996 s reads 1:00.00 and not 0:60.00.
+    const double scale = std::pow(10.0, decimals);
+    const double rounded = std::round(clamped * scale) / scale;
+    const auto minutes = static_cast<int64_t>(rounded / kSecondsPerMinute);
+    const double rest = rounded - static_cast<double>(minutes) * kSecondsPerMinute;
+    char text[64];
+    std::snprintf(text, sizeof text, "%lld:%0*.*f", static_cast<long long>(minutes), decimals > 0 ? decimals + 3 : 2,
+                  decimals, rest);
+    return text;
+}
+
+// --- The summary ---
+
+double SimulationSummary::GetGameSecondsPerWallSecond() const {
+    return gameSeconds / std::max(wallSeconds, 1e-9);
+}
+
+void SimulationSummary::Write(std::ostream& out, bool withSpeed) const {
+    out << "Simulated " << Simulator::FormatGameTime(gameSeconds) << " of game time (seed " << seed << ", strategy "
+        << strategy << ")\n";
+    // The short form as the player reads it, without the digit group's leading space (" 124").
+    std::string shortBalance = game::ExtensionInt::Format(balance);
+    shortBalance.erase(0, shortBalance.find_first_not_of(' '));
+    out << "Balance: " << Fixed(balance) << " (" << shortBalance << ")\n";
+    char multiplierText[32];
+    std::snprintf(multiplierText, sizeof multiplierText, "%g", multiplier);
+    out << "Income per second: " << Fixed(GetNominalIncomePerSecond()) << " nominal (zones " << Fixed(zoneEarnings)
+        << " x multiplier " << multiplierText << "), " << Fixed(earnedLastMinutePerSecond)
+        << " earned in the last minute\n";
+    out << "Money earned: " << Fixed(earned) << ", spent: " << Fixed(spent) << " on " << purchases
+        << (purchases == 1 ? " purchase\n" : " purchases\n");
+    if (purchases >= 2) {
+        out << "Longest wait between two purchases: " << Fixed(longestWaitSeconds) << " s (from "
+            << Simulator::FormatGameTime(longestWaitEndSeconds - longestWaitSeconds, 2) << " to "
+            << Simulator::FormatGameTime(longestWaitEndSeconds, 2) << ")\n";
+    } else {
+        out << "Longest wait between two purchases: none (fewer than two purchases)\n";
+    }
+    if (purchases >= 1) out << "Last purchase at " << Simulator::FormatGameTime(lastPurchaseSeconds, 2) << '\n';
+
+    out << "Log: " << logWarnings << (logWarnings == 1 ? " warning, " : " warnings, ") << logErrors
+        << (logErrors == 1 ? " error" : " errors");
+    if (logErrors > 0) out << ", the first: " << firstLogError;
+    out << '\n';
+
+    size_t width = 8;
+    for (const Venue& venue : venues) width = std::max(width, venue.label.size() + (venue.isOpen ? 0 : 9));
+    for (const Track& track : tracks) width = std::max(width, track.label.size());
+    width += 2;
+    out << "Venues:" << (venues.empty() ? " none" : "") << '\n';
+    if (!venues.empty()) {
+        out << "  " << Padded("", width) << Padded("payments", 10, true) << Padded("customers", 11, true) << '\n';
+        for (const Venue& venue : venues) {
+            out << "  " << Padded(venue.label + (venue.isOpen ? "" : " (locked)"), width)
+                << Padded(std::to_string(venue.payments), 10, true) << Padded(std::to_string(venue.customers), 11, true)
+                << '\n';
+        }
+    }
+    out << "Levels bought per track:" << (tracks.empty() ? " none" : "") << '\n';
+    if (!tracks.empty()) {
+        out << "  " << Padded("", width) << Padded("bought", 10, true) << Padded("level", 11, true) << '\n';
+        for (const Track& track : tracks) {
+            out << "  " << Padded(track.label, width) << Padded(std::to_string(track.levelsBought), 10, true)
+                << Padded(std::to_string(track.level), 11, true) << '\n';
+        }
+    }
+    if (withSpeed) {
+        out << "Speed: " << Fixed(GetGameSecondsPerWallSecond(), 0) << " game seconds per wall second (" << frames
+            << " frames in " << Fixed(wallSeconds, 3) << " s)\n";
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,83 @@
+// `cinema sim`: the designer's simulator. It runs the real game headless, as a returning player (no
+// tutorial, no offline earnings), with the runner's fixed 1/60 s step and a local clock that moves
+// with the frames, as fast as the machine allows, while a strategy plays. It writes a progress line
+// per game minute, optionally a CSV row per game minute, and gathers the figures of the summary.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/sim/SimulatorOptions.h"
+#include "app/sim/Strategy.h"
+
+namespace app {
+
+// What a run gives the designer. Everything but the speed is the same for the same options and save.
+struct SimulationSummary {
+    struct Venue {
+        std::string label;  // "Food&Drinks 1"
+        bool isOpen = false;
+        int64_t payments = 0;
+        int64_t customers = 0;
+    };
+    struct Track {
+        std::string label;  // "Food&Drinks 1 Food&Drinks_Quality": the zone, then the track's tag
+        int levelsBought = 0;
+        int level = 0;
+    };
+
+    int64_t minutes = 0;
+    uint32_t seed = 0;
+    std::string strategy;
+    double balance = 0.0;
+    double zoneEarnings = 0.0;  // per second, before the multiplier
+    double multiplier = 0.0;
+    double earnedLastMinutePerSecond = 0.0;
+    double earned = 0.0;
+    double spent = 0.0;
+    int64_t purchases = 0;
+    double longestWaitSeconds = 0.0;     // between two purchases; 0 with fewer than two
+    double longestWaitEndSeconds = 0.0;  // game time of the purchase that ended it
+    double lastPurchaseSeconds = 0.0;
+    int64_t logWarnings = 0;  // lines the game wrote to its log during the run
+    int64_t logErrors = 0;
+    std::string firstLogError;
+    std::vector<Venue> venues;
+    std::vector<Track> tracks;
+    int64_t frames = 0;
+    double gameSeconds = 0.0;
+    double wallSeconds = 0.0;
+
+    double GetNominalIncomePerSecond() const { return zoneEarnings * multiplier; }
+    double GetGameSecondsPerWallSecond() const;
+    // The summary for a designer; `withSpeed` false leaves out the one line that depends on the machine.
+    void Write(std::ostream& out, bool withSpeed = true) const;
+};
+
+class Simulator {
+public:
+    // `saveDir` is where the save lives (the caller makes a temporary one when none was given).
+    // `progress` gets a line per game minute.
+    Simulator(SimulatorOptions options, std::filesystem::path dataDir, std::filesystem::path saveDir,
+              std::ostream& progress);
+
+    // Boots, launches and plays; throws std::runtime_error (a save folder, a CSV file that cannot be
+    // used, bad data) before anything is played.
+    SimulationSummary Run();
+
+    // "12:05" or, with decimals, "12:05.40": game time as the summary shows it.
+    static std::string FormatGameTime(double seconds, int decimals = 0);
+
+private:
+    SimulatorOptions m_Options;
+    std::filesystem::path m_DataDir;
+    std::filesystem::path m_SaveDir;
+    std::ostream& m_Progress;
+};
+
+}  // namespace app
