@@ -45,6 +45,12 @@ int RunScript(const app::CommandLine& line, const std::filesystem::path& dataDir
     const std::string& file = line.arguments[0];
     std::ifstream input;
     if (file != "-") {
+        // A folder opens like a file and reads as an empty script: it would pass for one that ran.
+        std::error_code ignored;
+        if (std::filesystem::is_directory(file, ignored)) {
+            std::cerr << "cinema: the script " << file << " is a folder, not a file\n";
+            return 2;
+        }
         input.open(file);
         if (!input) {
             std::cerr << "cinema: cannot read the script " << file << '\n';

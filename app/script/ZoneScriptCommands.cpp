@@ -85,7 +85,7 @@ void RegisterZoneCommands(ScriptCommands& commands) {
                 zone.SelectUpgrade(w[3]);
             }
         });
-    commands.AddVerb("unlock", "unlock ZONETAG ID", [](const Arguments& w) {
+    commands.AddVerb("unlock", "unlock ZONETAG ID: opens the zone for good and restores it", [](const Arguments& w) {
         NeedArguments(w, 2, "unlock ZONETAG ID");
         FindZone(w[1], w[2]).Unlock();
     });
