@@ -29,7 +29,8 @@ const char* CommandLine::Usage() {
     return "usage: cinema [--save DIR] [--data DIR] [--lang CODE] [--frames N] [--screenshot FILE.png]\n"
            "       cinema [--save DIR] [--data DIR] [--lang CODE] script FILE|-\n"
            "       cinema format X\n"
-           "       cinema curve FILE [--from A] [--to B]";
+           "       cinema curve FILE [--from A] [--to B]\n"
+           "       cinema --help | --version";
 }
 
 CommandLine CommandLine::Parse(int argc, const char* const* argv) {
@@ -38,6 +39,13 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
         const std::string_view argument = argv[i];
         if (!line.command.empty()) {
             line.arguments.emplace_back(argument);
+        } else if (argument == "--help" || argument == "-h") {
+            // Whatever else the line says, the answer is the usage.
+            line.isHelp = true;
+            return line;
+        } else if (argument == "--version") {
+            line.isVersion = true;
+            return line;
         } else if (argument == "--save") {
             line.saveDir = TakeValue(i, argc, argv, argument);
         } else if (argument == "--data") {

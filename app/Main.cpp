@@ -15,6 +15,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/SystemLocale.h"
 #include "engine/platform/WindowLoop.h"
+#include "game/core/GameVersion.h"
 
 namespace {
 
@@ -86,6 +87,14 @@ int RunWindow(const app::CommandLine& line, const std::filesystem::path& dataDir
 int main(int argc, char** argv) {
     try {
         const app::CommandLine line = app::CommandLine::Parse(argc, argv);
+        if (line.isHelp) {
+            std::cout << app::CommandLine::Usage() << '\n';
+            return 0;
+        }
+        if (line.isVersion) {
+            std::cout << "cinema " << game::c_GameVersion << '\n';
+            return 0;
+        }
         const std::filesystem::path dataDir =
             line.dataDir ? std::filesystem::path(*line.dataDir) : app::GameBoot::DefaultDataDir();
         if (line.command == "format") {
