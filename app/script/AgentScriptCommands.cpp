@@ -206,21 +206,18 @@ void RegisterAgentCommands(ScriptCommands& commands) {
                              throw ScriptError("usage: agents pause|resume");
                          }
                      });
-    commands.AddVerb("node", "node NAME lock|unlock: locks or unlocks the node for the agents that reach it",
-                     [](const Arguments& w) {
-                         if (w.size() != 3 || (w[2] != "lock" && w[2] != "unlock"))
-                             throw ScriptError("usage: node NAME lock|unlock");
-                         FindNode(w[1]).m_Locked = w[2] == "lock";
-                     });
+    commands.AddVerb("node", "node NAME lock|unlock: sets the node's lock", [](const Arguments& w) {
+        if (w.size() != 3 || (w[2] != "lock" && w[2] != "unlock")) throw ScriptError("usage: node NAME lock|unlock");
+        FindNode(w[1]).m_Locked = w[2] == "lock";
+    });
 
-    commands.AddQuery("node", "node NAME count|capacity: the agents on the node, or how many it holds",
-                      [](const Arguments& q) {
-                          NeedArguments(q, 2, "node NAME count|capacity");
-                          const game::Node& node = FindNode(q[1]);
-                          if (q[2] == "count") return std::to_string(node.GetCount());
-                          if (q[2] == "capacity") return std::to_string(node.GetCapacity());
-                          throw ScriptError("usage: node NAME count|capacity");
-                      });
+    commands.AddQuery("node", "node NAME count|capacity: agents on it, or its capacity", [](const Arguments& q) {
+        NeedArguments(q, 2, "node NAME count|capacity");
+        const game::Node& node = FindNode(q[1]);
+        if (q[2] == "count") return std::to_string(node.GetCount());
+        if (q[2] == "capacity") return std::to_string(node.GetCapacity());
+        throw ScriptError("usage: node NAME count|capacity");
+    });
     commands.AddQuery("agent", "agent N status|node|target: a spawned agent (destroyed once it is gone)",
                       [spawned](const Arguments& q) { return AskAgent(*spawned, q); });
     commands.AddQuery("agents", "agents [count]: live agents in the scene, or the registry's count",
