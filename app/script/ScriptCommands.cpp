@@ -74,7 +74,7 @@ double ReadClockSeconds(const std::string& text, const char* what, bool canBeNeg
     const double value = ReadNumber(text, what);
     const double lowest = canBeNegative ? -c_LongestClockMoveSeconds : 0.0;
     if (value < lowest || value > c_LongestClockMoveSeconds) {
-        throw ScriptError(std::string(what) + " must be " + (canBeNegative ? "within ±" : "from 0 to ") +
+        throw ScriptError(std::string(what) + " must be from " + engine::Culture::FormatGeneral(lowest) + " to " +
                           engine::Culture::FormatGeneral(c_LongestClockMoveSeconds) + " (a hundred years), not '" +
                           text + "'");
     }

@@ -81,7 +81,7 @@ inline constexpr double c_LongestClockMoveSeconds = 100 * 365.25 * 24 * 3600;
 double ReadNumber(const std::string& text, const char* what);
 // A whole number from 0 to `largest`.
 int64_t ReadCount(const std::string& text, const char* what, int64_t largest = c_LargestCount);
-// Seconds within ±c_LongestClockMoveSeconds; from 0 when `canBeNegative` is false.
+// Seconds from -c_LongestClockMoveSeconds (0 unless `canBeNegative`) to c_LongestClockMoveSeconds.
 double ReadClockSeconds(const std::string& text, const char* what, bool canBeNegative);
 // A whole number that fits 32 bits, either sign.
 int32_t ReadInt(const std::string& text, const char* what);

@@ -26,11 +26,15 @@ protected:
     void SetUp() override { m_Dir = testsupport::MakeTempFolder("cinema-main-test"); }
     void TearDown() override { std::filesystem::remove_all(m_Dir); }
 
-    // `arguments` are the test's own words, written as a shell would read them.
+    // `arguments` are the test's own words, written as a shell would read them. In the sanitizer build
+    // the child runs without the leak check: the GL driver's one-time allocations would fail it, and the
+    // slow unwinding its suppressions need makes the driver's start take minutes. The in-process tests
+    // check our own code for leaks.
     Answer Run(const std::string& arguments) {
         const std::filesystem::path out = m_Dir / "out.txt";
         const std::filesystem::path err = m_Dir / "err.txt";
-        const std::string command = std::string(CINEMA_EXECUTABLE) + " --data " + CINEMA_DATA_DIR + " --save " +
+        const std::string command = "env -u LSAN_OPTIONS ASAN_OPTIONS=detect_leaks=0 " +
+                                    std::string(CINEMA_EXECUTABLE) + " --data " + CINEMA_DATA_DIR + " --save " +
                                     (m_Dir / "save").string() + " " + arguments + " >" + out.string() + " 2>" +
                                     err.string() + " </dev/null";
         const int status = std::system(command.c_str());

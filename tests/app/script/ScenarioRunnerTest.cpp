@@ -71,7 +71,7 @@ TEST_F(ScenarioRunnerTest, EveryCountIsBoundedAndAnUnboundedOneIsRefusedBeforeIt
           Case{"launch\npointer drag 0 0 9 9 2000000000\n",
                "line 2: FRAMES must be a whole number from 0 to 3600, not '2000000000'\n"},
           Case{"clock advance -1e19\n",
-               "line 1: the seconds must be within ±3155760000 (a hundred years), not '-1e19'\n"},
+               "line 1: the seconds must be from -3155760000 to 3155760000 (a hundred years), not '-1e19'\n"},
           Case{"background -1\n", "line 1: the seconds must be from 0 to 3155760000 (a hundred years), not '-1'\n"}}) {
         EXPECT_EQ(Run(c.script), 2) << c.script;
         EXPECT_EQ(output, c.message);
