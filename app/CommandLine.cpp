@@ -38,7 +38,8 @@ const char* CommandLine::Usage() {
            "       cinema [--data DIR] sim --minutes M [--seed S] [--strategy cheapest|none] [--save DIR] [--csv "
            "FILE]\n"
            "       cinema format X\n"
-           "       cinema curve FILE [--from A] [--to B]";
+           "       cinema curve FILE [--from A] [--to B]\n"
+           "       cinema --help | --version";
 }
 
 CommandLine CommandLine::Parse(int argc, const char* const* argv) {
@@ -47,6 +48,13 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
         const std::string_view argument = argv[i];
         if (!line.command.empty()) {
             line.arguments.emplace_back(argument);
+        } else if (argument == "--help" || argument == "-h") {
+            // Whatever else the line says, the answer is the usage.
+            line.isHelp = true;
+            return line;
+        } else if (argument == "--version") {
+            line.isVersion = true;
+            return line;
         } else if (argument == "--save") {
             line.saveDir = TakeFolder(i, argc, argv, argument);
         } else if (argument == "--data") {

@@ -23,6 +23,8 @@ struct CommandLine {
     int64_t frames = -1;                    // --frames N: the window loop runs N frames, then quits
     std::optional<std::string> language;    // --lang CODE: play as on a device set to that language
     std::optional<std::string> screenshot;  // --screenshot FILE.png: the last frame drawn, as a PNG
+    bool isHelp = false;                    // --help (-h): the usage on standard output, nothing else
+    bool isVersion = false;                 // --version: the game's version, nothing else
     std::string command;                    // empty: the window; "script", "sim", "format", "curve"
     std::vector<std::string> arguments;     // after the command
 

@@ -18,6 +18,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/SystemLocale.h"
 #include "engine/platform/WindowLoop.h"
+#include "game/core/GameVersion.h"
 
 namespace {
 
@@ -30,6 +31,12 @@ int RunScript(const app::CommandLine& line, const std::filesystem::path& dataDir
     const std::string& file = line.arguments[0];
     std::ifstream input;
     if (file != "-") {
+        // A folder opens like a file and reads as an empty script: it would pass for one that ran.
+        std::error_code ignored;
+        if (std::filesystem::is_directory(file, ignored)) {
+            std::cerr << "cinema: the script " << file << " is a folder, not a file\n";
+            return 2;
+        }
         input.open(file);
         if (!input) {
             std::cerr << "cinema: cannot read the script " << file << '\n';
@@ -76,6 +83,14 @@ int RunWindow(const app::CommandLine& line, const std::filesystem::path& dataDir
 int main(int argc, char** argv) {
     try {
         const app::CommandLine line = app::CommandLine::Parse(argc, argv);
+        if (line.isHelp) {
+            std::cout << app::CommandLine::Usage() << '\n';
+            return 0;
+        }
+        if (line.isVersion) {
+            std::cout << "cinema " << game::c_GameVersion << '\n';
+            return 0;
+        }
         const std::filesystem::path dataDir =
             line.dataDir ? std::filesystem::path(*line.dataDir) : app::GameBoot::DefaultDataDir();
         if (line.command == "format") {

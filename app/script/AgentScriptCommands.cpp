@@ -206,12 +206,12 @@ void RegisterAgentCommands(ScriptCommands& commands) {
                              throw ScriptError("usage: agents pause|resume");
                          }
                      });
-    commands.AddVerb("node", "node NAME lock|unlock", [](const Arguments& w) {
+    commands.AddVerb("node", "node NAME lock|unlock: sets the node's lock", [](const Arguments& w) {
         if (w.size() != 3 || (w[2] != "lock" && w[2] != "unlock")) throw ScriptError("usage: node NAME lock|unlock");
         FindNode(w[1]).m_Locked = w[2] == "lock";
     });
 
-    commands.AddQuery("node", "node NAME count|capacity", [](const Arguments& q) {
+    commands.AddQuery("node", "node NAME count|capacity: agents on it, or its capacity", [](const Arguments& q) {
         NeedArguments(q, 2, "node NAME count|capacity");
         const game::Node& node = FindNode(q[1]);
         if (q[2] == "count") return std::to_string(node.GetCount());

@@ -25,6 +25,8 @@ constexpr int kDefaultWidth = 540;
 constexpr int kDefaultHeight = 960;
 // Larger pictures say more about a typo in a script than about the game.
 constexpr int64_t kLargestSide = 8192;
+// A minute of frames: each is planned ahead, so a typo's count would be held in memory.
+constexpr int64_t kLongestDragFrames = 3600;
 
 struct RenderCommandState {
     explicit RenderCommandState(std::filesystem::path dataDir) : screenshots(std::move(dataDir)) {}
@@ -125,7 +127,7 @@ void RegisterRenderCommands(ScriptCommands& commands) {
                              input.Tap(ReadPoint(w[2], w[3]));
                          } else if (w.size() >= 2 && w[1] == "drag") {
                              if (w.size() != 7) throw ScriptError("usage: pointer drag X1 Y1 X2 Y2 FRAMES");
-                             const int64_t frames = ReadCount(w[6], "FRAMES");
+                             const int64_t frames = ReadCount(w[6], "FRAMES", kLongestDragFrames);
                              if (frames < 1) throw ScriptError("pointer drag needs 1 or more FRAMES");
                              input.Drag(ReadPoint(w[2], w[3]), ReadPoint(w[4], w[5]), static_cast<int>(frames));
                          } else {

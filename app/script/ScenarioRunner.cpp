@@ -76,7 +76,7 @@ ScenarioRunner::~ScenarioRunner() {
 void ScenarioRunner::RegisterRunnerCommands() {
     m_Commands.AddVerb("seed", "seed N: seeds the random generator", [](const Arguments& w) {
         NeedArguments(w, 1, "seed N");
-        engine::Random::Seed(static_cast<uint32_t>(ReadCount(w[1], "the seed")));
+        engine::Random::Seed(static_cast<uint32_t>(ReadCount(w[1], "the seed", 4'294'967'295)));
     });
     m_Commands.AddVerb("launch", "launch: loads scene 0 and runs frames until the game scene has had its first frame",
                        [this](const Arguments& w) {
@@ -92,7 +92,7 @@ void ScenarioRunner::RegisterRunnerCommands() {
                        });
     m_Commands.AddVerb("frames", "frames N: runs N frames", [this](const Arguments& w) {
         NeedArguments(w, 1, "frames N");
-        for (int64_t i = ReadCount(w[1], "the frame count"); i > 0; --i) m_Game.RunFrame();
+        for (int64_t i = ReadCount(w[1], "the frame count", c_MaxFramesPerLine); i > 0; --i) m_Game.RunFrame();
     });
     m_Commands.AddVerb("advance", "advance SECONDS: runs frames until that much game time has passed",
                        [this](const Arguments& w) {
@@ -100,13 +100,24 @@ void ScenarioRunner::RegisterRunnerCommands() {
                            const double seconds = ReadNumber(w[1], "the seconds");
                            if (seconds > 0 && engine::Time::TimeScale() <= 0.0f)
                                throw ScriptError("advance: the time scale is 0");
+                           // Game time may speed up or stop on the way (a bonus), so the frames are
+                           // counted as well as estimated.
+                           const double frames = seconds / (m_Game.GetStepSeconds() * engine::Time::TimeScale());
+                           if (frames > static_cast<double>(c_MaxFramesPerLine))
+                               throw ScriptError("advance: " + w[1] + " s of game time take more than " +
+                                                 std::to_string(c_MaxFramesPerLine) + " frames");
                            const double until = engine::Time::TimeSinceStart() + seconds;
-                           while (engine::Time::TimeSinceStart() + 1e-9 < until) m_Game.RunFrame();
+                           for (int64_t run = 0; engine::Time::TimeSinceStart() + 1e-9 < until; ++run) {
+                               if (run == c_MaxFramesPerLine)
+                                   throw ScriptError("advance: game time stopped moving after " +
+                                                     std::to_string(c_MaxFramesPerLine) + " frames");
+                               m_Game.RunFrame();
+                           }
                        });
     m_Commands.AddVerb("background", "background SECONDS: goes to the background that long, then comes back",
                        [this](const Arguments& w) {
                            NeedArguments(w, 1, "background SECONDS");
-                           const double seconds = ReadNumber(w[1], "the seconds");
+                           const double seconds = ReadClockSeconds(w[1], "the seconds", false);
                            m_Game.GoToBackground();
                            m_Game.GetClock().AdvanceSeconds(seconds);
                            engine::Time::AdvanceRealTime(seconds);
@@ -119,7 +130,7 @@ void ScenarioRunner::RegisterRunnerCommands() {
                 if (!date) throw ScriptError("clock set needs a date \"yyyy-MM-dd HH:mm:ss\", not '" + w[2] + "'");
                 m_Game.GetClock().Set(*date);
             } else if (w.size() == 3 && w[1] == "advance") {
-                m_Game.GetClock().AdvanceSeconds(ReadNumber(w[2], "the seconds"));
+                m_Game.GetClock().AdvanceSeconds(ReadClockSeconds(w[2], "the seconds", true));
             } else {
                 throw ScriptError("usage: clock set DATE | clock advance SECONDS");
             }
@@ -185,6 +196,12 @@ int ScenarioRunner::Run(std::istream& script) {
             m_Out << "line " << number << ": " << error.what() << '\n';
             return 2;
         }
+    }
+    // The end of a script is its end of file; a read that failed before (a folder, a device error)
+    // would otherwise pass for a script that ran whole.
+    if (script.bad()) {
+        m_Out << "the script could not be read after line " << number << '\n';
+        return 2;
     }
     return 0;
 }

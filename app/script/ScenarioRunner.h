@@ -36,8 +36,10 @@ public:
     ScenarioRunner(BootSettings settings, std::ostream& out);
     ~ScenarioRunner();
 
-    // Runs every line; returns the exit code (0 all well, 1 an expectation failed, 2 a bad line).
+    // Runs every line; returns the exit code (0 all well, 1 an expectation failed, 2 a bad line or a
+    // script that could not be read to its end).
     int Run(std::istream& script);
+    const ScriptCommands& GetCommands() const { return m_Commands; }
 
 private:
     using Arguments = ScriptCommands::Arguments;

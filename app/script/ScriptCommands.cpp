@@ -38,6 +38,18 @@ std::string ScriptCommands::DescribeAll() const {
     return text;
 }
 
+std::vector<std::string> ScriptCommands::GetVerbNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, verb] : m_Verbs) names.push_back(name);
+    return names;
+}
+
+std::vector<std::string> ScriptCommands::GetQueryNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, query] : m_Queries) names.push_back(name);
+    return names;
+}
+
 void ScriptCommands::NeedLaunch(const char* verb) const {
     if (!isLaunched()) throw ScriptError(std::string(verb) + " before launch");
 }
@@ -48,12 +60,25 @@ double ReadNumber(const std::string& text, const char* what) {
     return *value;
 }
 
-int64_t ReadCount(const std::string& text, const char* what) {
+int64_t ReadCount(const std::string& text, const char* what, int64_t largest) {
     const double value = ReadNumber(text, what);
-    if (value < 0 || value != std::floor(value)) {
-        throw ScriptError(std::string(what) + " must be a whole number of 0 or more, not '" + text + "'");
+    // Compared as a double before the conversion, which is undefined for a value past the type's range.
+    if (value < 0 || value != std::floor(value) || value > static_cast<double>(largest)) {
+        throw ScriptError(std::string(what) + " must be a whole number from 0 to " + std::to_string(largest) +
+                          ", not '" + text + "'");
     }
     return static_cast<int64_t>(value);
+}
+
+double ReadClockSeconds(const std::string& text, const char* what, bool canBeNegative) {
+    const double value = ReadNumber(text, what);
+    const double lowest = canBeNegative ? -c_LongestClockMoveSeconds : 0.0;
+    if (value < lowest || value > c_LongestClockMoveSeconds) {
+        throw ScriptError(std::string(what) + " must be from " + engine::Culture::FormatGeneral(lowest) + " to " +
+                          engine::Culture::FormatGeneral(c_LongestClockMoveSeconds) + " (a hundred years), not '" +
+                          text + "'");
+    }
+    return value;
 }
 
 int32_t ReadInt(const std::string& text, const char* what) {

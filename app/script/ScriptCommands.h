@@ -43,6 +43,8 @@ public:
     const Query* FindQuery(std::string_view name) const;
     // Every usage line, verbs then queries, each in name order: what `help` prints.
     std::string DescribeAll() const;
+    std::vector<std::string> GetVerbNames() const;
+    std::vector<std::string> GetQueryNames() const;
     // Throws "VERB before launch" while the game is not running.
     void NeedLaunch(const char* verb) const;
 
@@ -66,9 +68,21 @@ private:
     std::map<std::string, Command<Query>, std::less<>> m_Queries;
 };
 
+// --- Bounds ---
+// A count beyond these is a typo, not a test: refused with the bound, never run or converted blind.
+// The frames one line may run: about 46 hours of game time at 60 frames a second.
+inline constexpr int64_t c_MaxFramesPerLine = 10'000'000;
+// An index or a number of things.
+inline constexpr int64_t c_LargestCount = 2'147'483'647;
+// How far one line may move the local clock, either way: a hundred years.
+inline constexpr double c_LongestClockMoveSeconds = 100 * 365.25 * 24 * 3600;
+
 // --- Reading words ---
 double ReadNumber(const std::string& text, const char* what);
-int64_t ReadCount(const std::string& text, const char* what);
+// A whole number from 0 to `largest`.
+int64_t ReadCount(const std::string& text, const char* what, int64_t largest = c_LargestCount);
+// Seconds from -c_LongestClockMoveSeconds (0 unless `canBeNegative`) to c_LongestClockMoveSeconds.
+double ReadClockSeconds(const std::string& text, const char* what, bool canBeNegative);
 // A whole number that fits 32 bits, either sign.
 int32_t ReadInt(const std::string& text, const char* what);
 // Throws "usage: ..." unless the line has exactly `count` words after its verb or query.

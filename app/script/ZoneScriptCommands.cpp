@@ -78,7 +78,7 @@ void RegisterZoneCommands(ScriptCommands& commands) {
             // The refusal reads in line with `print`.
             if (check != game::EPurchaseCheck::OK) out << game::ToString(check) << '\n';
         });
-    commands.AddVerb("unlock", "unlock ZONETAG ID", [](const Arguments& w) {
+    commands.AddVerb("unlock", "unlock ZONETAG ID: opens the zone for good and restores it", [](const Arguments& w) {
         NeedArguments(w, 2, "unlock ZONETAG ID");
         FindZone(w[1], w[2]).Unlock();
     });

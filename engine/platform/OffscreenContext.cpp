@@ -7,7 +7,10 @@
 
 #include <stb_image_write.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "engine/core/Log.h"
 
@@ -99,7 +102,24 @@ int OffscreenContext::GetHeight() const {
 }
 
 bool WritePng(const char* path, int widthPx, int heightPx, const std::vector<unsigned char>& rgba) {
-    return stbi_write_png(path, widthPx, heightPx, 4, rgba.data(), widthPx * 4) != 0;
+    // stbi_write_png checks only that the file opened: a full disk would pass for a written picture.
+    // The picture is encoded in memory and every step of writing it is checked.
+    std::vector<unsigned char> png;
+    const auto append = [](void* context, void* data, int size) {
+        auto& bytes = *static_cast<std::vector<unsigned char>*>(context);
+        const auto* begin = static_cast<const unsigned char*>(data);
+        bytes.insert(bytes.end(), begin, begin + size);
+    };
+    if (!stbi_write_png_to_func(append, &png, widthPx, heightPx, 4, rgba.data(), widthPx * 4)) return false;
+    std::FILE* file = std::fopen(path, "wb");
+    if (!file) return false;
+    const bool isWritten = std::fwrite(png.data(), 1, png.size(), file) == png.size() && std::fflush(file) == 0;
+    const bool isClosed = std::fclose(file) == 0;
+    if (isWritten && isClosed) return true;
+    // A cut picture left behind would pass for one. Only a plain file is removed: never a device.
+    std::error_code ignored;
+    if (std::filesystem::is_regular_file(path, ignored)) std::filesystem::remove(path, ignored);
+    return false;
 }
 
 }  // namespace engine::platform

@@ -28,7 +28,8 @@ private:
     std::unique_ptr<Handles> m_Handles;
 };
 
-// Writes RGBA rows from the top as a PNG; false when the file cannot be written.
+// Writes RGBA rows from the top as a PNG; false, leaving no cut file behind, when it cannot be
+// written whole (a full disk, a missing folder).
 bool WritePng(const char* path, int widthPx, int heightPx, const std::vector<unsigned char>& rgba);
 
 }  // namespace engine::platform

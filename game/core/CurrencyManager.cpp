@@ -1,5 +1,6 @@
 #include "game/core/CurrencyManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Culture.h"
@@ -21,10 +22,14 @@ void CurrencyManager::Init() {
     } else {
         double& balance = m_Currencies[ECurrency::PrimacyCurrency];
         balance = m_SaveManager->GetCurrencyAmount(ECurrency::PrimacyCurrency);
-        if (balance < 0.0) {
-            balance = 0.0;
-            // The save says what the player sees: a negative amount left there would still be read
-            // by whatever asks the save for the balance before the next change.
+        const double loaded = std::clamp(balance, 0.0, c_MaxBalance);
+        if (loaded != balance) {
+            if (balance > c_MaxBalance)
+                engine::Log::Error("CurrencyManager : the saved balance " + engine::Culture::FormatGeneral(balance) +
+                                   " is above the limit, it loads as " + engine::Culture::FormatGeneral(loaded));
+            balance = loaded;
+            // The save says what the player sees: a value left there would still be read by whatever
+            // asks the save for the balance before the next change.
             m_SaveManager->SaveCurrencyAmount(ECurrency::PrimacyCurrency, balance);
         }
     }
@@ -32,34 +37,47 @@ void CurrencyManager::Init() {
 }
 
 void CurrencyManager::AddCurrency(ECurrency currencyType, double amount) {
+    Credit(currencyType, amount);
+}
+
+std::optional<double> CurrencyManager::Credit(ECurrency currencyType, double amount) {
     // One bad amount (a curve gone wrong) would poison the balance and the save for good.
     if (!std::isfinite(amount)) {
         engine::Log::Error("CurrencyManager : refused to add the amount " + engine::Culture::FormatGeneral(amount));
-        return;
+        return std::nullopt;
     }
-    OnAddCurrency.Raise(currencyType, amount);
     double& balance = m_Currencies[currencyType];
-    balance += amount;
+    double target = balance + amount;
+    double credited = amount;
+    // A balance past the limit would be saved as text that reads back as nothing: the money lost. At
+    // the limit a payment no longer moves the balance, so it counts as not credited.
+    if (std::fabs(target) >= c_MaxBalance && std::signbit(target) == std::signbit(amount)) {
+        target = std::copysign(c_MaxBalance, target);
+        credited = target - balance;
+        // Every further payment at the limit would say the same; only the cut that reaches it is told.
+        if (credited == 0.0) return std::nullopt;
+        if (credited != amount)
+            engine::Log::Error("CurrencyManager : the balance stops at its limit of " +
+                               engine::Culture::FormatGeneral(target) + "; " +
+                               engine::Culture::FormatGeneral(amount - credited) + " was not credited");
+    }
+    OnAddCurrency.Raise(currencyType, credited);
+    balance = target;
     if (SaveManager* save = m_SaveManager.Get()) save->SaveCurrencyAmount(currencyType, balance);
     OnRefreshMoney.Raise(currencyType, balance);
     RefreshCurrencyView();
+    return credited;
 }
 
 void CurrencyManager::AddCurrency(ECurrency currencyType, double amount, const glm::vec3& position, int priority) {
     double value = static_cast<double>(GetMultiplier(true)) * amount;
+    if (priority == 1) value *= c_VipFactor;
+    // Credited first, so that the pop-up never shows money the balance did not take.
+    const std::optional<double> credited = Credit(currencyType, value);
     FXManager* fx = FXManager::Instance();
-    switch (priority) {
-        case 0:
-            if (fx) fx->CreateCoin(position, value);
-            break;
-        case 1:
-            value *= c_VipFactor;
-            if (fx) fx->CreateBanknotes(position, value);
-            break;
-        default:
-            break;
-    }
-    AddCurrency(currencyType, value);
+    if (!credited || !fx) return;
+    if (priority == 0) fx->CreateCoin(position, *credited);
+    if (priority == 1) fx->CreateBanknotes(position, *credited);
 }
 
 void CurrencyManager::RemoveCurrency(ECurrency currencyType, double amount) {

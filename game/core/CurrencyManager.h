@@ -8,6 +8,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include <glm/vec3.hpp>
 
@@ -37,11 +38,17 @@ public:
     // game manager is created.
     void Init();
 
-    // The one place where a balance changes. Any sign; a non-finite amount is refused.
+    // The largest balance, either sign: a balance that would pass it stops there. Its saved text
+    // ("1E+308") reads back as the same value; the largest double's would read back as nothing.
+    static constexpr double c_MaxBalance = 1e308;
+
+    // The one place where a balance changes. Any sign. A non-finite amount is refused with a log line;
+    // the part of an amount that would take the balance past c_MaxBalance is not credited, with a log
+    // line when the balance reaches the limit.
     void AddCurrency(ECurrency currencyType, double amount);
     // Customer income: amount × GetMultiplier(true), shown at `position` with coins (priority 0, an
     // ordinary customer) or doubled and shown with banknotes (priority 1, a VIP); other priorities
-    // show nothing.
+    // show nothing. The pop-up shows what was credited, and nothing when nothing could be.
     void AddCurrency(ECurrency currencyType, double amount, const glm::vec3& position, int priority);
     // Does not check the balance: callers ask HaveEnoughCurrency first.
     void RemoveCurrency(ECurrency currencyType, double amount);
@@ -69,6 +76,9 @@ private:
     static constexpr double c_VipFactor = 2.0;
 
     float GetPrestigeFactor() const;
+    // AddCurrency's work: the amount credited, or nothing when the amount was refused or the balance
+    // already stood at its limit.
+    std::optional<double> Credit(ECurrency currencyType, double amount);
 
     std::map<ECurrency, double> m_Currencies;
     float m_CurrentMultiplier = 1.0f;

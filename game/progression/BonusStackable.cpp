@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/core/Constants.h"
 #include "game/core/SaveManager.h"
 
 namespace game {
@@ -15,8 +16,11 @@ void BonusStackable::OnUpdatePause(bool pause) {
     }
     m_BonusActive = false;
     const float saved = save->GetCurrentTimerStackBonus();
-    const float elapsed = static_cast<float>(save->GetDiffTimeSpan().TotalSeconds());
-    m_CurrentCountdown = std::max(saved - elapsed, 0.0f);
+    // A clock set back makes the absence negative: it counts as no absence, or the boost would grow
+    // by the time the clock went back (and switch itself on from nothing).
+    const float elapsed = std::max(static_cast<float>(save->GetDiffTimeSpan().TotalSeconds()), 0.0f);
+    // The cap also bounds a saved time that no accepted offer could have made.
+    m_CurrentCountdown = std::clamp(saved - elapsed, 0.0f, Constants::StackBonus::c_MaxTime);
     m_BonusActive = m_CurrentCountdown > 0.0f;
 }
 

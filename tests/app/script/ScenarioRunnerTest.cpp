@@ -1,4 +1,9 @@
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <ios>
+#include <sstream>
+#include <streambuf>
 
 #include <gtest/gtest.h>
 
@@ -48,6 +53,79 @@ TEST_F(ScenarioRunnerTest, ABadLineNamesItselfAndEndsWithTwo) {
         EXPECT_EQ(Run(c.script), 2) << c.script;
         EXPECT_EQ(output, c.message);
     }
+}
+
+TEST_F(ScenarioRunnerTest, EveryCountIsBoundedAndAnUnboundedOneIsRefusedBeforeItRuns) {
+    struct Case {
+        const char* script;
+        const char* message;
+    };
+    for (const Case c :
+         {Case{"frames 1e19\n", "line 1: the frame count must be a whole number from 0 to 10000000, not '1e19'\n"},
+          Case{"frames 1e12\n", "line 1: the frame count must be a whole number from 0 to 10000000, not '1e12'\n"},
+          Case{"frames 2.5\n", "line 1: the frame count must be a whole number from 0 to 10000000, not '2.5'\n"},
+          Case{"advance 1e9\n", "line 1: advance: 1e9 s of game time take more than 10000000 frames\n"},
+          Case{"seed 1e19\n", "line 1: the seed must be a whole number from 0 to 4294967295, not '1e19'\n"},
+          Case{"launch\npointer drag 0 0 9 9 3000000000\n",
+               "line 2: FRAMES must be a whole number from 0 to 3600, not '3000000000'\n"},
+          Case{"launch\npointer drag 0 0 9 9 2000000000\n",
+               "line 2: FRAMES must be a whole number from 0 to 3600, not '2000000000'\n"},
+          Case{"clock advance -1e19\n",
+               "line 1: the seconds must be from -3155760000 to 3155760000 (a hundred years), not '-1e19'\n"},
+          Case{"background -1\n", "line 1: the seconds must be from 0 to 3155760000 (a hundred years), not '-1'\n"}}) {
+        EXPECT_EQ(Run(c.script), 2) << c.script;
+        EXPECT_EQ(output, c.message);
+    }
+}
+
+// Reads two lines, then fails as a disk or a closed pipe would.
+class FailingScript : public std::streambuf {
+public:
+    FailingScript() { setg(m_Text, m_Text, m_Text + sizeof m_Text - 1); }
+
+protected:
+    int_type underflow() override { throw std::ios_base::failure("device error"); }
+
+private:
+    char m_Text[17] = "seed 1\nframes 1\n";
+};
+
+TEST_F(ScenarioRunnerTest, AScriptThatCannotBeReadToItsEndEndsWithTwo) {
+    FailingScript failing;
+    std::istream broken(&failing);
+    EXPECT_EQ(Run(broken), 2);
+    EXPECT_EQ(output, "the script could not be read after line 2\n");
+
+    std::ifstream folder(m_Dir);  // opens, then fails at the first read
+    EXPECT_EQ(Run(folder), 2);
+    EXPECT_EQ(output, "the script could not be read after line 0\n");
+}
+
+TEST_F(ScenarioRunnerTest, HelpListsEveryVerbAndQueryWithItsUsage) {
+    ASSERT_EQ(Run("help\n"), 0);
+    const std::string help = output;
+    const size_t queriesAt = help.find("\nqueries");
+    ASSERT_NE(queriesAt, std::string::npos) << help;
+
+    std::ostringstream ignored;
+    const app::ScenarioRunner runner({CINEMA_DATA_DIR, SaveDir()}, ignored);
+    const auto listsIn = [&](const std::string& name, size_t from, size_t to) {
+        // A usage line starts with its command's name and says what it does after a colon.
+        for (size_t at = help.find("\n  " + name, from); at < to; at = help.find("\n  " + name, at + 1)) {
+            const char next = help[at + 3 + name.size()];
+            if ((next == ' ' || next == ':') && help.find(':', at) < help.find('\n', at + 1)) return true;
+        }
+        return false;
+    };
+    const std::vector<std::string> verbs = runner.GetCommands().GetVerbNames();
+    const std::vector<std::string> queries = runner.GetCommands().GetQueryNames();
+    EXPECT_GE(verbs.size(), 20u);
+    EXPECT_GE(queries.size(), 15u);
+    for (const std::string& verb : verbs) EXPECT_TRUE(listsIn(verb, 0, queriesAt)) << verb << " in\n" << help;
+    for (const std::string& query : queries)
+        EXPECT_TRUE(listsIn(query, queriesAt, std::string::npos)) << query << " in\n" << help;
+    const auto lines = static_cast<size_t>(std::count(help.begin(), help.end(), '\n'));
+    EXPECT_EQ(lines, verbs.size() + queries.size() + 2) << "one line per command and two headings";
 }
 
 TEST_F(ScenarioRunnerTest, NumbersCompareAsNumbersWithinAMillionth) {

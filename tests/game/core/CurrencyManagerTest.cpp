@@ -141,6 +141,40 @@ TEST_F(CurrencyManagerTest, AnAmountThatIsNoNumberIsRefusedAndChangesNothing) {
     EXPECT_EQ(log.CountContaining("CurrencyManager : refused to add the amount"), 2);
 }
 
+TEST_F(CurrencyManagerTest, TheBalanceStopsAtItsLimitAndThePopUpShowsOnlyWhatWasCredited) {
+    constexpr double kLimit = CurrencyManager::c_MaxBalance;
+    Launch({{"0", std::string("9E+307")}});
+    std::vector<double> announced;
+    Currency().OnAddCurrency.Add([&](ECurrency, double amount) { announced.push_back(amount); });
+    engine::LogCapture log;
+
+    Currency().AddCurrency(kMoney, 1e307, glm::vec3(0.0f), 1);  // 4e307 for a VIP: 1e307 fits
+    EXPECT_EQ(Currency().GetCurrentCurrency(kMoney), kLimit);
+    EXPECT_EQ(Saved(), kLimit) << "the saved text reads back as the balance";
+    EXPECT_EQ(Effects().GetLastText(), game::ExtensionInt::Format(1e307));
+    ASSERT_EQ(announced.size(), 1u);
+    EXPECT_DOUBLE_EQ(announced[0], 1e307) << "listeners hear what was credited";
+    EXPECT_TRUE(log.Contains("CurrencyManager : the balance stops at its limit of 1E+308; 3E+307 was not credited"));
+
+    Currency().AddCurrency(kMoney, 10.0, glm::vec3(0.0f), 0);
+    Currency().AddCurrency(kMoney, 1e300);
+    EXPECT_EQ(Effects().GetCoinCount(), 0) << "nothing more can be credited at the limit";
+    EXPECT_EQ(announced.size(), 1u);
+    EXPECT_EQ(log.CountContaining("the balance stops at its limit"), 1) << "only the cut that reaches it is told";
+
+    Currency().AddCurrency(kMoney, -kLimit);
+    Currency().AddCurrency(kMoney, -kLimit);
+    EXPECT_EQ(Currency().GetCurrentCurrency(kMoney), -kLimit) << "debts stop at the limit too";
+}
+
+TEST_F(CurrencyManagerTest, ASavedBalanceAboveTheLimitLoadsAtTheLimit) {
+    engine::LogCapture log;
+    Launch({{"0", std::string("1.5E+308")}});
+    EXPECT_EQ(Currency().GetCurrentCurrency(kMoney), CurrencyManager::c_MaxBalance);
+    EXPECT_EQ(Saved(), CurrencyManager::c_MaxBalance);
+    EXPECT_TRUE(log.Contains("the saved balance 1.5E+308 is above the limit"));
+}
+
 // Customer income: what a payment of 10 credits and which pop-up shows it, by prestige level,
 // stackable bonus, revenue factor and the customer's level.
 struct IncomeCase {
