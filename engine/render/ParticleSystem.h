@@ -12,6 +12,7 @@ class ParticleSystem : public Component {
     ENGINE_COMPONENT(ParticleSystem)
 public:
     enum class Space { World = 0, Interface = 1 };
+    ENGINE_ENUM_VALUES(Space, {"World", Space::World}, {"Interface", Space::Interface})
 
     void Reflect(Reflector& r) override {
         r.Field("m_Space", m_Space);
