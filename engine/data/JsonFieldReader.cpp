@@ -107,12 +107,26 @@ float JsonFieldReader::ReadFloat(const nlohmann::json& value, const JsonPath& pa
     return static_cast<float>(number);
 }
 
+namespace {
+
+// A number as the data would write it: a float with the digits it holds, not those of its double.
+std::string NumberText(int32_t value) {
+    return std::to_string(value);
+}
+std::string NumberText(float value) {
+    return Culture::FormatGeneral(value);
+}
+std::string NumberText(double value) {
+    return Culture::FormatGeneral(value);
+}
+
+}  // namespace
+
 template <class T>
 void JsonFieldReader::CheckRange(T value, const Range<T>& range, const JsonPath& path) const {
     if (range.Contains(value)) return;
-    Fail(path, Culture::FormatGeneral(static_cast<double>(value)) +
-                   " is out of range (allowed: " + Culture::FormatGeneral(static_cast<double>(range.min)) + " to " +
-                   Culture::FormatGeneral(static_cast<double>(range.max)) + ")");
+    Fail(path, NumberText(value) + " is out of range (allowed: " + NumberText(range.min) + " to " +
+                   NumberText(range.max) + ")");
 }
 
 void JsonFieldReader::Field(std::string_view name, int32_t& value) {
