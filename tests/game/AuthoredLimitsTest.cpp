@@ -37,7 +37,8 @@ TEST_F(AuthoredLimitsTest, HostileValuesAreRefusedAtLoadWithTheirPath) {
          "/objects/0/components/0/m_Counts/0/m_Weight: 2147483647 is out of range (allowed: 0 to 10000)"},
         {R"({"components": [{"type": "NodeAnchor", "m_Counts": [{"m_Count": 100000000}]}]})",
          "/objects/0/components/0/m_Counts/0/m_Count: 100000000 is out of range (allowed: 0 to 100)"},
-        {R"({"name": "Far", "position": [0, 1e39, 0]})", "/objects/0/position/1: number 1e+39 is too large for a float"},
+        {R"({"name": "Far", "position": [0, 1e39, 0]})",
+         "/objects/0/position/1: number 1e+39 is too large for a float"},
         {R"({"children": [{"scale": [1, 1, -1e39]}]})", "/objects/0/children/0/scale/2: number -1e+39 is too large"},
     };
     for (const Case& c : cases) {
