@@ -158,8 +158,9 @@ const nlohmann::json& SoleKey(const nlohmann::json& json, const std::string& key
                               const std::string& displayName) {
     if (!json.is_object() || !json.contains(key)) throw DataError(displayName, JsonPath(), shape);
     for (const auto& [other, value] : json.items()) {
-        if (other != key)
+        if (other != key) {
             throw DataError(displayName, JsonPath() / other, "unknown key '" + Excerpt(other) + "'; " + shape);
+        }
     }
     return json[key];
 }
