@@ -8,6 +8,7 @@
 #include "engine/data/SceneFile.h"
 #include "engine/store/SqliteStoreBackend.h"
 #include "game/GameComponents.h"
+#include "game/core/GameManager.h"
 #include "game/core/Localization.h"
 #include "game/services/AnalyticsLog.h"
 
@@ -33,6 +34,7 @@ GameBoot::GameBoot(BootSettings settings)
     for (int index = 0; index < kSceneCount; ++index) {
         const std::filesystem::path file = m_Settings.dataDir / "scenes" / (std::to_string(index) + ".json");
         m_Data->scenes.push_back(engine::SceneFile::Read(file, m_Data->libraries.templates));
+        game::GameManager::CheckServices(m_Data->scenes.back());
     }
     game::Localization::InstallPool(std::make_shared<const game::LocalizationPool>(
         game::LocalizationPool::Read(m_Settings.dataDir / c_LocalizationFileName)));

@@ -5,10 +5,17 @@
 //     void Reflect(engine::Reflector& r) override {
 //         r.Field("m_FadeInDuration", m_FadeInDuration);
 //         r.Field("m_Group", m_Group);   // a Ref<UIGroup>
+//         r.Field("m_Capacity", m_Capacity, engine::Range<int32_t>{0, 1000});
 //     }
+//
+// A number that only makes sense within bounds names its Range, and an enumeration lists its values
+// with ENGINE_ENUM_VALUES beside its declaration: loaders refuse anything else at load, so no authored
+// value reaches the game that the code was not written for.
 #pragma once
 
+#include <concepts>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -25,6 +32,51 @@
 namespace engine {
 
 class Reflector;
+
+// The closed interval a number field accepts.
+template <class T>
+struct Range {
+    T min;
+    T max;
+    bool Contains(T value) const { return value >= min && value <= max; }
+};
+
+// One value of an authored enumeration, with the name data may write instead of the number.
+struct EnumValue {
+    std::string_view name;
+    int32_t value;
+    template <class E>
+    requires std::is_enum_v<E>
+    constexpr EnumValue(std::string_view valueName, E enumValue)
+        : name(valueName), value(static_cast<int32_t>(enumValue)) {}
+};
+
+// Lists the values of enumeration `Enum` for the reflectors, as a hidden friend found through the
+// enumeration's own type: inside the class that declares a nested enumeration, or at namespace scope
+// (outside any class) with ENGINE_ENUM_VALUES_AT_NAMESPACE.
+//     enum class Evaluation : int32_t { MIN_COUNT = 0, RANDOM = 1 };
+//     ENGINE_ENUM_VALUES(Evaluation, {"MIN_COUNT", Evaluation::MIN_COUNT}, {"RANDOM", Evaluation::RANDOM})
+#define ENGINE_ENUM_VALUES(Enum, ...)                                    \
+    friend std::span<const ::engine::EnumValue> EngineEnumValues(Enum) { \
+        static constexpr ::engine::EnumValue kValues[] = {__VA_ARGS__};  \
+        return kValues;                                                  \
+    }
+#define ENGINE_ENUM_VALUES_AT_NAMESPACE(Enum, ...)                       \
+    inline std::span<const ::engine::EnumValue> EngineEnumValues(Enum) { \
+        static constexpr ::engine::EnumValue kValues[] = {__VA_ARGS__};  \
+        return kValues;                                                  \
+    }
+
+template <class E>
+concept AuthoredEnum = std::is_enum_v<E> && requires(E value) {
+    { EngineEnumValues(value) } -> std::same_as<std::span<const EnumValue>>;
+};
+
+// The listed values of an authored enumeration.
+template <AuthoredEnum E>
+std::span<const EnumValue> EnumValuesOf() {
+    return EngineEnumValues(E{});
+}
 
 // What a reference field accepts, so a loader can refuse a reference to the wrong kind of thing.
 struct RefTarget {
@@ -75,12 +127,33 @@ public:
     virtual void List(std::string_view name, ListAccess& list) = 0;
     virtual void Struct(std::string_view name, StructAccess& value) = 0;
 
-    // Enumerations are authored as their integer value.
+    // Bounded numbers and enumerations: a reflector that does not check them sees a plain field.
+    virtual void Field(std::string_view name, int32_t& value, const Range<int32_t>& range) {
+        (void)range;
+        Field(name, value);
+    }
+    virtual void Field(std::string_view name, float& value, const Range<float>& range) {
+        (void)range;
+        Field(name, value);
+    }
+    virtual void Field(std::string_view name, double& value, const Range<double>& range) {
+        (void)range;
+        Field(name, value);
+    }
+    // `value` holds the enumeration's number; `values` are the ones it may take.
+    virtual void Enum(std::string_view name, int32_t& value, std::span<const EnumValue> values) {
+        (void)values;
+        Field(name, value);
+    }
+
+    // Enumerations are authored as one of their listed values, by number or by name. An enumeration
+    // without a list cannot be a field: nothing could refuse a number it does not have.
     template <class E>
     requires std::is_enum_v<E>
     void Field(std::string_view name, E& value) {
+        static_assert(AuthoredEnum<E>, "list the enumeration's values with ENGINE_ENUM_VALUES");
         auto number = static_cast<int32_t>(value);
-        Field(name, number);
+        Enum(name, number, EnumValuesOf<E>());
         value = static_cast<E>(number);
     }
 

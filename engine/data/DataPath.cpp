@@ -32,7 +32,7 @@ bool IsInside(const std::filesystem::path& path, const std::filesystem::path& ro
 
 std::optional<std::filesystem::path> FindInsideRoot(const std::filesystem::path& root, std::string_view name,
                                                     std::string_view extension, const DataSite& site) {
-    const std::string quoted = "'" + std::string(name) + "'";
+    const std::string quoted = "'" + Excerpt(name) + "'";
     if (!IsPlainRelative(name)) {
         throw DataError(std::string(site.file), site.where,
                         "refused path " + quoted + ": it must be relative, without '.', '..' or empty parts");

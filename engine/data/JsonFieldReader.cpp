@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/Culture.h"
 #include "engine/core/Rotations.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/DataError.h"
@@ -63,7 +64,7 @@ void JsonFieldReader::CheckEveryKeyRead() const {
     for (const auto& [key, value] : m_Json.items()) {
         if (m_Read.contains(key)) continue;
         const std::string known = m_Asked.empty() ? "this type has no authored fields" : "known: " + JoinNames(m_Asked);
-        Fail(m_Path / key, "unknown field '" + key + "' (" + known + ")");
+        Fail(m_Path / key, "unknown field '" + Excerpt(key) + "' (" + known + ")");
     }
 }
 
@@ -88,33 +89,107 @@ void JsonFieldReader::Field(std::string_view name, bool& value) {
     value = json->get<bool>();
 }
 
-void JsonFieldReader::Field(std::string_view name, int32_t& value) {
-    JsonPath path;
-    const nlohmann::json* json = Find(name, path);
-    if (!json) return;
-    if (!json->is_number_integer()) FailType(path, *json, "an integer");
+int32_t JsonFieldReader::ReadInt(const nlohmann::json& value, const JsonPath& path) const {
+    if (!value.is_number_integer()) FailType(path, value, "an integer");
     constexpr int64_t kMin = std::numeric_limits<int32_t>::min();
     constexpr int64_t kMax = std::numeric_limits<int32_t>::max();
-    const bool isTooLarge = json->is_number_unsigned() && json->get<uint64_t>() > static_cast<uint64_t>(kMax);
-    if (isTooLarge || json->get<int64_t>() < kMin || json->get<int64_t>() > kMax) {
-        Fail(path, "integer " + json->dump() + " does not fit in 32 bits");
+    const bool isTooLarge = value.is_number_unsigned() && value.get<uint64_t>() > static_cast<uint64_t>(kMax);
+    if (isTooLarge || value.get<int64_t>() < kMin || value.get<int64_t>() > kMax) {
+        Fail(path, "integer " + value.dump() + " does not fit in 32 bits");
     }
-    value = json->get<int32_t>();
+    return value.get<int32_t>();
+}
+
+// Every float the data gives, alone or in a vector, must be one: past FLT_MAX it would be infinity.
+float JsonFieldReader::ReadFloat(const nlohmann::json& value, const JsonPath& path) const {
+    const double number = ReadNumber(value, path);
+    if (std::abs(number) > FLT_MAX) Fail(path, "number " + value.dump() + " is too large for a float");
+    return static_cast<float>(number);
+}
+
+namespace {
+
+// A number as the data would write it: a float with the digits it holds, not those of its double.
+std::string NumberText(int32_t value) {
+    return std::to_string(value);
+}
+std::string NumberText(float value) {
+    return Culture::FormatGeneral(value);
+}
+std::string NumberText(double value) {
+    return Culture::FormatGeneral(value);
+}
+
+}  // namespace
+
+template <class T>
+void JsonFieldReader::CheckRange(T value, const Range<T>& range, const JsonPath& path) const {
+    if (range.Contains(value)) return;
+    Fail(path, NumberText(value) + " is out of range (allowed: " + NumberText(range.min) + " to " +
+                   NumberText(range.max) + ")");
+}
+
+void JsonFieldReader::Field(std::string_view name, int32_t& value) {
+    JsonPath path;
+    if (const nlohmann::json* json = Find(name, path)) value = ReadInt(*json, path);
 }
 
 void JsonFieldReader::Field(std::string_view name, float& value) {
     JsonPath path;
-    const nlohmann::json* json = Find(name, path);
-    if (!json) return;
-    const double number = ReadNumber(*json, path);
-    if (std::abs(number) > FLT_MAX) Fail(path, "number " + json->dump() + " is too large for a float");
-    value = static_cast<float>(number);
+    if (const nlohmann::json* json = Find(name, path)) value = ReadFloat(*json, path);
 }
 
 void JsonFieldReader::Field(std::string_view name, double& value) {
     JsonPath path;
+    if (const nlohmann::json* json = Find(name, path)) value = ReadNumber(*json, path);
+}
+
+void JsonFieldReader::Field(std::string_view name, int32_t& value, const Range<int32_t>& range) {
+    JsonPath path;
     const nlohmann::json* json = Find(name, path);
-    if (json) value = ReadNumber(*json, path);
+    if (!json) return;
+    const int32_t read = ReadInt(*json, path);
+    CheckRange(read, range, path);
+    value = read;
+}
+
+void JsonFieldReader::Field(std::string_view name, float& value, const Range<float>& range) {
+    JsonPath path;
+    const nlohmann::json* json = Find(name, path);
+    if (!json) return;
+    const float read = ReadFloat(*json, path);
+    CheckRange(read, range, path);
+    value = read;
+}
+
+void JsonFieldReader::Field(std::string_view name, double& value, const Range<double>& range) {
+    JsonPath path;
+    const nlohmann::json* json = Find(name, path);
+    if (!json) return;
+    const double read = ReadNumber(*json, path);
+    CheckRange(read, range, path);
+    value = read;
+}
+
+void JsonFieldReader::Enum(std::string_view name, int32_t& value, std::span<const EnumValue> values) {
+    JsonPath path;
+    const nlohmann::json* json = Find(name, path);
+    if (!json) return;
+    for (const EnumValue& allowed : values) {
+        const bool isNumber = json->is_number_integer() && *json == allowed.value;
+        const bool isName = json->is_string() && json->get_ref<const std::string&>() == allowed.name;
+        if (!isNumber && !isName) continue;
+        value = allowed.value;
+        return;
+    }
+    std::string allowedText;
+    for (const EnumValue& allowed : values) {
+        allowedText +=
+            (allowedText.empty() ? "" : ", ") + std::to_string(allowed.value) + " (" + std::string(allowed.name) + ")";
+    }
+    const std::string written =
+        json->is_string() ? "'" + Excerpt(json->get_ref<const std::string&>()) + "'" : Excerpt(json->dump());
+    Fail(path, written + " is not one of the allowed values: " + allowedText);
 }
 
 void JsonFieldReader::Field(std::string_view name, std::string& value) {
@@ -134,7 +209,7 @@ Vec JsonFieldReader::ReadVector(const nlohmann::json& json, const JsonPath& path
     Vec read{};
     for (glm::length_t i = 0; i < kLength; ++i) {
         const auto index = static_cast<size_t>(i);
-        read[i] = static_cast<float>(ReadNumber(json[index], path / index));
+        read[i] = ReadFloat(json[index], path / index);
     }
     return read;
 }

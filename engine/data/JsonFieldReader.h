@@ -3,7 +3,8 @@
 // the RecordLibrary. Absent keys keep the code's default; a key that no field asked for is an error,
 // and so is a value of the wrong JSON type.
 //
-// Value forms: bool, int32 (enums too, as their number), float/double, string; vec2/3/4 as [x, y, ...];
+// Value forms: bool, int32, float/double (each within the field's Range when it names one), an
+// enumeration as one of its listed values, by number (0) or by name ("MIN_COUNT"), string; vec2/3/4 as [x, y, ...];
 // quat as Euler angles in degrees [x, y, z] (applied about Z, then X, then Y, as designers know from
 // the editor) or as {"w":.., "x":.., "y":.., "z":..}; lists as arrays; nested structs as objects;
 // object references as whatever the ReferenceBinder accepts; record references as a record path or null.
@@ -71,6 +72,10 @@ public:
     void Field(std::string_view name, glm::vec3& value) override;
     void Field(std::string_view name, glm::vec4& value) override;
     void Field(std::string_view name, glm::quat& value) override;
+    void Field(std::string_view name, int32_t& value, const Range<int32_t>& range) override;
+    void Field(std::string_view name, float& value, const Range<float>& range) override;
+    void Field(std::string_view name, double& value, const Range<double>& range) override;
+    void Enum(std::string_view name, int32_t& value, std::span<const EnumValue> values) override;
     void Reference(std::string_view name, RefBase& ref, const RefTarget& target) override;
     void List(std::string_view name, ListAccess& list) override;
     void Struct(std::string_view name, StructAccess& value) override;
@@ -89,6 +94,10 @@ private:
     [[noreturn]] void Fail(const JsonPath& path, const std::string& reason) const;
     [[noreturn]] void FailType(const JsonPath& path, const nlohmann::json& value, std::string_view expected) const;
     double ReadNumber(const nlohmann::json& value, const JsonPath& path) const;
+    int32_t ReadInt(const nlohmann::json& value, const JsonPath& path) const;
+    float ReadFloat(const nlohmann::json& value, const JsonPath& path) const;
+    template <class T>
+    void CheckRange(T value, const Range<T>& range, const JsonPath& path) const;
     template <class Vec>
     Vec ReadVector(const nlohmann::json& json, const JsonPath& path) const;
     template <class Vec>

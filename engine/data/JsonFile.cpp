@@ -36,13 +36,81 @@ std::string ParseReason(const nlohmann::json::parse_error& error) {
     return colon == std::string::npos ? what : what.substr(colon + 2);
 }
 
+// Refuses a document nested deeper than c_MaxJsonDepth before it is parsed: every reader of the tree
+// (the parser's own, the loaders, a dump) recurses once per level, and the JSON paths the loaders keep
+// grow with the depth.
+void CheckDepth(const std::string& text, const std::string& displayName) {
+    size_t depth = 0;
+    bool isInString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (isInString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                isInString = false;
+            }
+            continue;
+        }
+        if (c == '"') {
+            isInString = true;
+        } else if (c == '{' || c == '[') {
+            if (++depth > c_MaxJsonDepth) {
+                throw DataError(
+                    displayName, Position(text, i + 1),
+                    "nested deeper than " + std::to_string(c_MaxJsonDepth) + " levels of objects and arrays");
+            }
+        } else if ((c == '}' || c == ']') && depth > 0) {
+            --depth;
+        }
+    }
+}
+
+// Where the parser stopped, for its errors that carry no position (a number too large for a double).
+class ErrorLocator final : public nlohmann::json_sax<nlohmann::json> {
+public:
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return true; }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return true; }
+    bool start_array(std::size_t) override { return true; }
+    bool end_array() override { return true; }
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::json::exception&) override {
+        m_Position = position;
+        return false;
+    }
+    std::size_t GetPosition() const { return m_Position; }
+
+private:
+    std::size_t m_Position = 0;
+};
+
+// nlohmann's "[json.exception.out_of_range.406] " prefix dropped.
+std::string ExceptionReason(const nlohmann::json::exception& error) {
+    const std::string what = error.what();
+    const size_t bracket = what.find("] ");
+    return bracket == std::string::npos ? what : what.substr(bracket + 2);
+}
+
 }  // namespace
 
 nlohmann::json ParseJsonText(const std::string& text, const std::string& displayName) {
+    CheckDepth(text, displayName);
     try {
         return nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& error) {
-        throw DataError(displayName, Position(text, error.byte), "malformed JSON: " + ParseReason(error));
+        throw DataError(displayName, Position(text, error.byte), "malformed JSON: " + Excerpt(ParseReason(error), 200));
+    } catch (const nlohmann::json::exception& error) {
+        ErrorLocator locator;
+        nlohmann::json::sax_parse(text, &locator);
+        throw DataError(displayName, Position(text, locator.GetPosition()),
+                        "unusable JSON: " + Excerpt(ExceptionReason(error), 200));
     }
 }
 
@@ -90,7 +158,9 @@ const nlohmann::json& SoleKey(const nlohmann::json& json, const std::string& key
                               const std::string& displayName) {
     if (!json.is_object() || !json.contains(key)) throw DataError(displayName, JsonPath(), shape);
     for (const auto& [other, value] : json.items()) {
-        if (other != key) throw DataError(displayName, JsonPath() / other, "unknown key '" + other + "'; " + shape);
+        if (other != key) {
+            throw DataError(displayName, JsonPath() / other, "unknown key '" + Excerpt(other) + "'; " + shape);
+        }
     }
     return json[key];
 }

@@ -2,6 +2,7 @@
 // missing file or a syntax error reads the same everywhere: file, line and column.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <typeinfo>
@@ -10,7 +11,12 @@
 
 namespace engine {
 
-// Throws DataError naming `displayName` when the file cannot be read or is not valid JSON.
+// How deep objects and arrays may nest in one data file. A scene object's children sit two levels
+// below it ({"children": [{...}]}), so this allows objects nested about 60 deep.
+inline constexpr size_t c_MaxJsonDepth = 128;
+
+// Throws DataError naming `displayName` when the file cannot be read, is not valid JSON, nests deeper
+// than c_MaxJsonDepth or holds a number too large for a double.
 nlohmann::json ReadJsonFile(const std::filesystem::path& file, const std::string& displayName);
 
 // The same for text already in memory (tests, tools).

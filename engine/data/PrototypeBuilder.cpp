@@ -85,8 +85,9 @@ public:
         SceneObject& object = value.is_string() ? FindById(value.get<std::string>(), path) : FindTemplate(value, path);
         Object* bound = AcceptedPart(object, target);
         if (!bound) {
-            const std::string what = value.is_string() ? "object '" + value.get<std::string>() + "'"
-                                                       : "template '" + value["template"].get<std::string>() + "'";
+            const std::string what = value.is_string()
+                                         ? "object '" + Excerpt(value.get<std::string>()) + "'"
+                                         : "template '" + Excerpt(value["template"].get<std::string>()) + "'";
             Fail(path, what + " has no " + ReadableTypeName(*target.type));
         }
         ref.SetHandle(bound->GetHandle());
@@ -104,10 +105,11 @@ private:
         if (SceneObject* object = Lookup(id)) return *object;
         const size_t slash = id.find('/');
         SceneObject* base = slash == std::string::npos ? nullptr : Lookup(id.substr(0, slash));
-        if (!base) Fail(path, "no object with id '" + id + "' in " + m_ScopeName);
+        if (!base) Fail(path, "no object with id '" + Excerpt(id) + "' in " + m_ScopeName);
         SceneObject* child = base->FindChild(id.substr(slash + 1));
         if (!child) {
-            Fail(path, "no child '" + id.substr(slash + 1) + "' under id '" + id.substr(0, slash) + "'");
+            Fail(path,
+                 "no child '" + Excerpt(id.substr(slash + 1)) + "' under id '" + Excerpt(id.substr(0, slash)) + "'");
         }
         return *child;
     }
@@ -211,7 +213,7 @@ void PrototypeBuilder::ReadHeader(SceneObject& target, const nlohmann::json& obj
     if (header.id.empty()) return;
     if (header.id.find('/') != std::string::npos) Fail(path / "id", "an id cannot contain '/'");
     if (!m_Ids.emplace(header.id, &target).second) {
-        Fail(path / "id", "the id '" + header.id + "' is used twice in this file");
+        Fail(path / "id", "the id '" + Excerpt(header.id) + "' is used twice in this file");
     }
 }
 
@@ -226,7 +228,7 @@ void PrototypeBuilder::AddComponents(SceneObject& target, const nlohmann::json& 
         }
         std::unique_ptr<Component> component = m_Templates.GetComponents().Create(type->get<std::string>());
         if (!component) {
-            Fail(at / "type", "unknown component type '" + type->get<std::string>() +
+            Fail(at / "type", "unknown component type '" + Excerpt(type->get<std::string>()) +
                                   "' (known: " + JoinNames(m_Templates.GetComponents().GetTypeNames()) + ")");
         }
         if (const auto enabled = entry.find("enabled"); enabled != entry.end()) {
@@ -246,10 +248,10 @@ void PrototypeBuilder::ApplyOverride(const PendingOverrides& instance, const nlo
     if (header.component.empty()) Fail(path / "component", "an override names the component type it changes");
     if (header.index < 0) Fail(path / "index", "the index cannot be negative");
     SceneObject* object = header.path.empty() ? instance.root : instance.root->FindChild(header.path);
-    if (!object) Fail(path / "path", "no child '" + header.path + "' in " + instance.templateName);
+    if (!object) Fail(path / "path", "no child '" + Excerpt(header.path) + "' in " + instance.templateName);
     Component* component = NthOfType(*object, header.component, header.index);
     if (!component) {
-        Fail(path / "component", "no " + header.component + " #" + std::to_string(header.index) + " on '" +
+        Fail(path / "component", "no " + Excerpt(header.component) + " #" + std::to_string(header.index) + " on '" +
                                      object->GetName() + "' of " + instance.templateName);
     }
     const auto fields = override.find("fields");

@@ -55,7 +55,7 @@ public:
         Object* bound = AcceptedPart(prototype, target);
         if (!bound) {
             throw DataError(std::string(m_File), path,
-                            "template '" + *name + "' has no " + ReadableTypeName(*target.type));
+                            "template '" + Excerpt(*name) + "' has no " + ReadableTypeName(*target.type));
         }
         ref.SetHandle(bound->GetHandle());
     }
@@ -115,7 +115,7 @@ const Record& RecordLibrary::Load(const std::filesystem::path& root, std::string
     const auto file = FindInsideRoot(root, name, ".json", from);
     if (!file) {
         throw DataError(std::string(from.file), from.where,
-                        "no record '" + std::string(name) + "' (" + displayName + ")");
+                        "no record '" + Excerpt(name) + "' (" + Excerpt(displayName, 2 * c_ExcerptLength) + ")");
     }
     const std::string key = file->string();
     if (const auto cached = m_Records.find(key); cached != m_Records.end()) {
@@ -148,7 +148,7 @@ std::unique_ptr<Record> RecordLibrary::Read(const std::filesystem::path& file, c
     std::unique_ptr<Record> record = m_Registry.Create(type->get<std::string>());
     if (!record) {
         throw DataError(displayName, typePath,
-                        "unknown record type '" + type->get<std::string>() +
+                        "unknown record type '" + Excerpt(type->get<std::string>()) +
                             "' (known: " + JoinNames(m_Registry.GetTypeNames()) + ")");
     }
     record->m_Path = name;

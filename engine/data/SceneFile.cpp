@@ -28,6 +28,7 @@ SceneFile SceneFile::Read(const std::filesystem::path& file, TemplateLibrary& te
     const nlohmann::json& objects = ObjectsOf(json, displayName);
     PrototypeBuilder builder(displayName, PrototypeBuilder::FileKind::Scene, templates);
     SceneFile sceneFile;
+    sceneFile.m_File = displayName;
     for (size_t i = 0; i < objects.size(); ++i) {
         sceneFile.m_Roots.push_back(
             {builder.BuildRoot(objects[i], JsonPath() / "objects" / i), objects[i].value("surviveLoad", false)});
@@ -43,6 +44,20 @@ void SceneFile::PlaceIn(Scene& scene) const {
     for (size_t i = 0; i < m_Roots.size(); ++i) {
         if (m_Roots[i].survivesLoad) scene.MarkSurvivesLoad(*placed[i]);
     }
+}
+
+bool SceneFile::Holds(const RefTarget& target) const {
+    std::vector<const SceneObject*> open;
+    for (const Root& root : m_Roots) open.push_back(root.prototype.get());
+    while (!open.empty()) {
+        const SceneObject& object = *open.back();
+        open.pop_back();
+        for (size_t i = 0; i < object.GetComponentCount(); ++i) {
+            if (target.accepts(&object.GetComponentAt(i))) return true;
+        }
+        for (size_t i = 0; i < object.GetChildCount(); ++i) open.push_back(&object.GetChild(i));
+    }
+    return false;
 }
 
 void LoadSceneFile(const std::filesystem::path& file, Scene& scene, TemplateLibrary& templates) {

@@ -21,6 +21,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Scene.h"
@@ -38,11 +39,17 @@ public:
     // Copies the file's objects into `scene`, all together, then marks the survivors.
     void PlaceIn(Scene& scene) const;
 
+    // The file as errors name it.
+    const std::string& GetFile() const { return m_File; }
+    // Whether any object of the file, at any depth, carries a component `target` accepts.
+    bool Holds(const RefTarget& target) const;
+
 private:
     struct Root {
         std::unique_ptr<SceneObject> prototype;
         bool survivesLoad;
     };
+    std::string m_File;
     std::vector<Root> m_Roots;
 };
 

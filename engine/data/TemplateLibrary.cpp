@@ -53,7 +53,7 @@ const TemplateLibrary::Entry& TemplateLibrary::Load(std::string_view name, const
     const auto file = FindInsideRoot(m_DataRoot, name, ".json", from);
     if (!file) {
         throw DataError(std::string(from.file), from.where,
-                        "no template '" + std::string(name) + "' (" + displayName + ")");
+                        "no template '" + Excerpt(name) + "' (" + Excerpt(displayName, 2 * c_ExcerptLength) + ")");
     }
     LoadingScope loading(m_Loading, name);
     Entry entry = Read(*file, displayName);

@@ -18,6 +18,8 @@ namespace engine {
 
 struct AnimationTrack {
     enum class Property { Position = 0, Rotation = 1, Scale = 2 };
+    ENGINE_ENUM_VALUES(Property, {"Position", Property::Position}, {"Rotation", Property::Rotation},
+                       {"Scale", Property::Scale})
     std::string m_Path;
     Property m_Property = Property::Position;
     std::vector<glm::vec4> m_Keys;  // (seconds, x, y, z), in time order

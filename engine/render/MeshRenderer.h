@@ -22,6 +22,9 @@ public:
     // Unit-sized, centred on the object: a box and a sphere of size 1, a 1 x 1 plane facing +Y, a
     // cylinder, capsule and cone of height 1 and diameter 1 standing along +Y.
     enum class Primitive { Box = 0, Plane = 1, Cylinder = 2, Sphere = 3, Capsule = 4, Cone = 5 };
+    ENGINE_ENUM_VALUES(Primitive, {"Box", Primitive::Box}, {"Plane", Primitive::Plane},
+                       {"Cylinder", Primitive::Cylinder}, {"Sphere", Primitive::Sphere},
+                       {"Capsule", Primitive::Capsule}, {"Cone", Primitive::Cone})
     // A slot holds a shared material record, or none (the renderer's default look).
     using MaterialList = std::vector<RecordRef<Material>>;
 

@@ -12,13 +12,19 @@ class ParticleSystem : public Component {
     ENGINE_COMPONENT(ParticleSystem)
 public:
     enum class Space { World = 0, Interface = 1 };
+    ENGINE_ENUM_VALUES(Space, {"World", Space::World}, {"Interface", Space::Interface})
+
+    // A cycle spans a few frames at least: a shorter loop would burst many times a frame (a tiny one
+    // never ends its frame). The renderer draws at most 200 of a burst.
+    static constexpr Range<float> c_DurationRange{0.05f, 3600.0f};
+    static constexpr Range<int32_t> c_BurstCountRange{0, 1000};
 
     void Reflect(Reflector& r) override {
         r.Field("m_Space", m_Space);
-        r.Field("m_DurationSeconds", m_DurationSeconds);
+        r.Field("m_DurationSeconds", m_DurationSeconds, c_DurationRange);
         r.Field("m_Loop", m_Loop);
         r.Field("m_PlayOnAwake", m_PlayOnAwake);
-        r.Field("m_BurstCount", m_BurstCount);
+        r.Field("m_BurstCount", m_BurstCount, c_BurstCountRange);
         r.Field("m_UseUnscaledTime", m_UseUnscaledTime);
     }
 
@@ -39,7 +45,7 @@ public:
     float GetDurationSeconds() const { return m_DurationSeconds; }
     int GetBurstCount() const { return m_BurstCount; }
     // Particles emitted by every burst since the component was created.
-    int GetEmittedCount() const { return m_EmittedCount; }
+    int64_t GetEmittedCount() const { return m_EmittedCount; }
 
 private:
     void EmitBurst() { m_EmittedCount += m_BurstCount; }
@@ -53,7 +59,7 @@ private:
 
     bool m_IsPlaying = false;
     float m_CycleTime = 0.0f;
-    int m_EmittedCount = 0;
+    int64_t m_EmittedCount = 0;
 };
 
 }  // namespace engine

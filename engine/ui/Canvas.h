@@ -20,6 +20,7 @@ class Canvas : public Component {
     ENGINE_COMPONENT(Canvas)
 public:
     enum class RenderMode { ScreenSpace = 0, WorldSpace = 1 };
+    ENGINE_ENUM_VALUES(RenderMode, {"ScreenSpace", RenderMode::ScreenSpace}, {"WorldSpace", RenderMode::WorldSpace})
     static constexpr glm::vec2 kReferenceResolution{1080.0f, 1920.0f};
 
     void Reflect(Reflector& r) override {

@@ -19,6 +19,8 @@ class Image : public Component {
 public:
     // Whole ignores the fill amount; bars grow from one edge; a radial fill sweeps round the centre.
     enum class FillMethod { Whole = 0, Horizontal = 1, Vertical = 2, Radial = 3 };
+    ENGINE_ENUM_VALUES(FillMethod, {"Whole", FillMethod::Whole}, {"Horizontal", FillMethod::Horizontal},
+                       {"Vertical", FillMethod::Vertical}, {"Radial", FillMethod::Radial})
 
     void Reflect(Reflector& r) override {
         r.Field("m_Sprite", m_Sprite);

@@ -18,7 +18,11 @@ class TextLabel : public Component {
     ENGINE_COMPONENT(TextLabel)
 public:
     enum class HorizontalAlignment { Left = 0, Center = 1, Right = 2 };
+    ENGINE_ENUM_VALUES(HorizontalAlignment, {"Left", HorizontalAlignment::Left},
+                       {"Center", HorizontalAlignment::Center}, {"Right", HorizontalAlignment::Right})
     enum class VerticalAlignment { Top = 0, Middle = 1, Bottom = 2 };
+    ENGINE_ENUM_VALUES(VerticalAlignment, {"Top", VerticalAlignment::Top}, {"Middle", VerticalAlignment::Middle},
+                       {"Bottom", VerticalAlignment::Bottom})
 
     void Reflect(Reflector& r) override {
         r.Field("m_Text", m_Text);

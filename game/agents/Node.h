@@ -27,7 +27,10 @@ class Node : public engine::Component {
     ENGINE_COMPONENT(Node)
 public:
     enum class Evaluation : int32_t { MIN_COUNT = 0, RANDOM = 1 };
+    ENGINE_ENUM_VALUES(Evaluation, {"MIN_COUNT", Evaluation::MIN_COUNT}, {"RANDOM", Evaluation::RANDOM})
     enum class SnapMode : int32_t { NONE = 0, BEFORE_REACH = 1, AFTER_REACH = 2 };
+    ENGINE_ENUM_VALUES(SnapMode, {"NONE", SnapMode::NONE}, {"BEFORE_REACH", SnapMode::BEFORE_REACH},
+                       {"AFTER_REACH", SnapMode::AFTER_REACH})
 
     void Reflect(engine::Reflector& r) override;
 

@@ -26,8 +26,8 @@ bool IsNone(engine::Handle handle) {
 }  // namespace
 
 void NodeAnchor::Count::Reflect(engine::Reflector& r) {
-    r.Field("m_Count", m_Count);
-    r.Field("m_Weight", m_Weight);
+    r.Field("m_Count", m_Count, c_PassengerCountRange);
+    r.Field("m_Weight", m_Weight, c_WeightRange);
 }
 
 void NodeAnchor::Reflect(engine::Reflector& r) {

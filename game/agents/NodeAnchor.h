@@ -21,6 +21,9 @@ class NodeAnchor : public Node {
 public:
     // A group size and its number of lots in the draw.
     struct Count {
+        // A car's group is reserved and spawned whole.
+        static constexpr engine::Range<int32_t> c_PassengerCountRange{0, 100};
+
         int32_t m_Count = 1;
         int32_t m_Weight = 1;
 

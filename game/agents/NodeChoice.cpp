@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "game/agents/NodeAgent.h"
+#include "game/agents/WeightedDraw.h"
 
 namespace game {
 
@@ -13,7 +14,7 @@ NodeChoice::Choice::Choice(int32_t weight, Node* target, Node* exitNode)
 }
 
 void NodeChoice::Choice::Reflect(engine::Reflector& r) {
-    r.Field("m_Weight", m_Weight);
+    r.Field("m_Weight", m_Weight, c_WeightRange);
     r.Field("m_Target", m_Target);
     r.Field("m_ExitNode", m_ExitNode);
 }

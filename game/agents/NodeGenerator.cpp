@@ -21,7 +21,7 @@ float Now() {
 }  // namespace
 
 void NodeGenerator::AgentWeight::Reflect(engine::Reflector& r) {
-    r.Field("m_Weight", m_Weight);
+    r.Field("m_Weight", m_Weight, c_WeightRange);
     r.Field("m_Agent", m_Agent);
 }
 

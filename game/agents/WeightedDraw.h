@@ -7,8 +7,13 @@
 #include <iterator>
 
 #include "engine/core/Random.h"
+#include "engine/core/Reflect.h"
 
 namespace game {
+
+// The lots an authored weight may hold: a choice node lists one entry per lot, and a total past the
+// int range would wrap.
+inline constexpr engine::Range<int32_t> c_WeightRange{0, 10'000};
 
 // The drawn entry, or nullptr when no entry has a lot.
 template <class Entries, class WeightOf>

@@ -3,9 +3,13 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string>
 
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/data/DataError.h"
+#include "engine/data/SceneFile.h"
 #include "game/agents/AgentManager.h"
 #include "game/core/CurrencyManager.h"
 #include "game/core/SaveManager.h"
@@ -36,17 +40,63 @@ double Balance() {
     return currency ? currency->GetCurrentCurrency(ECurrency::PrimacyCurrency) : 0.0;
 }
 
+template <class T>
+constexpr GameManager::RequiredService Service() {
+    return {T::kTypeName, [](engine::Object* object) { return dynamic_cast<T*>(object) != nullptr; },
+            [] { return T::Instance() != nullptr; }};
+}
+
+// "MainCamera, AgentManager": the required services `isMissing` picks.
+template <class IsMissing>
+std::string MissingNames(IsMissing isMissing) {
+    std::string names;
+    for (const GameManager::RequiredService& service : GameManager::RequiredServices()) {
+        if (isMissing(service)) names += (names.empty() ? "" : ", ") + std::string(service.typeName);
+    }
+    return names;
+}
+
 }  // namespace
+
+std::span<const GameManager::RequiredService> GameManager::RequiredServices() {
+    // The start-up in the order it reaches them, then the pause and the trips to the background.
+    static constexpr RequiredService kServices[] = {
+        Service<CurrencyManager>(), Service<SaveManager>(),     Service<ZoneManager>(),
+        Service<MainCamera>(),      Service<TutorialManager>(), Service<OfflineEarningsManager>(),
+        Service<PrestigeManager>(), Service<BonusManager>(),    Service<MainMenuView>(),
+        Service<BonusStackable>(),  Service<AgentManager>(),
+    };
+    return kServices;
+}
+
+void GameManager::CheckServices(const engine::SceneFile& scene) {
+    if (!scene.Holds(engine::RefTarget::Of<GameManager>())) return;
+    const std::string missing = MissingNames([&scene](const RequiredService& service) {
+        return !scene.Holds({&typeid(void), service.accepts});
+    });
+    if (missing.empty()) return;
+    throw engine::DataError(
+        scene.GetFile(), "",
+        "the game's start-up needs a component of each of these types, and this scene has none: " + missing);
+}
 
 void GameManager::Awake() {
     m_DidStart = false;
+    m_Pause = false;
+    // A scene the boot did not check (a tool's, a test's) still never half-starts.
+    const std::string missing = MissingNames([](const RequiredService& service) { return !service.isInScene(); });
+    m_HasServices = missing.empty();
+    if (!m_HasServices) {
+        engine::Log::Error("GameManager : the scene has no " + missing + "; the game does not start");
+        return;
+    }
     m_ZoneManager = ZoneManager::Instance();
     m_OfflineEarningManager = OfflineEarningsManager::Instance();
     CurrencyManager::Instance()->Init();
-    m_Pause = false;
 }
 
 void GameManager::Start() {
+    if (!m_HasServices) return;
     TamberKit::ShowGDPRBanner();
     m_ZoneManager->Init();
     MainCamera::Instance()->Init();
@@ -69,6 +119,7 @@ void GameManager::InitSideSystems() {
 }
 
 void GameManager::OnApplicationPause(bool isInBackground) {
+    if (!m_HasServices) return;
     BonusStackable::Instance()->OnUpdatePause(isInBackground);
     if (isInBackground) {
         SaveManager* save = SaveManager::Instance();
@@ -85,12 +136,12 @@ void GameManager::OnApplicationPause(bool isInBackground) {
 
 void GameManager::Pause() {
     m_Pause = true;
-    AgentManager::Instance()->Pause();
+    if (AgentManager* agents = AgentManager::Instance()) agents->Pause();
 }
 
 void GameManager::Resume() {
     m_Pause = false;
-    AgentManager::Instance()->Resume();
+    if (AgentManager* agents = AgentManager::Instance()) agents->Resume();
 }
 
 void GameManager::Reload() {
@@ -98,7 +149,8 @@ void GameManager::Reload() {
 }
 
 float GameManager::GetTotalTimePlayed() const {
-    return SaveManager::Instance()->GetCurrentTotalTime() + static_cast<float>(engine::Time::RealTimeSinceStartup());
+    const SaveManager* save = SaveManager::Instance();
+    return (save ? save->GetCurrentTotalTime() : 0.0f) + static_cast<float>(engine::Time::RealTimeSinceStartup());
 }
 
 }  // namespace game

@@ -5,8 +5,15 @@
 // why it alone in core/ reaches up to economy/, progression/, interface/ and services/.
 #pragma once
 
+#include <span>
+#include <string_view>
+
 #include "engine/core/Object.h"
 #include "game/core/SingletonMB.h"
+
+namespace engine {
+class SceneFile;
+}
 
 namespace game {
 
@@ -16,6 +23,18 @@ class ZoneManager;
 class GameManager : public SingletonMB<GameManager> {
     ENGINE_COMPONENT(GameManager)
 public:
+    // A service the session reaches without asking whether it exists.
+    struct RequiredService {
+        std::string_view typeName;
+        bool (*accepts)(engine::Object*);
+        bool (*isInScene)();
+    };
+    // The one list of them: a subsystem whose start-up needs another service adds it here.
+    static std::span<const RequiredService> RequiredServices();
+    // Refuses a scene file that holds a game manager and lacks a required service: throws
+    // engine::DataError naming the file and the missing components. The boot calls it.
+    static void CheckServices(const engine::SceneFile& scene);
+
     void Awake() override;
     void Start() override;
     void OnApplicationPause(bool isInBackground) override;
@@ -31,6 +50,8 @@ public:
     void InitSideSystems();
 
     bool DidStart() const { return m_DidStart; }
+    // False when a required service was missing at Awake: then nothing of the session runs.
+    bool HasServices() const { return m_HasServices; }
 
 private:
     void OnTutorialEnd();
@@ -38,6 +59,7 @@ private:
     engine::Ref<ZoneManager> m_ZoneManager;
     engine::Ref<OfflineEarningsManager> m_OfflineEarningManager;
     bool m_DidStart = false;
+    bool m_HasServices = false;
     bool m_Pause = false;
 };
 

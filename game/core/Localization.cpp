@@ -33,9 +33,9 @@ void CheckPool(const LocalizationPool& pool, const std::string& displayName) {
         const engine::JsonPath path = languagesPath / i;
         if (dictionary.code.empty()) throw engine::DataError(displayName, path / "code", "a language needs a code");
         if (const auto [first, isNew] = codes.emplace(dictionary.code, i); !isNew) {
-            throw engine::DataError(
-                displayName, path / "code",
-                "language '" + dictionary.code + "' is already at " + (languagesPath / first->second).String());
+            throw engine::DataError(displayName, path / "code",
+                                    "language '" + engine::Excerpt(dictionary.code) + "' is already at " +
+                                        (languagesPath / first->second).String());
         }
         std::map<std::string_view, size_t> keys;
         for (size_t j = 0; j < dictionary.entries.size(); ++j) {
@@ -45,7 +45,7 @@ void CheckPool(const LocalizationPool& pool, const std::string& displayName) {
             if (const auto [first, isNew] = keys.emplace(key, j); !isNew) {
                 throw engine::DataError(
                     displayName, entryPath / "key",
-                    "key '" + key + "' is already at " + (path / "entries" / first->second).String());
+                    "key '" + engine::Excerpt(key) + "' is already at " + (path / "entries" / first->second).String());
             }
         }
     }

@@ -44,7 +44,10 @@ public:
     static constexpr std::string_view c_StackBonusTimeKey = "CURRENT_TIME_STACK_BONUS";
     static constexpr std::string_view c_HapticKey = "OPTION_HAPTIC";
 
-    void Reflect(engine::Reflector& r) override { r.Field("m_PrestigeCount", m_PrestigeCount); }
+    // At least the first level; the highest level stored is one less than the count.
+    static constexpr engine::Range<int32_t> c_PrestigeCountRange{1, 1000};
+
+    void Reflect(engine::Reflector& r) override { r.Field("m_PrestigeCount", m_PrestigeCount, c_PrestigeCountRange); }
 
     // --- Prestige ---
     int GetPrestigeLevel() const;

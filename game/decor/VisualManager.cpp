@@ -21,8 +21,9 @@ void LoadByKey(engine::RecordLibrary& records, const std::string& folder,
         const auto [taken, isNew] = byKey.emplace(record->m_Key, record);
         if (!isNew) {
             const std::string file = (records.GetFolderRoot() / (record->GetPath() + ".json")).generic_string();
-            throw engine::DataError(file, engine::JsonPath() / "m_Key",
-                                    "key '" + record->m_Key + "' is already used by " + taken->second->GetPath());
+            throw engine::DataError(
+                file, engine::JsonPath() / "m_Key",
+                "key '" + engine::Excerpt(record->m_Key) + "' is already used by " + taken->second->GetPath());
         }
     }
 }

@@ -13,9 +13,9 @@ void UpgradesData::Validate(std::string_view file) const {
         if (!m_Upgrades[i]) throw engine::DataError(std::string(file), list / i, "an entry names no track");
         for (size_t earlier = 0; earlier < i; ++earlier) {
             if (m_Upgrades[earlier]->GetTag() == m_Upgrades[i]->GetTag()) {
-                throw engine::DataError(
-                    std::string(file), list / i,
-                    "track tag '" + m_Upgrades[i]->GetTag() + "' is already at " + (list / earlier).String());
+                throw engine::DataError(std::string(file), list / i,
+                                        "track tag '" + engine::Excerpt(m_Upgrades[i]->GetTag()) + "' is already at " +
+                                            (list / earlier).String());
             }
         }
     }

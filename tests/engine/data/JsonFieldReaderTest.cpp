@@ -13,6 +13,7 @@ using datatest::Contains;
 using datatest::DataErrorOf;
 
 enum class Mood { Calm = 0, Excited = 2 };
+ENGINE_ENUM_VALUES_AT_NAMESPACE(Mood, {"Calm", Mood::Calm}, {"Excited", Mood::Excited})
 
 struct Seat {
     int32_t m_Row = 0;
@@ -34,6 +35,10 @@ struct EveryKind {
     glm::vec4 m_Color{1.0f};
     glm::quat m_Turn{1.0f, 0.0f, 0.0f, 0.0f};
     Mood m_Mood = Mood::Calm;
+    std::vector<Mood> m_Moods;
+    int32_t m_Places = 1;
+    float m_Share = 0.5f;
+    double m_Budget = 0.0;
     std::vector<int32_t> m_Counts;
     std::vector<bool> m_Flags;
     std::vector<Seat> m_Seats;
@@ -51,6 +56,10 @@ struct EveryKind {
         r.Field("m_Color", m_Color);
         r.Field("m_Turn", m_Turn);
         r.Field("m_Mood", m_Mood);
+        r.Field("m_Moods", m_Moods);
+        r.Field("m_Places", m_Places, engine::Range<int32_t>{0, 100});
+        r.Field("m_Share", m_Share, engine::Range<float>{0.0f, 1.0f});
+        r.Field("m_Budget", m_Budget, engine::Range<double>{-1e9, 1e9});
         r.Field("m_Counts", m_Counts);
         r.Field("m_Flags", m_Flags);
         r.Field("m_Seats", m_Seats);
@@ -144,7 +153,21 @@ TEST(JsonFieldReaderTest, WrongValuesNameTheirPath) {
         {R"({"m_Count": "3"})", "/fields/m_Count", "expected an integer, got a string"},
         {R"({"m_Count": 3000000000})", "/fields/m_Count", "does not fit in 32 bits"},
         {R"({"m_Count": -3000000000})", "/fields/m_Count", "does not fit in 32 bits"},
-        {R"({"m_Mood": "Excited"})", "/fields/m_Mood", "expected an integer, got a string"},
+        {R"({"m_Mood": 1})", "/fields/m_Mood", "1 is not one of the allowed values: 0 (Calm), 2 (Excited)"},
+        {R"({"m_Mood": 7})", "/fields/m_Mood", "7 is not one of the allowed values"},
+        {R"({"m_Mood": -1})", "/fields/m_Mood", "-1 is not one of the allowed values"},
+        {R"({"m_Mood": "excited"})", "/fields/m_Mood", "'excited' is not one of the allowed values"},
+        {R"({"m_Mood": 2.0})", "/fields/m_Mood", "2.0 is not one of the allowed values"},
+        {R"({"m_Moods": [0, 3]})", "/fields/m_Moods/1", "3 is not one of the allowed values"},
+        {R"({"m_Places": 101})", "/fields/m_Places", "101 is out of range (allowed: 0 to 100)"},
+        {R"({"m_Places": -2147483648})", "/fields/m_Places", "out of range"},
+        {R"({"m_Places": 5.5})", "/fields/m_Places", "expected an integer"},
+        {R"({"m_Share": 1.5})", "/fields/m_Share", "1.5 is out of range (allowed: 0 to 1)"},
+        {R"({"m_Share": 1e39})", "/fields/m_Share", "too large for a float"},
+        {R"({"m_Budget": -2e9})", "/fields/m_Budget", "out of range"},
+        {R"({"m_Offset": [0, 1e39, 0]})", "/fields/m_Offset/1", "too large for a float"},
+        {R"({"m_Color": [0, 0, 0, -1e39]})", "/fields/m_Color/3", "too large for a float"},
+        {R"({"m_Turn": [1e39, 0, 0]})", "/fields/m_Turn/0", "too large for a float"},
         {R"({"m_Speed": 1e300})", "/fields/m_Speed", "too large for a float"},
         {R"({"m_Title": null})", "/fields/m_Title", "expected a string, got null"},
         {R"({"m_Offset": [1, 2]})", "/fields/m_Offset", "expected an array of 3 numbers, got an array"},
@@ -161,6 +184,21 @@ TEST(JsonFieldReaderTest, WrongValuesNameTheirPath) {
     for (const Case& c : cases) {
         EXPECT_EQ(ErrorOf(c.fields).rfind(std::string("kinds.json: ") + c.path + ": ", 0), 0u) << c.fields;
         EXPECT_TRUE(Contains(ErrorOf(c.fields), c.reason)) << ErrorOf(c.fields);
+    }
+}
+
+TEST(JsonFieldReaderTest, EnumerationsReadTheirNumberOrTheirName) {
+    EXPECT_EQ(Read(R"({"m_Mood": "Excited"})").m_Mood, Mood::Excited);
+    EXPECT_EQ(Read(R"({"m_Moods": [2, "Calm"]})").m_Moods, (std::vector<Mood>{Mood::Excited, Mood::Calm}));
+    EXPECT_EQ(Read(R"({"m_Places": 100, "m_Share": 0})").m_Places, 100);  // the bounds themselves are in
+}
+
+TEST(JsonFieldReaderTest, MessagesQuoteOnlyTheStartOfAHugeValue) {
+    const std::string huge(5'000'000, 'x');
+    for (const std::string& fields : {R"({"m_Mood": ")" + huge + R"("})", R"({")" + huge + R"(": 1})"}) {
+        const std::string error = ErrorOf(fields);
+        EXPECT_LT(error.size(), 600u) << error.substr(0, 600);
+        EXPECT_TRUE(Contains(error, "(5000000 bytes)")) << error.substr(0, 600);
     }
 }
 

@@ -129,6 +129,31 @@ TEST_F(SceneFileTest, MalformedJsonGivesTheLineAndColumn) {
                  "scenes/9.json: cannot open the file"));
 }
 
+// Objects nested `depth` deep through "children".
+std::string NestedScene(int depth) {
+    std::string scene = R"({"objects": [)";
+    for (int i = 0; i < depth; ++i) scene += R"({"name": "Level", "children": [)";
+    for (int i = 0; i < depth; ++i) scene += "]}";
+    return scene + "]}";
+}
+
+TEST_F(SceneFileTest, DeepNestingIsRefusedBeforeItIsBuilt) {
+    LoadScene(NestedScene(60));
+    EXPECT_NE(GetScene().FindObject("Level"), nullptr);
+    // 20,000 levels used to overflow the stack, or take gigabytes in copied paths before that.
+    for (int depth : {64, 20'000}) {
+        const std::string error = SceneErrorOf(NestedScene(depth));
+        EXPECT_TRUE(Contains(error, m_Files.Path("scenes/1.json") + ": line 1, column ")) << error;
+        EXPECT_TRUE(Contains(error, "nested deeper than 128 levels of objects and arrays")) << error;
+    }
+}
+
+TEST_F(SceneFileTest, ANumberTooLargeForJsonNamesTheFileAndPlace) {
+    const std::string error = SceneErrorOf("{\"objects\": [\n  {\"position\": [1e400, 0, 0]}\n]}");
+    EXPECT_TRUE(Contains(error, m_Files.Path("scenes/1.json") + ": line 2, column 21: unusable JSON: number overflow"))
+        << error;
+}
+
 TEST_F(SceneFileTest, AFailedLoadLeavesTheSceneAsItWas) {
     GetScene().CreateObject("Survivor");
     // The bad reference is only found once every object exists, after all of them were built.

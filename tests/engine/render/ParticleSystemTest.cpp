@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/data/DataError.h"
 #include "engine/data/JsonFieldReader.h"
 #include "engine/data/JsonFile.h"
 #include "support/EngineFixture.h"
@@ -57,12 +58,27 @@ TEST_F(ParticleSystemTest, RunsOnScaledTimeUnlessToldOtherwise) {
     EXPECT_EQ(unscaled.GetSpace(), ParticleSystem::Space::Interface);
 }
 
-TEST_F(ParticleSystemTest, ALoopWithoutLengthPlaysOnceInsteadOfBurstingForever) {
-    ParticleSystem& zero = Create(R"({"m_DurationSeconds": 0, "m_Loop": true, "m_BurstCount": 4})");
-    zero.Play();
-    RunFrames(3);
-    EXPECT_FALSE(zero.IsPlaying());
-    EXPECT_EQ(zero.GetEmittedCount(), 4);
+TEST_F(ParticleSystemTest, CyclesTooShortToSeeAndHugeBurstsAreRefusedAtLoad) {
+    // A loop of no length would burst for ever, one of 1e-10 s would never end its first frame, and
+    // a burst of 2^31 - 1 would overflow the count at the second burst.
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"m_DurationSeconds": 0, "m_Loop": true})", "test.json: /m_DurationSeconds: 0 is out of range"},
+        {R"({"m_DurationSeconds": 1e-10, "m_Loop": true})", "test.json: /m_DurationSeconds: 1E-10 is out of range"},
+        {R"({"m_BurstCount": 2147483647, "m_Loop": true})", "test.json: /m_BurstCount: 2147483647 is out of range"},
+        {R"({"m_BurstCount": -1})", "test.json: /m_BurstCount: -1 is out of range"},
+    };
+    for (const auto& [settings, message] : cases) {
+        try {
+            Create(settings);
+            ADD_FAILURE() << settings << " was accepted";
+        } catch (const engine::DataError& error) {
+            EXPECT_EQ(std::string(error.what()).rfind(message, 0), 0u) << error.what();
+        }
+    }
+    ParticleSystem& shortest = Create(R"({"m_DurationSeconds": 0.05, "m_Loop": true, "m_BurstCount": 1000})");
+    shortest.Play();
+    RunFrames(60);
+    EXPECT_EQ(shortest.GetEmittedCount(), 1000 * 21) << "one burst at Play and one per 0.05 s cycle";
 }
 
 }  // namespace

@@ -117,4 +117,24 @@ TEST_F(GameManagerTest, SingletonLookupWarnsOnDuplicatesAndReturnsTheFirst) {
     EXPECT_EQ(log.CountContaining("There is more than one manager"), 1) << "a cached instance is not searched again";
 }
 
+TEST_F(GameManagerTest, ASceneMissingAServiceStartsNothingInsteadOfCrashing) {
+    engine::LogCapture log;
+    auto& managers = GetScene().CreateObject("Managers");
+    managers.AddComponent<game::SaveManager>();
+    auto& manager = managers.AddComponent<GameManager>();
+    RunFrames(2);
+    engine::Application::SetInBackground(true);
+    engine::Application::SetInBackground(false);
+    manager.Pause();
+
+    EXPECT_FALSE(manager.HasServices());
+    EXPECT_FALSE(manager.DidStart());
+    EXPECT_TRUE(
+        log.Contains("GameManager : the scene has no CurrencyManager, ZoneManager, MainCamera, "
+                     "TutorialManager, OfflineEarningsManager, PrestigeManager, BonusManager, "
+                     "MainMenuView, BonusStackable, AgentManager; the game does not start"))
+        << (log.Lines().empty() ? "" : log.Lines().front());
+    EXPECT_TRUE(Events().empty());
+}
+
 }  // namespace
