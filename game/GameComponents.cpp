@@ -20,6 +20,7 @@
 #include "game/core/CurrencyView.h"
 #include "game/core/GameManager.h"
 #include "game/core/Localization.h"
+#include "game/core/LocalizedLabel.h"
 #include "game/core/Preload.h"
 #include "game/core/SaveManager.h"
 #include "game/decor/StepUnlocks.h"
@@ -85,6 +86,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     // --- core ---
     registry.Register<Preload>();
     registry.Register<Localization>();
+    registry.Register<LocalizedLabel>();
     registry.Register<GameManager>();
     registry.Register<SaveManager>();
     registry.Register<CurrencyManager>();
