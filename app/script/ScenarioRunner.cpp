@@ -73,6 +73,7 @@ ScenarioRunner::ScenarioRunner(BootSettings settings, std::ostream& out) : m_Out
     RegisterRenderCommands(m_Commands);
     RegisterZoneCommands(m_Commands);
     RegisterInterfaceCommands(m_Commands);
+    RegisterOfflineCommands(m_Commands);
 }
 
 ScenarioRunner::~ScenarioRunner() {

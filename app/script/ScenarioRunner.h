@@ -29,6 +29,7 @@ void RegisterCurrencyCommands(ScriptCommands& commands);
 void RegisterRenderCommands(ScriptCommands& commands);
 void RegisterZoneCommands(ScriptCommands& commands);
 void RegisterInterfaceCommands(ScriptCommands& commands);
+void RegisterOfflineCommands(ScriptCommands& commands);
 
 class ScenarioRunner {
 public:
