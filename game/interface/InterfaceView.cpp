@@ -57,7 +57,10 @@ void InterfaceView::OnClick() {
 }
 
 void InterfaceView::OnRefreshMoney(ECurrency /*currency*/, double /*amount*/) {
-    Refresh();
+    // Every customer's payment changes the balance: a hidden panel is left alone (opening it
+    // refreshes it whole), so the idle game builds no label texts while nobody looks.
+    const UIZoneInterface* panel = m_ZoneViewUpgrade.Get();
+    if (panel && panel->IsShown()) Refresh();
 }
 
 void InterfaceView::Deselect() {

@@ -40,6 +40,7 @@ public:
     void Refresh();
     // A press on the world.
     void OnClick();
+    // The balance changed: a shown panel follows it.
     void OnRefreshMoney(ECurrency currency, double amount);
     // The backdrop's press: closes the panel unless locked.
     void Deselect();

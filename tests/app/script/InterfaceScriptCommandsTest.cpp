@@ -106,6 +106,18 @@ TEST_F(InterfaceScriptCommandsTest, AwayHalfAnHourOrMoreOffersATenthOfTheIncomeD
     }
 }
 
+TEST_F(InterfaceScriptCommandsTest, AnIncomeOfTenASecondPaysSevenThousandTwoHundredForHalfAnHour) {
+    // Probe 0 earns its price reward (1 at level 0), the stand its speed reward (5 + 4): 10 a second.
+    EXPECT_EQ(Run(std::string("store set int Probe_Speed_0 4\nlaunch\nexpect earnings == 10\n") + kWholeSecond +
+                  "background 1800\n"
+                  "expect offline reward == 7200\n"
+                  "advance 0.4\n"
+                  "expect ui Spinner visible == false\n"
+                  "expect ui Double interactable == true\n"),
+              0)
+        << output;
+}
+
 TEST_F(InterfaceScriptCommandsTest, CollectingPaysTheLastAmountOnceOrTwiceAndKeepsTheDepartureDate) {
     EXPECT_EQ(Run(std::string("launch\n") + kWholeSecond +
                   "background 1800\n"
