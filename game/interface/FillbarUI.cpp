@@ -4,6 +4,7 @@
 
 #include <glm/common.hpp>
 
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 
 namespace game {
@@ -15,6 +16,13 @@ void FillbarUI::Awake() {
 void FillbarUI::Fill(float from, float to, std::function<void()> onFilled) {
     StopRoutine(m_FillRoutine);
     m_FillRoutine = {};
+    // A hidden bar has nothing to animate: it settles at once.
+    if (!GetSceneObject().IsActiveInHierarchy()) {
+        if (engine::Image* small = m_FillbarSmall.Get()) small->SetFillAmount(0.0f);
+        if (engine::Image* full = m_FillbarFull.Get()) full->SetFillAmount(to);
+        if (onFilled) onFilled();
+        return;
+    }
     const engine::RoutineHandle started = StartRoutine(FillRoutine(from, to, std::move(onFilled)));
     // The callback of a finished fill may have started the next one, which is then the one to keep.
     if (IsRoutineRunning(started)) m_FillRoutine = started;

@@ -58,7 +58,8 @@ void UIFullUpgradeButton::Rest() {
 // --- Pointer handlers ---
 
 void UIFullUpgradeButton::OnPointerDown() {
-    if (!m_IsClickable || !IsInteractable()) return;
+    // A hidden button hears no finger; a press from code on one starts nothing.
+    if (!m_IsClickable || !IsInteractable() || !GetSceneObject().IsActiveInHierarchy()) return;
     m_Holding = true;
     StopHold();
     const engine::RoutineHandle started = StartRoutine(HoldRoutine());

@@ -133,8 +133,12 @@ TEST_F(InterfaceScriptCommandsTest, CollectingPaysTheLastAmountOnceOrTwiceAndKee
                   "background 600\n"
                   "expect ui \"Offline Earnings/Card/Amount\" visible == false\n"
                   // A new return replaces the amount on screen, and the double pays twice the new one.
+                  "clock set \"2026-01-01 13:00:00\"\n"
                   "background 3600\n"
-                  "expect offline reward > 8640\n"
+                  "expect ui \"Offline Earnings/Card/Amount\" text == \"<sprite=1>8 640\"\n"
+                  "background 7200\n"
+                  "expect ui \"Offline Earnings/Card/Amount\" text == \"<sprite=1>17 280\"\n"
+                  // The testing aid offers four hours whatever the absence.
                   "offline force 240\n"
                   "expect offline reward == 34560\n"
                   "expect ui \"Offline Earnings/Card/Amount\" text == \"<sprite=1>34 560\"\n"
