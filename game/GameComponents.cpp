@@ -20,6 +20,7 @@
 #include "game/core/CurrencyView.h"
 #include "game/core/GameManager.h"
 #include "game/core/Localization.h"
+#include "game/core/LocalizedLabel.h"
 #include "game/core/Preload.h"
 #include "game/core/SaveManager.h"
 #include "game/decor/StepUnlocks.h"
@@ -42,20 +43,33 @@
 #include "game/economy/ZoneManager.h"
 #include "game/economy/ZoneProbe.h"
 #include "game/interface/CameraFocusPoint.h"
+#include "game/interface/CircleFillBar.h"
 #include "game/interface/ClickableZone.h"
 #include "game/interface/CoinAnimation.h"
 #include "game/interface/FXManager.h"
 #include "game/interface/FXView.h"
+#include "game/interface/FillbarUI.h"
 #include "game/interface/InputManager.h"
 #include "game/interface/InterfaceView.h"
 #include "game/interface/MainCamera.h"
 #include "game/interface/MainMenuView.h"
+#include "game/interface/MonetizationManager.h"
+#include "game/interface/RewardedVideoButton.h"
 #include "game/interface/ScaleEffect.h"
 #include "game/interface/ScaleEffectData.h"
 #include "game/interface/SelfDestroy.h"
+#include "game/interface/UIBinding.h"
+#include "game/interface/UICategoryButton.h"
+#include "game/interface/UIFullLevelUpgradeCategory.h"
+#include "game/interface/UIFullUpgradeButton.h"
+#include "game/interface/UIFullUpgradeCategory.h"
+#include "game/interface/UIUpgrade.h"
+#include "game/interface/UIZoneCategoriesInterface.h"
+#include "game/interface/UIZoneFullLevelInterface.h"
 #include "game/progression/BonusManager.h"
 #include "game/progression/BonusStackable.h"
 #include "game/progression/OfflineEarningsManager.h"
+#include "game/progression/OfflineEarningsView.h"
 #include "game/progression/PrestigeData.h"
 #include "game/progression/PrestigeManager.h"
 #include "game/progression/TutorialManager.h"
@@ -76,6 +90,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     // --- core ---
     registry.Register<Preload>();
     registry.Register<Localization>();
+    registry.Register<LocalizedLabel>();
     registry.Register<GameManager>();
     registry.Register<SaveManager>();
     registry.Register<CurrencyManager>();
@@ -115,6 +130,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     // --- progression ---
     registry.Register<TutorialManager>();
     registry.Register<OfflineEarningsManager>();
+    registry.Register<OfflineEarningsView>();
     registry.Register<PrestigeManager>();
     registry.Register<BonusManager>();
     registry.Register<BonusStackable>();
@@ -130,6 +146,18 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<CoinAnimation>();
     registry.Register<SelfDestroy>();
     registry.Register<ScaleEffect>();
+    registry.Register<UIBinding>();
+    registry.Register<MonetizationManager>();
+    registry.Register<RewardedVideoButton>();
+    registry.Register<UIZoneFullLevelInterface>();
+    registry.Register<UIFullUpgradeCategory>();
+    registry.Register<UIFullLevelUpgradeCategory>();
+    registry.Register<UIFullUpgradeButton>();
+    registry.Register<FillbarUI>();
+    registry.Register<UIZoneCategoriesInterface>();
+    registry.Register<UICategoryButton>();
+    registry.Register<UIUpgrade>();
+    registry.Register<CircleFillBar>();
 }
 
 void RegisterGameRecords(engine::RecordRegistry& registry) {

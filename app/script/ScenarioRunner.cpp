@@ -64,6 +64,8 @@ ScenarioRunner::ScenarioRunner(BootSettings settings, std::ostream& out) : m_Out
     RegisterCurrencyCommands(m_Commands);
     RegisterRenderCommands(m_Commands);
     RegisterZoneCommands(m_Commands);
+    RegisterInterfaceCommands(m_Commands);
+    RegisterOfflineCommands(m_Commands);
 }
 
 // Before the commands go: what they keep for the script may be in use by the scene.

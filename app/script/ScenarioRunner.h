@@ -26,6 +26,8 @@ void RegisterFormatCommands(ScriptCommands& commands);
 void RegisterCurrencyCommands(ScriptCommands& commands);
 void RegisterRenderCommands(ScriptCommands& commands);
 void RegisterZoneCommands(ScriptCommands& commands);
+void RegisterInterfaceCommands(ScriptCommands& commands);
+void RegisterOfflineCommands(ScriptCommands& commands);
 
 class ScenarioRunner {
 public:

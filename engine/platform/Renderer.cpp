@@ -794,8 +794,8 @@ void Renderer::RenderInterface(const Scene& scene, int widthPx, int heightPx) {
             }
             const TextLabel* label = element.object.GetComponent<TextLabel>();
             if (label && label->IsEnabled() && !dynamic_cast<const TextLabel3D*>(label))
-                DrawText(batch, space, fonts, gl.textScratch, *label, element.rect, label->GetFontSize(),
-                         element.alpha);
+                DrawText(batch, space, fonts, gl.textScratch, *label, element.rect,
+                         label->GetFontSize() * element.scale.y, element.alpha);
             const ParticleSystem* particles = element.object.GetComponent<ParticleSystem>();
             if (particles && particles->IsEnabled() && particles->GetSpace() == ParticleSystem::Space::Interface) {
                 // Interface bursts spread over a fifth of the reference width.

@@ -30,8 +30,11 @@ public:
         r.Field("m_SizeDelta", m_SizeDelta);
     }
 
-    // The rectangle inside a parent rectangle, both in canvas units.
-    Rect ComputeRect(const Rect& parent) const;
+    // The rectangle inside a parent rectangle, both in canvas units. `parentScale` is the product of
+    // the scales above (the parent's rectangle already carries it), `ownScale` the object's own x and
+    // y scale, about the pivot: a button squeezed to 0.9 draws and takes taps 10% smaller.
+    Rect ComputeRect(const Rect& parent, glm::vec2 parentScale = glm::vec2(1.0f),
+                     glm::vec2 ownScale = glm::vec2(1.0f)) const;
 
     glm::vec2 GetAnchorMin() const { return m_AnchorMin; }
     glm::vec2 GetAnchorMax() const { return m_AnchorMax; }

@@ -47,7 +47,7 @@ UIHitTest::Inherited UIHitTest::WithGroupOf(const SceneObject& object, Inherited
 }
 
 UIHitTest::Inherited UIHitTest::RootState(const Canvas& canvas, glm::vec2 screenPx) {
-    Inherited state{canvas.GetRootRect(screenPx), 1.0f, true, true};
+    Inherited state{canvas.GetRootRect(screenPx), 1.0f, true, true, glm::vec2(1.0f)};
     for (const SceneObject* above = canvas.GetSceneObject().GetParent(); above; above = above->GetParent())
         state = WithGroupOf(*above, state);
     return state;

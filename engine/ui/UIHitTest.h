@@ -32,6 +32,7 @@ struct UIElement {
     float alpha;  // product of the groups above and the object's own group
     bool isInteractable;
     bool receivesTaps;
+    glm::vec2 scale;  // product of the objects' own scales from the canvas down (text grows with it)
 };
 
 class UIHitTest {
@@ -64,6 +65,7 @@ private:
         float alpha;
         bool isInteractable;
         bool receivesTaps;
+        glm::vec2 scale;
     };
     // `state` with the object's own enabled group folded in.
     static Inherited WithGroupOf(const SceneObject& object, Inherited state);
@@ -86,10 +88,14 @@ void UIHitTest::WalkObject(const SceneObject& object, const Inherited& parent, b
     if (!isRoot && object.GetComponent<Canvas>()) return;
     Inherited own = parent;
     if (!isRoot) {
-        if (const RectTransform* rect = object.GetComponent<RectTransform>()) own.rect = rect->ComputeRect(parent.rect);
+        // The canvas's own scale belongs to the world canvas's placement, not to its layout.
+        const glm::vec2 ownScale(object.GetLocalScale());
+        if (const RectTransform* rect = object.GetComponent<RectTransform>())
+            own.rect = rect->ComputeRect(parent.rect, parent.scale, ownScale);
+        own.scale = parent.scale * ownScale;
     }
     own = WithGroupOf(object, own);
-    visit(UIElement{object, own.rect, own.alpha, own.isInteractable, own.receivesTaps});
+    visit(UIElement{object, own.rect, own.alpha, own.isInteractable, own.receivesTaps, own.scale});
     for (size_t i = 0; i < object.GetChildCount(); ++i) WalkObject(object.GetChild(i), own, false, visit);
 }
 

@@ -58,6 +58,9 @@ public:
     // The gain of the next level in parentheses: "(+2)", "(-0.5)" for a period that shrinks, "(0)".
     // Measured on the reward as GetRewardText shows it, prestige multiplier included.
     std::string GetNextRewardText(int level) const;
+    // The icon's picture under the data folder: "textures/" + m_Icon + ".png"
+    // ("Icons/Upgrades/Parking_Price" is textures/Icons/Upgrades/Parking_Price.png); "" without one.
+    std::string GetIconSprite() const { return m_Icon.empty() ? std::string() : "textures/" + m_Icon + ".png"; }
 
     std::string m_Tag;  // category tag, e.g. "Parking_Slot"; prefixes the save key of the level
     int m_MaxLevel = c_NoMaxLevel;

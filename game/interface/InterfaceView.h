@@ -1,29 +1,85 @@
-// The zone panel: the view that shows a tapped venue's upgrade tracks and sells their levels. For now
-// it only takes the zones' two calls and remembers them; the panels work fills it in.
+// The zone panel's view: it opens a tapped venue's upgrade panel with a screen-wide backdrop under
+// it, keeps the panel's buttons in step with the balance and closes it. A press on the backdrop (a
+// tap outside the panel) closes the panel, releases the camera and raises OnExitMenu, unless the
+// tutorial has locked the view; a press on the world (InputManager::OnClick) only hides the panel.
+// The tutorial also restricts the panel to one button, shows its hand and the hint at the close.
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
+#include "game/core/ECurrency.h"
 #include "game/core/View.h"
+#include "game/interface/UIZoneInterface.h"
 
 namespace game {
 
+class CurrencyManager;
+class InputManager;
 class Zone;
 
 class InterfaceView : public View<InterfaceView> {
     ENGINE_COMPONENT(InterfaceView)
 public:
-    // A tapped zone opens its panel.
+    // The player closed the panel.
+    engine::Event<> OnExitMenu;
+
+    void Reflect(engine::Reflector& r) override {
+        View::Reflect(r);
+        r.Field("m_ZoneViewUpgrade", m_ZoneViewUpgrade);
+        r.Field("m_Background", m_Background);
+        r.Field("m_ExitTuto", m_ExitTuto);
+    }
+
+    void Init() override;
+
+    // --- The panel ---
+    // A tapped zone opens its panel (Zone::UpdateInterface).
     void SelectUnlockZone(Zone* zone);
     // After every purchase.
-    void Refresh() { ++m_RefreshCount; }
+    void Refresh();
+    // A press on the world.
+    void OnClick();
+    // The balance changed: a shown panel follows it.
+    void OnRefreshMoney(ECurrency currency, double amount);
+    // The backdrop's press: closes the panel unless locked.
+    void Deselect();
+    void ClearLayout();
 
-    // The zone whose panel is open, or nullptr.
+    // --- The tutorial's hooks ---
+    void LockMenu() { m_LockView = true; }
+    void UnlockMenu() { m_LockView = false; }
+    bool IsLocked() const { return m_LockView; }
+    void MakeAllButtonUnselectable();
+    void MakeAllButtonSelectable();
+    void MakeButtonIDSelectable(int id);
+    void HideHandButtons();
+    void ShowExitTuto();
+    void HideExitTuto();
+
+    // The zone of the last SelectUnlockZone, or nullptr.
     Zone* GetSelectedZone() const;
-    int GetRefreshCount() const { return m_RefreshCount; }
+    // The zone whose panel is on screen, or nullptr.
+    Zone* GetShownZone() const;
+    UIZoneInterface* GetPanel() const { return m_ZoneViewUpgrade.Get(); }
+
+protected:
+    void OnDestroySpecific() override;
 
 private:
+    void SetBackgroundShown(bool isShown);
+
+    engine::Ref<UIZoneInterface> m_ZoneViewUpgrade;
+    engine::Ref<engine::SceneObject> m_Background;
+    engine::Ref<engine::SceneObject> m_ExitTuto;
+    bool m_LockView = false;
     engine::Ref<Zone> m_SelectedZone;
-    int m_RefreshCount = 0;
+
+    engine::Ref<InputManager> m_InputManager;
+    engine::Ref<CurrencyManager> m_CurrencyManager;
+    engine::EventToken m_ClickToken = 0;
+    engine::EventToken m_MoneyToken = 0;
+    engine::EventToken m_BackgroundToken = 0;
 };
 
 }  // namespace game

@@ -1,9 +1,61 @@
 #include "game/progression/OfflineEarningsManager.h"
 
+#include <algorithm>
+
+#include "game/core/Constants.h"
+#include "game/core/CurrencyManager.h"
+#include "game/core/SaveManager.h"
+#include "game/economy/ZoneManager.h"
+#include "game/progression/OfflineEarningsView.h"
+
 namespace game {
+
+namespace {
+
+// Offline earnings are always doubled, on top of the multiplier's own permanent factor.
+constexpr double c_OfflineFactor = 2.0;
+
+}  // namespace
 
 void OfflineEarningsManager::RetrieveOfflineEarnings() {
     ++m_RetrieveCount;
+    const SaveManager* save = SaveManager::Instance();
+    if (!save) return;
+    // A clock set back gives a negative absence, which pays nothing.
+    const double minutes = save->GetDiffTimeSpan().TotalMinutes();
+    if (!(minutes >= static_cast<double>(Constants::Timers::s_MinimumMinutesOffline))) return;
+    Offer(minutes);
+}
+
+void OfflineEarningsManager::ForceRetrieveOfflineEarnings(int minutes) {
+    Offer(minutes);
+}
+
+void OfflineEarningsManager::Offer(double minutes) {
+    offlineReward = ProcessReward(minutes);
+    if (OfflineEarningsView* view = OfflineEarningsView::Instance()) view->Show(offlineReward);
+}
+
+double OfflineEarningsManager::ProcessReward(double minutes) const {
+    const float paidMinutes = std::clamp(static_cast<float>(minutes), Constants::Timers::s_MinimumMinutesOffline,
+                                         Constants::Timers::s_MaximumMinutesOffline);
+    // The seconds away, divided by the divider.
+    const float factor = paidMinutes / Constants::Timers::s_Divider * 60.0f;
+    const ZoneManager* zones = ZoneManager::Instance();
+    const CurrencyManager* currency = CurrencyManager::Instance();
+    double amount = (zones ? zones->GetTotalEarnings() : 0.0) * static_cast<double>(factor);
+    amount *= static_cast<double>(currency ? currency->GetMultiplier(false) : 1.0f);
+    return amount * c_OfflineFactor;
+}
+
+void OfflineEarningsManager::Collect() {
+    if (CurrencyManager* currency = CurrencyManager::Instance())
+        currency->AddCurrency(ECurrency::PrimacyCurrency, offlineReward);
+}
+
+void OfflineEarningsManager::CollectDouble() {
+    if (CurrencyManager* currency = CurrencyManager::Instance())
+        currency->AddCurrency(ECurrency::PrimacyCurrency, 2.0 * offlineReward);
 }
 
 }  // namespace game

@@ -3,6 +3,9 @@
 
 Makes, under data/textures/:
   ui/sprites.png          256x128  inline text icons: cell 0 a gold coin, cell 1 a banknote
+  ui/hand.png             128x128  the tutorial's pointing hand
+  Icons/Upgrades/*.png    128x128  one icon per upgrade track, named as the track's m_Icon (the game
+                                   reads "textures/" + m_Icon + ".png")
   clips/countdown.png     512x288  film-leader still shown on a screen before a film starts
   clips/film_0..3.png     512x288  stills of the four films: sunset, space, ocean, night city
   posters/poster_0..2.png 256x384  framed posters of the first three films for the hall wall
@@ -17,6 +20,7 @@ Index:
   Shapes       signed distance functions with bounding boxes, and ways to combine them
   Canvas       coverage rasteriser (block test, then 4x4 supersampling on edges) and PNG writer
   Icons        coin and banknote
+  Track icons  a white symbol on a round badge of the venue's colour, and the hand
   Countdown    film leader
   Films        the four scenes, each drawn into a Frame so that posters reuse them
   Posters      frame, art panel and title band
@@ -410,6 +414,225 @@ def make_sprites():
     return c
 
 
+# --- Track icons ---
+# Shown about 60 px wide in the panels: a badge in the venue's colour with a dark rim, and one white
+# symbol with a dark outline, so each reads on the panel's dark cards and at a glance.
+
+TRACK_ICON = 128
+BADGE_COLOURS = {
+    'Parking': ('#3a7bd5', '#1d3f73'),
+    'TicketOffice': ('#e0533d', '#7a2417'),
+    'FoodDrinks': ('#f29f05', '#7a4f00'),
+    'CinemaRoom': ('#8e44ad', '#4a1f5c'),
+}
+INK = '#ffffff'
+SHADE = '#22262e'
+
+
+def badge(venue):
+    c = Canvas(TRACK_ICON, TRACK_ICON)
+    fill, rim = BADGE_COLOURS[venue]
+    m = TRACK_ICON / 2
+    c.fill_circle(m, m + 2, 60, rgba('#000000', 0.3))
+    c.fill_circle(m, m, 60, rim)
+    c.fill_circle(m, m, 55, fill)
+    return c
+
+
+def inked(c, shape, colour=INK, outlinePx=5):
+    """The symbol with a dark outline round it."""
+    c.fill(outline(shape, outlinePx * 2), SHADE)
+    c.fill(shape, colour)
+
+
+def coin_symbol(c, cx, cy, r):
+    inked(c, circle(cx, cy, r), '#ffc93c')
+    c.ring(cx, cy, r - 7, 3, '#b97d0c')
+    c.fill_polygon(star_points(cx, cy, r * 0.55, r * 0.24), '#fff1a8')
+
+
+def clock_symbol(c, cx, cy, r):
+    inked(c, circle(cx, cy, r))
+    c.ring(cx, cy, r - 5, 3, SHADE)
+    c.fill(rounded_rect(cx - 3, cy - r * 0.7, cx + 3, cy + 2, 3), SHADE)
+    c.fill(rounded_rect(cx - 2, cy - 3, cx + r * 0.55, cy + 3, 3, 25), SHADE)
+    c.fill_circle(cx, cy, 5, SHADE)
+
+
+def bolt(cx, cy, s):
+    return polygon([(cx + 0.2 * s, cy - s), (cx - 0.55 * s, cy + 0.15 * s), (cx - 0.05 * s, cy + 0.15 * s),
+                    (cx - 0.25 * s, cy + s), (cx + 0.55 * s, cy - 0.2 * s), (cx + 0.05 * s, cy - 0.2 * s)])
+
+
+def icon_parking_price():
+    c = badge('Parking')
+    inked(c, rounded_rect(30, 26, 82, 86, 10))
+    # A "P" from a stem and a ring.
+    c.fill(rect(42, 36, 52, 78), '#3a7bd5')
+    c.fill(subtract(rounded_rect(42, 36, 72, 62, 13), rounded_rect(52, 44, 63, 54, 5)), '#3a7bd5')
+    coin_symbol(c, 84, 84, 24)
+    return c
+
+
+def icon_parking_frequency():
+    c = badge('Parking')
+    clock_symbol(c, 60, 66, 38)
+    inked(c, bolt(96, 36, 20), '#ffe45c', 4)
+    return c
+
+
+def car_shape(cx, cy, w):
+    h = w * 0.42
+    body = rounded_rect(cx - w / 2, cy - h * 0.2, cx + w / 2, cy + h * 0.55, 8)
+    cabin = polygon([(cx - w * 0.3, cy - h * 0.15), (cx - w * 0.18, cy - h * 0.8),
+                     (cx + w * 0.2, cy - h * 0.8), (cx + w * 0.34, cy - h * 0.15)])
+    return union(body, cabin)
+
+
+def icon_parking_slot():
+    c = badge('Parking')
+    inked(c, car_shape(64, 66, 84))
+    c.fill(polygon([(44, 55), (52, 40), (62, 40), (62, 55)]), '#9cc8ff')
+    c.fill(polygon([(67, 55), (67, 40), (76, 40), (85, 55)]), '#9cc8ff')
+    for wx in (44, 84):
+        c.fill_circle(wx, 86, 10, SHADE)
+        c.fill_circle(wx, 86, 4, '#cccccc')
+    return c
+
+
+def ticket_shape(cx, cy, w, h, angle):
+    body = rounded_rect(cx - w / 2, cy - h / 2, cx + w / 2, cy + h / 2, 6, angle)
+    nx, ny = _rotate(w / 2, 0, math.radians(angle))
+    return subtract(subtract(body, circle(cx + nx, cy + ny, h * 0.18)), circle(cx - nx, cy - ny, h * 0.18))
+
+
+def icon_ticket_price():
+    c = badge('TicketOffice')
+    inked(c, ticket_shape(58, 54, 78, 44, -15), '#ffe9b0')
+    c.fill(outline(rounded_rect(36, 42, 80, 66, 3, -15), 2), '#e0533d')
+    coin_symbol(c, 86, 86, 22)
+    return c
+
+
+def icon_ticket_check_rate():
+    c = badge('TicketOffice')
+    clock_symbol(c, 58, 68, 36)
+    c.fill(rounded_rect(52, 22, 64, 32, 3), INK)
+    c.fill(outline(rounded_rect(52, 22, 64, 32, 3), 4), SHADE)
+    inked(c, bolt(96, 40, 20), '#ffe45c', 4)
+    return c
+
+
+def person(cx, cy, s):
+    return union(circle(cx, cy - s * 0.55, s * 0.32), rounded_rect(cx - s * 0.42, cy - s * 0.15, cx + s * 0.42,
+                                                                   cy + s * 0.75, s * 0.3))
+
+
+def icon_ticket_queue_slots():
+    c = badge('TicketOffice')
+    for i, (px, colour) in enumerate(((34, '#ffd0c8'), (64, '#ffe9e4'), (94, INK))):
+        inked(c, person(px, 66 - i * 2, 30), colour, 4)
+    return c
+
+
+def icon_food_quality():
+    c = badge('FoodDrinks')
+    # A popcorn box: striped tub and a heap of kernels.
+    tub = polygon([(36, 52), (92, 52), (84, 104), (44, 104)])
+    for kx, ky, kr in ((44, 50, 12), (58, 42, 13), (72, 42, 13), (86, 50, 12), (51, 34, 10), (66, 30, 11),
+                       (80, 34, 10)):
+        inked(c, circle(kx, ky, kr), '#fff6d5', 3)
+    inked(c, tub, INK, 4)
+    for sx in (46, 64):
+        c.fill(intersect(tub, rect(sx, 50, sx + 9, 106)), '#e0533d')
+    c.fill(intersect(tub, rect(80, 50, 89, 106)), '#e0533d')
+    return c
+
+
+def icon_food_deliver_rate():
+    c = badge('FoodDrinks')
+    cup = polygon([(38, 44), (82, 44), (76, 104), (44, 104)])
+    inked(c, cup, INK, 4)
+    c.fill(intersect(cup, rect(30, 62, 90, 82)), '#e0533d')
+    inked(c, rounded_rect(34, 36, 86, 46, 4), INK, 4)
+    c.fill(rounded_rect(62, 16, 67, 40, 2, 15), '#e0533d')
+    inked(c, bolt(98, 68, 20), '#ffe45c', 4)
+    return c
+
+
+def icon_food_sale_spots():
+    c = badge('FoodDrinks')
+    # A stall: striped awning over a counter.
+    inked(c, rect(32, 58, 96, 100), INK, 4)
+    awning = polygon([(26, 58), (34, 30), (94, 30), (102, 58)])
+    inked(c, awning, INK, 4)
+    for i in range(4):
+        x0 = 26 + i * 19
+        c.fill(intersect(awning, polygon([(x0, 58), (x0 + 9, 30), (x0 + 19, 30), (x0 + 10, 58)])), '#e0533d')
+    c.fill(rect(40, 68, 88, 74), '#f29f05')
+    c.fill(rect(58, 78, 70, 100), SHADE)
+    return c
+
+
+def icon_room_quality():
+    c = badge('CinemaRoom')
+    inked(c, polygon(star_points(64, 66, 44, 19)), '#ffd54a')
+    c.fill(polygon(star_points(64, 66, 20, 9)), '#fff3b8')
+    return c
+
+
+def icon_room_seats():
+    c = badge('CinemaRoom')
+    inked(c, rounded_rect(38, 28, 90, 78, 12), '#e85d75')
+    inked(c, rounded_rect(30, 70, 98, 92, 8), '#e85d75')
+    c.fill(rect(40, 92, 48, 106), SHADE)
+    c.fill(rect(80, 92, 88, 106), SHADE)
+    c.fill(rounded_rect(46, 36, 82, 66, 8), '#f28aa0')
+    return c
+
+
+def icon_room_movie_duration():
+    c = badge('CinemaRoom')
+    glass = union(polygon([(36, 26), (92, 26), (64, 64)]), polygon([(64, 64), (92, 102), (36, 102)]))
+    inked(c, glass, INK, 4)
+    c.fill(polygon([(50, 44), (78, 44), (64, 62)]), '#ffd54a')
+    c.fill(polygon([(64, 72), (84, 98), (44, 98)]), '#ffd54a')
+    inked(c, rounded_rect(30, 20, 98, 30, 4), '#b58bd6', 3)
+    inked(c, rounded_rect(30, 98, 98, 108, 4), '#b58bd6', 3)
+    return c
+
+
+TRACK_ICONS = [
+    ('Parking_Price', icon_parking_price),
+    ('Parking_Frequency', icon_parking_frequency),
+    ('Parking_Slot', icon_parking_slot),
+    ('TicketOffice_Price', icon_ticket_price),
+    ('TicketOffice_CheckRate', icon_ticket_check_rate),
+    ('TicketOffice_QueueSlots', icon_ticket_queue_slots),
+    ('FoodDrinks_Quality', icon_food_quality),
+    ('FoodDrinks_DeliverRate', icon_food_deliver_rate),
+    ('FoodDrinks_SaleSpots', icon_food_sale_spots),
+    ('CinemaRoom_Quality', icon_room_quality),
+    ('CinemaRoom_Seats', icon_room_seats),
+    ('CinemaRoom_MovieDuration', icon_room_movie_duration),
+]
+
+
+def make_hand():
+    """A pointing hand, finger up, its tip at the top centre: the tutorial places it under a button."""
+    c = Canvas(TRACK_ICON, TRACK_ICON)
+    finger = rounded_rect(52, 8, 72, 70, 10)
+    palm = rounded_rect(38, 56, 96, 112, 18)
+    knuckles = union(rounded_rect(70, 50, 86, 76, 8), rounded_rect(84, 56, 98, 80, 7))
+    thumb = rounded_rect(26, 62, 46, 96, 10, -30)
+    hand = union(finger, palm, knuckles, thumb)
+    c.fill(outline(hand, 10), SHADE)
+    c.fill(hand, '#ffe0c2')
+    c.fill(rounded_rect(56, 12, 68, 26, 5), '#fff3e6')
+    c.fill(rect(44, 108, 90, 120), '#3a7bd5')
+    return c
+
+
 # --- Countdown ---
 
 
@@ -723,7 +946,9 @@ def make_poster(index):
 
 def main():
     root = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'data', 'textures')
-    outputs = [('ui/sprites.png', make_sprites), ('clips/countdown.png', make_countdown)]
+    outputs = [('ui/sprites.png', make_sprites), ('ui/hand.png', make_hand),
+               ('clips/countdown.png', make_countdown)]
+    outputs += [('Icons/Upgrades/%s.png' % name, make) for name, make in TRACK_ICONS]
     outputs += [('clips/film_%d.png' % i, lambda i=i: make_film(i)) for i in range(len(FILMS))]
     outputs += [('posters/poster_%d.png' % i, lambda i=i: make_poster(i))
                 for i in range(len(POSTER_THEMES))]

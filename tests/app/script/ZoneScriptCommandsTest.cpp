@@ -29,7 +29,7 @@ TEST_F(ZoneScriptCommandsTest, EveryZoneScriptPassesAndRefusedPurchasesSayWhy) {
         const char* output;
     };
     for (const Case c : {Case{"zones_buy.txt", "unaffordable\nmaxed\nlocked\n"}, Case{"zones_restore.txt", ""},
-                         Case{"zones_unlock.txt", ""}}) {
+                         Case{"zones_unlock.txt", ""}, Case{"panels_touch.txt", ""}}) {
         SCOPED_TRACE(c.file);
         std::filesystem::remove_all(SaveDir());
         std::ifstream script(kZoneData / "scripts" / c.file);

@@ -172,3 +172,27 @@ TEST_F(UIHitTestTest, AskingAgainWhileAPointerIsHeldAllocatesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UIHitTestTest, AnElementsScaleShrinksItAboutItsPivotWithEverythingUnderIt) {
+    // A 200-unit button at (100, 100), its pivot at its centre, with a 50-unit badge at its top left.
+    SceneObject& button = Element("Button", {100, 100}, {200, 200});
+    button.GetComponent<engine::RectTransform>()->SetPivot({0.5f, 0.5f});
+    button.GetComponent<engine::RectTransform>()->SetAnchoredPosition({200, 200});
+    Element("Badge", {0, 0}, {50, 50}, &button);
+    EXPECT_EQ(HitAt({105, 105}), "Badge");
+    button.SetLocalScale(glm::vec3(0.5f));
+    // Now 100 units about (200, 200), the badge 25 units at its new corner.
+    EXPECT_EQ(HitAt({105, 105}), "nothing");
+    EXPECT_EQ(HitAt({155, 155}), "Badge");
+    EXPECT_EQ(HitAt({180, 180}), "Button");
+    EXPECT_EQ(HitAt({255, 255}), "nothing");
+    std::vector<glm::vec2> scales;
+    engine::UIHitTest::Walk(*m_Canvas->GetComponent<engine::Canvas>(), kScreen,
+                            [&scales](const engine::UIElement& element) { scales.push_back(element.scale); });
+    EXPECT_EQ(scales, (std::vector<glm::vec2>{glm::vec2(1.0f), glm::vec2(0.5f), glm::vec2(0.5f)}))
+        << "text under a scaled element is drawn at its scale";
+}
+
+}  // namespace

@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <map>
 #include <regex>
 #include <set>
@@ -71,7 +73,8 @@ TEST(LocalizationPoolTest, BadPoolsNameTheFileAndTheValueToFix) {
 // English for a single key. The keys are found where they are used:
 //   - code: a literal passed to GetTranslation("..."), or a constant named ...TextKey = "...";
 //   - data: every "m_Title" and "m_Description" of a record (data/records, data/resources), the
-//     fields by which records name their texts;
+//     fields by which records name their texts, and every "m_TextKey" of a LocalizedLabel in the
+//     scenes and templates;
 //   - keys the code builds: "Room_Name_0" + (room index + 1), for every room there can be;
 //   - keys of screens whose code comes later, listed below until their lookups exist.
 
@@ -83,7 +86,7 @@ constexpr const char* kKeysOfLaterScreens[] = {
     "Tuto_03_02",       "Tuto_04_01",       "Tuto_04_02",       "Tuto_05_01",     "Tuto_05_02",
     "Tuto_06_01",       "Tuto_07_01",       "Tuto_07_02",       "Tuto_08_01",     "Tuto_08_02",
     "Tuto_Prestige_01", "Tuto_Prestige_02", "Tuto_Prestige_03", "Room_Construct", "Room_InConstruction",
-    "General_Unlock",   "Upgrade_Full",     "Upgrade_Speed",    "Bonus_VIP_03",
+    "General_Unlock",   "Upgrade_Speed",    "Bonus_VIP_03",
 };
 
 using KeyUses = std::map<std::string, std::string>;  // key → where it was first found
@@ -111,26 +114,35 @@ void ScanSource(KeyUses& uses) {
     }
 }
 
-void CollectRecordKeys(const nlohmann::json& json, const std::string& file, KeyUses& uses) {
+// `fields` name the texts of the files scanned: records name them by title and description, while
+// scenes and templates use those names for references to labels.
+void CollectKeys(const nlohmann::json& json, const std::string& file, std::initializer_list<std::string_view> fields,
+                 KeyUses& uses) {
     if (json.is_object()) {
         for (const auto& [field, value] : json.items()) {
-            if ((field == "m_Title" || field == "m_Description") && value.is_string()) {
+            if (value.is_string() && std::find(fields.begin(), fields.end(), field) != fields.end()) {
                 uses.emplace(value.get<std::string>(), file);
             }
-            CollectRecordKeys(value, file, uses);
+            CollectKeys(value, file, fields, uses);
         }
     } else if (json.is_array()) {
-        for (const nlohmann::json& element : json) CollectRecordKeys(element, file, uses);
+        for (const nlohmann::json& element : json) CollectKeys(element, file, fields, uses);
     }
 }
 
 void ScanRecords(KeyUses& uses) {
-    for (const char* folder : {"records", "resources"}) {
+    for (const char* folder : {"records", "resources", "scenes", "templates"}) {
         if (!std::filesystem::exists(kDataDir / folder)) continue;
+        const bool isRecords = std::string_view(folder) == "records" || std::string_view(folder) == "resources";
         for (const auto& entry : std::filesystem::recursive_directory_iterator(kDataDir / folder)) {
             if (entry.path().extension() != ".json") continue;
             const std::string file = entry.path().lexically_relative(kDataDir).string();
-            CollectRecordKeys(nlohmann::json::parse(ReadText(entry.path())), file, uses);
+            const nlohmann::json json = nlohmann::json::parse(ReadText(entry.path()));
+            if (isRecords) {
+                CollectKeys(json, file, {"m_Title", "m_Description"}, uses);
+            } else {
+                CollectKeys(json, file, {"m_TextKey"}, uses);
+            }
         }
     }
 }

@@ -230,7 +230,6 @@ TEST_F(ZoneTest, APurchaseSpendsThePriceShownBeforeItAndReportsTheNewLevel) {
               (std::vector<std::string>{"TOTAL_TIME=<time> PRESTIGE_ID=0 ZONE_TAG=\"Probe\" ZONE_ID=1 LEVEL=1"}));
     EXPECT_TRUE(EventProperties("ON_STEP_UP").empty()) << "level 1 is no step";
     EXPECT_EQ(Looks(zone), (std::vector<std::string>{"probe_0:ACTIVATE"}));
-    EXPECT_EQ(game::InterfaceView::Instance()->GetRefreshCount(), 1);
     EXPECT_TRUE(m_Haptics->GetPlayed().empty());
 
     // An unknown track spends nothing.

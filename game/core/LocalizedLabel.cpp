@@ -1,0 +1,21 @@
+#include "game/core/LocalizedLabel.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/TextLabel.h"
+#include "game/core/Localization.h"
+
+namespace game {
+
+void LocalizedLabel::Awake() {
+    engine::TextLabel* label = GetSceneObject().GetComponent<engine::TextLabel>();
+    if (!label) {
+        engine::Log::Error("LocalizedLabel : " + GetSceneObject().GetName() + " has no text label for " + m_TextKey);
+        return;
+    }
+    // Without a localisation (a tool's scene) the key shows, which at least says what is missing.
+    Localization* localization = Localization::instance();
+    label->SetText(localization ? localization->GetTranslation(m_TextKey) : m_TextKey);
+}
+
+}  // namespace game
