@@ -29,7 +29,9 @@ const char* CommandLine::Usage() {
     return "usage: cinema [--save DIR] [--data DIR] [--lang CODE] [--frames N] [--screenshot FILE.png]\n"
            "       cinema [--save DIR] [--data DIR] [--lang CODE] script FILE|-\n"
            "       cinema format X\n"
-           "       cinema curve FILE [--from A] [--to B]";
+           "       cinema curve FILE [--from A] [--to B]\n"
+           "       cinema save check [--save DIR]\n"
+           "       cinema save restore N [--save DIR]";
 }
 
 CommandLine CommandLine::Parse(int argc, const char* const* argv) {
@@ -40,6 +42,9 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
             line.arguments.emplace_back(argument);
         } else if (argument == "--save") {
             line.saveDir = TakeValue(i, argc, argv, argument);
+            // An empty path is the current folder to the file system: a save would land wherever
+            // the game happened to be started.
+            if (line.saveDir->empty()) throw UsageError("--save needs a folder, not an empty path");
         } else if (argument == "--data") {
             line.dataDir = TakeValue(i, argc, argv, argument);
         } else if (argument == "--lang") {
@@ -64,7 +69,8 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
     if (line.screenshot && (!line.command.empty() || line.frames < 1)) {
         throw UsageError("--screenshot needs --frames N of 1 or more and no command");
     }
-    if (!line.command.empty() && line.command != "script" && line.command != "format" && line.command != "curve") {
+    if (!line.command.empty() && line.command != "script" && line.command != "format" && line.command != "curve" &&
+        line.command != "save") {
         throw UsageError("unknown command " + line.command);
     }
     return line;

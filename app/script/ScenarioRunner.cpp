@@ -4,6 +4,7 @@
 #include <istream>
 #include <ostream>
 
+#include "app/CommandLine.h"
 #include "engine/core/Application.h"
 #include "engine/core/Culture.h"
 #include "engine/core/Log.h"
@@ -60,6 +61,8 @@ ScenarioRunner::ScenarioRunner(BootSettings settings, std::ostream& out) : m_Out
     engine::Time::SetLocalClock(m_Clock);
     m_Commands.dataDir = settings.dataDir;
     m_Commands.out = &m_Out;
+    // From the start: opening the save may move a damaged one aside or start from a backup.
+    m_Log.emplace();
     m_Boot = std::make_unique<GameBoot>(std::move(settings));
     RegisterRunnerCommands();
     m_Commands.isLaunched = [this] { return m_IsLaunched; };
@@ -101,11 +104,15 @@ void ScenarioRunner::RegisterRunnerCommands() {
                            if (!m_IsLaunched) throw ScriptError("relaunch before launch");
                            GoToBackground();
                            engine::Application::Quit();
+                           if (std::optional<std::string> failure = m_Boot->SaveAtQuit()) {
+                               throw ScriptError("relaunch: " + *failure);
+                           }
                            engine::SceneManager::Reset();
                            engine::Application::Reset();
                            // A new process: its real time and frame count start again; the wall clock goes on.
                            engine::Time::Reset();
                            engine::Time::SetLocalClock(m_Clock);
+                           m_Log.emplace();
                            m_Boot->ReopenStore();
                            m_Boot->InstallSceneLoader();
                            Launch();
@@ -155,10 +162,11 @@ void ScenarioRunner::RegisterRunnerCommands() {
     m_Commands.AddVerb("expect", "expect QUERY OP VALUE: OP is == != < <= > >=; numbers compare as numbers",
                        [this](const Arguments& w) { Expect(w); });
 
-    m_Commands.AddQuery("log", "log \"TEXT\": log lines since launch containing TEXT", [this](const Arguments& q) {
-        NeedArguments(q, 1, "log \"TEXT\"");
-        return std::to_string(m_Log ? m_Log->CountContaining(q[1]) : 0);
-    });
+    m_Commands.AddQuery("log", "log \"TEXT\": log lines containing TEXT since the save opened (start, relaunch)",
+                        [this](const Arguments& q) {
+                            NeedArguments(q, 1, "log \"TEXT\"");
+                            return std::to_string(m_Log ? m_Log->CountContaining(q[1]) : 0);
+                        });
     m_Commands.AddQuery("event", "event NAME: analytics events of that name", [](const Arguments& q) {
         NeedArguments(q, 1, "event NAME");
         return std::to_string(game::AnalyticsLog::Count(q[1]));
@@ -190,6 +198,24 @@ void ScenarioRunner::Expect(const Arguments& w) {
 // --- Running ---
 
 int ScenarioRunner::Run(std::istream& script) {
+    const int code = RunLines(script);
+    const int quitCode = Quit();
+    return code != 0 ? code : quitCode;
+}
+
+int ScenarioRunner::Quit() {
+    if (m_IsLaunched && !engine::Application::IsQuitting()) {
+        GoToBackground();
+        engine::Application::Quit();
+    }
+    if (std::optional<std::string> failure = m_Boot->SaveAtQuit()) {
+        m_Out << "end: " << *failure << '\n';
+        return c_ExitSaveFailed;
+    }
+    return 0;
+}
+
+int ScenarioRunner::RunLines(std::istream& script) {
     std::string line;
     int number = 0;
     while (std::getline(script, line)) {
@@ -225,7 +251,6 @@ void ScenarioRunner::RunFrame() {
 void ScenarioRunner::Launch() {
     if (engine::SceneManager::GetLoadedSceneCount() > 0) throw ScriptError("launch: the game is already running");
     m_IsLaunched = true;
-    m_Log.emplace();
     game::AnalyticsLog::ResetCounts();
     m_Commands.onLaunch.Raise();
     engine::SceneManager::LoadScene(0);

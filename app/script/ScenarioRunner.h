@@ -3,8 +3,8 @@
 // argument may be double-quoted); `#` starts a comment line.
 //
 // A failed `expect` prints "line N: expected ... got ..." and ends with 1; a line that cannot be run
-// ends with 2 naming it. The runner's own verbs (launch, frames, time...) are here; each subsystem
-// adds its own through ScriptCommands.
+// ends with 2 naming it; when the save cannot be written as the script ends, "end: ..." and 3. The runner's own verbs
+// (launch, frames, time...) are here; each subsystem adds its own through ScriptCommands.
 #pragma once
 
 #include <iosfwd>
@@ -38,12 +38,15 @@ public:
     ScenarioRunner(BootSettings settings, std::ostream& out);
     ~ScenarioRunner();
 
-    // Runs every line; returns the exit code (0 all well, 1 an expectation failed, 2 a bad line).
+    // Runs every line, then quits the game and commits the save; returns the exit code (0 all well,
+    // 1 an expectation failed, 2 a bad line, 3 the save could not be written at the end).
     int Run(std::istream& script);
 
 private:
     using Arguments = ScriptCommands::Arguments;
 
+    int RunLines(std::istream& script);
+    int Quit();
     void RegisterRunnerCommands();
     void RunLine(const Arguments& words);
     std::string Ask(const Arguments& query);
@@ -60,7 +63,7 @@ private:
     engine::FixedStepDriver m_Driver;
     ScriptCommands m_Commands;
 
-    // Since the last launch.
+    // Since the save was last opened: the runner's start, then each relaunch.
     std::optional<engine::LogCapture> m_Log;
     double m_LaunchTime = 0.0;
     bool m_IsLaunched = false;

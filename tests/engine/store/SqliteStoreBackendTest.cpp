@@ -1,6 +1,5 @@
 #include <sqlite3.h>
 #include <stdlib.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,6 +25,7 @@
 #include "engine/store/SqliteStoreBackend.h"
 #include "engine/store/Store.h"
 #include "support/EngineFixture.h"
+#include "support/FaultInjection.h"
 
 namespace {
 
@@ -333,24 +333,8 @@ INSTANTIATE_TEST_SUITE_P(
                    TamperedSave("UPDATE entries SET kind = 0, int_value = 5000000000 WHERE key = 'key 3'")}),
     [](const ::testing::TestParamInfo<BrokenSave>& info) { return std::string(info.param.name); });
 
-// Runs `body` in a child process and gives its exit code; a crash or signal reads as -1.
-int ExitCodeInChild(const std::function<int()>& body) {
-    const pid_t child = fork();
-    if (child == 0) _exit(body());
-    int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
-    return WEXITSTATUS(status);
-}
-
-// A full disk as the process sees it, also as root: writes past `bytes` fail and the signal that
-// would kill the process is ignored (as `trap '' XFSZ; ulimit -f` does).
-void LimitFileSize(rlim_t bytes) {
-    signal(SIGXFSZ, SIG_IGN);
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-}
+using testsupport::ExitCodeInChild;
+using testsupport::LimitFileSize;
 
 fs::path FindMovedAside(const fs::path& folder) {
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
