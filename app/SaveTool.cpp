@@ -75,10 +75,8 @@ int Restore(const std::filesystem::path& saveDir, int number, std::ostream& out,
         return 2;
     }
     const std::filesystem::path file = saveDir / GameBoot::c_SaveFileName;
-    std::optional<std::filesystem::path> movedTo;
-    std::error_code error;
-    if (std::filesystem::exists(file, error)) movedTo = SqliteStoreBackend::MoveAside(file, ".replaced");
-    SqliteStoreBackend::CopyIntoPlace(backup->file, file);
+    const std::optional<std::filesystem::path> movedTo =
+        SqliteStoreBackend::ReplaceWithCopy(backup->file, file, ".replaced");
 
     // Opened as the game would, so the restored save is checked once more and continues from now.
     engine::SqliteStoreBackend::OpenResult opened = SqliteStoreBackend::Open(file);

@@ -116,6 +116,8 @@ std::optional<std::string> SaveBackups::Keep(const SqliteStoreBackend& save) con
                                         Stamp(Time::LocalNow()) + std::string(kExtension));
     // Written under a name no listing reads, then renamed: a copy cut short is never taken for one.
     const fs::path partial = m_Folder / (m_Stem + ".part");
+    // What a process killed while copying left: a copy into it would start from its broken pages.
+    fs::remove(partial, error);
     if (std::optional<std::string> failure = save.WriteCopy(partial)) {
         fs::remove(partial, error);
         return failure;

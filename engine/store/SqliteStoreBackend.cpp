@@ -358,6 +358,8 @@ bool IsFreeName(const fs::path& target) {
     return true;
 }
 
+// Moves a save and its companions to the first free name path + tag + "-" + local time stamp (then
+// "-2", "-3"...).
 fs::path MoveAsideFile(const fs::path& path, std::string_view tag) {
     const std::string base = path.native() + std::string(tag) + "-" + SaveBackups::Stamp(Time::LocalNow());
     fs::path target = base;
@@ -415,20 +417,16 @@ const char* Apply(SaveFile& file, const StoreBatch& batch) {
         throw StoreOpenError("store: the save " + Quoted(path) + " is in use: " + rejection.reason);
     }
     throw StoreOpenError("store: cannot open the save " + Quoted(path) + " (" + rejection.reason +
-                         "); nothing was changed");
+                         "); it was left as it is");
 }
 
-// The newest backup that passes the check, put where the damaged save was; nothing when none does.
-std::optional<SaveBackups::Backup> RestoreNewestGood(const fs::path& path, const SaveBackups& backups) {
+// The newest backup that passes the check; nothing when none does.
+std::optional<SaveBackups::Backup> NewestGood(const SaveBackups& backups) {
     for (const SaveBackups::Backup& backup : backups.List()) {
         const SqliteStoreBackend::Inspection inspection = SqliteStoreBackend::Inspect(backup.file);
-        if (inspection.state != SqliteStoreBackend::Inspection::State::Good) {
-            Log::Warning("store: the backup " + Quoted(backup.file) + " cannot replace the save (" + inspection.reason +
-                         ")");
-            continue;
-        }
-        SqliteStoreBackend::CopyIntoPlace(backup.file, path);
-        return backup;
+        if (inspection.state == SqliteStoreBackend::Inspection::State::Good) return backup;
+        Log::Warning("store: the backup " + Quoted(backup.file) + " cannot replace the save (" + inspection.reason +
+                     ")");
     }
     return std::nullopt;
 }
@@ -458,8 +456,9 @@ SqliteStoreBackend::OpenResult SqliteStoreBackend::Open(const fs::path& path, co
     }
     if (attempt.rejection.kind != Rejection::Kind::Damaged) ThrowUnusable(path, attempt.rejection);
 
-    const fs::path movedTo = MoveAsideFile(path, ".corrupt");
-    std::optional<SaveBackups::Backup> restored = backups ? RestoreNewestGood(path, *backups) : std::nullopt;
+    std::optional<SaveBackups::Backup> restored = backups ? NewestGood(*backups) : std::nullopt;
+    const fs::path movedTo =
+        restored ? *ReplaceWithCopy(restored->file, path, ".corrupt") : MoveAsideFile(path, ".corrupt");
     if (restored) {
         Log::Warning("store: the save " + Quoted(path) + " is damaged (" + attempt.rejection.reason +
                      "); moved it to " + Quoted(movedTo) + " and started from the backup of " +
@@ -527,22 +526,26 @@ std::string_view SqliteStoreBackend::StateName(Inspection::State state) {
     return "?";
 }
 
-fs::path SqliteStoreBackend::MoveAside(const fs::path& path, std::string_view tag) {
-    return MoveAsideFile(path, tag);
-}
-
-void SqliteStoreBackend::CopyIntoPlace(const fs::path& backup, const fs::path& path) {
-    // A copy cut short (full disk) must never be found under the save's name.
+std::optional<fs::path> SqliteStoreBackend::ReplaceWithCopy(const fs::path& backup, const fs::path& path,
+                                                            std::string_view tag) {
+    // A copy cut short (full disk, a kill) must never be found under the save's name.
     const fs::path partial = WithSuffix(path, ".restoring");
     std::error_code error;
     fs::copy_file(backup, partial, fs::copy_options::overwrite_existing, error);
-    if (!error) fs::rename(partial, path, error);
     if (error) {
         std::error_code ignored;
         fs::remove(partial, ignored);
-        throw StoreOpenError("store: cannot copy the backup " + Quoted(backup) + " to " + Quoted(path) + ": " +
+        throw StoreOpenError("store: cannot copy the backup " + Quoted(backup) + " to " + Quoted(partial) + ": " +
                              error.message());
     }
+    std::optional<fs::path> movedTo;
+    if (Exists(path)) movedTo = MoveAsideFile(path, tag);
+    fs::rename(partial, path, error);
+    if (error) {
+        throw StoreOpenError("store: cannot put the copy " + Quoted(partial) + " of the backup " + Quoted(backup) +
+                             " in place of " + Quoted(path) + ": " + error.message());
+    }
+    return movedTo;
 }
 
 SqliteStoreBackend::SqliteStoreBackend(std::unique_ptr<Connection> connection) : m_Connection(std::move(connection)) {}

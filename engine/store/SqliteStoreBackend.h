@@ -50,11 +50,12 @@ public:
     static Inspection Inspect(const std::filesystem::path& file);
     static std::string_view StateName(Inspection::State state);
 
-    // Moves a save and its companions to the first free name `file` + `tag` + "-" + local time
-    // stamp (then "-2", "-3"...). Throws StoreOpenError.
-    static std::filesystem::path MoveAside(const std::filesystem::path& file, std::string_view tag);
-    // Puts a copy of a backup where no save is (the copy is whole or absent). Throws StoreOpenError.
-    static void CopyIntoPlace(const std::filesystem::path& backup, const std::filesystem::path& file);
+    // Puts a copy of a backup in the place of `file`, which is first moved aside with `tag` when it
+    // is there; where it went, if it was. The copy is made before anything moves, so a process killed
+    // meanwhile leaves the old file in its place. Throws StoreOpenError.
+    static std::optional<std::filesystem::path> ReplaceWithCopy(const std::filesystem::path& backup,
+                                                                const std::filesystem::path& file,
+                                                                std::string_view tag);
 
     ~SqliteStoreBackend() override;
     SqliteStoreBackend(const SqliteStoreBackend&) = delete;
