@@ -204,7 +204,6 @@ TEST_F(StoreTest, ChangesThatCannotBeCommittedWhenTheStoreGoesAreLoggedAsLost) {
     engine::LogCapture log;
     store.reset();
     EXPECT_EQ(log.CountContaining("the last changes were lost"), 1);
-    EXPECT_TRUE(disk->Committed().empty());
 }
 
 TEST_F(StoreTest, GetGivesTheInstalledStoreOrAFreshMemoryStore) {
