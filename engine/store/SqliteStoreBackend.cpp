@@ -96,9 +96,10 @@ Rejection FromSqlite(sqlite3* db, std::string_view what) {
     return {std::string(what) + ": " + sqlite3_errmsg(db), kind};
 }
 
-// A prepare that fails on a table or column that is not there names our own schema's absence; any
-// other code (memory, I/O) says nothing about the file.
-Rejection FromSchemaSqlite(sqlite3* db, std::string_view what) {
+// While the file is read and judged, a plain error is SQLite's complaint about its content (an
+// unsupported file format in its header, a table or column that is not there); memory and I/O
+// codes still say nothing about the file.
+Rejection FromContentSqlite(sqlite3* db, std::string_view what) {
     Rejection rejection = FromSqlite(db, what);
     if ((sqlite3_errcode(db) & 0xff) == SQLITE_ERROR) rejection.kind = Rejection::Kind::Damaged;
     return rejection;
@@ -196,7 +197,7 @@ std::optional<Rejection> ReadAll(SaveFile& file, StoreValues& values) {
         values.insert_or_assign(std::move(key), std::move(*value));
     }
     sqlite3_reset(select);
-    if (result != SQLITE_DONE) return FromSqlite(file.db.get(), "cannot read the values");
+    if (result != SQLITE_DONE) return FromContentSqlite(file.db.get(), "cannot read the values");
     return std::nullopt;
 }
 
@@ -209,7 +210,7 @@ std::optional<int64_t> QueryInt(sqlite3* db, std::string_view sql) {
 std::optional<Rejection> CheckIntegrity(sqlite3* db) {
     // On a file that is not a database this is where SQLite first reads it, and fails.
     StatementPtr check = Prepare(db, "PRAGMA quick_check");
-    if (!check || sqlite3_step(check.get()) != SQLITE_ROW) return FromSqlite(db, "cannot read it");
+    if (!check || sqlite3_step(check.get()) != SQLITE_ROW) return FromContentSqlite(db, "cannot read it");
     const std::string answer = ColumnText(check.get(), 0);
     if (answer != "ok") return Rejection{"failed the integrity check: " + answer};
     return std::nullopt;
@@ -221,7 +222,7 @@ std::optional<Rejection> CheckSchema(sqlite3* db, uintmax_t fileBytes, bool& isN
     const std::optional<int64_t> version = QueryInt(db, "PRAGMA user_version");
     const std::optional<int64_t> objectCount = QueryInt(db, "SELECT count(*) FROM sqlite_master");
     const std::optional<int64_t> pageCount = QueryInt(db, "PRAGMA page_count");
-    if (!version || !objectCount || !pageCount) return FromSqlite(db, "cannot read its schema");
+    if (!version || !objectCount || !pageCount) return FromContentSqlite(db, "cannot read its schema");
     isNew = *version == 0 && *objectCount == 0;
     // SQLite reads a file shorter than its header as an empty database and would write a new one
     // over it: whatever those bytes were, they were not an empty save.
@@ -229,11 +230,6 @@ std::optional<Rejection> CheckSchema(sqlite3* db, uintmax_t fileBytes, bool& isN
         return Rejection{"too short to be a database (" + std::to_string(fileBytes) + " bytes)"};
     }
     if (isNew || *version == kSchemaVersion) return std::nullopt;
-    if (*version > kSchemaVersion) {
-        return Rejection{"made by a newer version of the game (schema version " + std::to_string(*version) +
-                             " where this game reads " + std::to_string(kSchemaVersion) + ")",
-                         Rejection::Kind::Unusable};
-    }
     return Rejection{"schema version " + std::to_string(*version) + " where this game reads " +
                      std::to_string(kSchemaVersion)};
 }
@@ -341,7 +337,7 @@ OpenAttempt TryOpen(const fs::path& path) {
     if (isNew && sqlite3_exec(db, kCreateSchema, nullptr, nullptr, nullptr) != SQLITE_OK) {
         return Reject(FromSqlite(db, "cannot create the save table"));
     }
-    if (!PrepareStatements(file)) return Reject(FromSchemaSqlite(db, "not the save table this game reads"));
+    if (!PrepareStatements(file)) return Reject(FromContentSqlite(db, "not the save table this game reads"));
 
     StoreValues values;
     if (auto rejection = ReadAll(file, values)) return Reject(std::move(*rejection));
@@ -506,7 +502,7 @@ SqliteStoreBackend::Inspection SqliteStoreBackend::Inspect(const fs::path& path)
         return inspection;
     }
     file.selectAll = Prepare(db, "SELECT key, kind, int_value, float_value, text_value FROM entries");
-    if (!file.selectAll) return judged(FromSchemaSqlite(db, "not the save table this game reads"));
+    if (!file.selectAll) return judged(FromContentSqlite(db, "not the save table this game reads"));
     if (auto rejection = ReadAll(file, inspection.values)) return judged(*rejection);
     inspection.state = State::Good;
     return inspection;

@@ -326,7 +326,16 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenSave{"another_programs_database",
                    [](const fs::path& path) { RawDatabase(path).Exec("CREATE TABLE notes (text TEXT)"); }},
         BrokenSave{"one_byte", [](const fs::path& path) { WriteFile(path, "x"); }},
+        BrokenSave{"newer_schema_version", TamperedSave("PRAGMA user_version = 2")},
         BrokenSave{"older_schema_version", TamperedSave("PRAGMA user_version = 0")},
+        BrokenSave{"unsupported_format_in_header",
+                   [](const fs::path& path) {
+                       TamperedSave("PRAGMA journal_mode=DELETE")(path);
+                       std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+                       // The schema format number: SQLite knows 1 to 4.
+                       file.seekp(47);
+                       file << '\x05';
+                   }},
         BrokenSave{"missing_table", TamperedSave("DROP TABLE entries")},
         BrokenSave{"unknown_kind", TamperedSave("UPDATE entries SET kind = 7 WHERE key = 'key 3'")},
         BrokenSave{"int_out_of_range",
@@ -352,7 +361,6 @@ TEST_F(SqliteStoreBackendTest, ASaveThatCannotBeUsedIsAnErrorAndEveryFileStays) 
         std::optional<rlim_t> fileSizeLimit;
     };
     const Case cases[] = {
-        {"made by a newer game", [](const fs::path& path) { RawDatabase(path).Exec("PRAGMA user_version = 2"); }, {}},
         {"log is a folder", [](const fs::path& path) { fs::create_directory(WithSuffix(path, "-wal")); }, {}},
         {"disk full at start", [](const fs::path&) {}, 16 * 1024},
     };
