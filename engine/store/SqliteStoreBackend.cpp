@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <fstream>
 #include <limits>
 #include <string_view>
 #include <system_error>
@@ -216,6 +217,19 @@ std::optional<Rejection> CheckIntegrity(sqlite3* db) {
     return std::nullopt;
 }
 
+// SQLite opens a file whose header asks for a newer writer (byte 18 above 2) and then refuses every
+// write as "readonly": no SQLite ever wrote that, so it is damage, and every commit would fail.
+std::optional<Rejection> CheckHeader(const fs::path& path) {
+    constexpr std::string_view kMagic("SQLite format 3\0", 16);
+    std::array<char, 20> header{};
+    std::ifstream in(path, std::ios::binary);
+    if (!in.read(header.data(), header.size())) return std::nullopt;
+    if (std::string_view(header.data(), kMagic.size()) != kMagic) return std::nullopt;
+    const int writeVersion = static_cast<unsigned char>(header[18]);
+    if (writeVersion <= 2) return std::nullopt;
+    return Rejection{"its header names an unknown file format (write version " + std::to_string(writeVersion) + ")"};
+}
+
 // An empty file becomes a new save; otherwise it must already be one of ours, in this version.
 // `fileBytes` is the size the file had before SQLite touched it.
 std::optional<Rejection> CheckSchema(sqlite3* db, uintmax_t fileBytes, bool& isNew) {
@@ -332,6 +346,7 @@ OpenAttempt TryOpen(const fs::path& path) {
 
     bool isNew = false;
     if (auto rejection = CheckIntegrity(db)) return Reject(std::move(*rejection));
+    if (auto rejection = CheckHeader(path)) return Reject(std::move(*rejection));
     if (auto rejection = CheckSchema(db, fileBytes, isNew)) return Reject(std::move(*rejection));
     if (auto rejection = Configure(db)) return Reject(std::move(*rejection));
     if (isNew && sqlite3_exec(db, kCreateSchema, nullptr, nullptr, nullptr) != SQLITE_OK) {
@@ -495,6 +510,7 @@ SqliteStoreBackend::Inspection SqliteStoreBackend::Inspect(const fs::path& path)
     sqlite3* db = file.db.get();
     bool isNew = false;
     if (auto rejection = CheckIntegrity(db)) return judged(*rejection);
+    if (auto rejection = CheckHeader(path)) return judged(*rejection);
     if (auto rejection = CheckSchema(db, fileBytes, isNew)) return judged(*rejection);
     if (isNew) {
         // An empty database: what a save is before its first launch ends, holding nothing.

@@ -328,6 +328,14 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenSave{"one_byte", [](const fs::path& path) { WriteFile(path, "x"); }},
         BrokenSave{"newer_schema_version", TamperedSave("PRAGMA user_version = 2")},
         BrokenSave{"older_schema_version", TamperedSave("PRAGMA user_version = 0")},
+        BrokenSave{"header_asking_for_a_newer_writer",
+                   [](const fs::path& path) {
+                       TamperedSave("PRAGMA journal_mode=DELETE")(path);
+                       std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+                       // SQLite would open it and refuse every commit as read-only.
+                       file.seekp(18);
+                       file << '\x03';
+                   }},
         BrokenSave{"unsupported_format_in_header",
                    [](const fs::path& path) {
                        TamperedSave("PRAGMA journal_mode=DELETE")(path);
