@@ -11,6 +11,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "engine/store/SaveBackups.h"
 #include "engine/store/StoreBackend.h"
