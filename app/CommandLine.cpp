@@ -14,7 +14,7 @@ std::string TakeValue(int& index, int argc, const char* const* argv, std::string
 // An empty folder name would quietly mean the current folder.
 std::string TakeFolder(int& index, int argc, const char* const* argv, std::string_view option) {
     std::string folder = TakeValue(index, argc, argv, option);
-    if (folder.empty()) throw UsageError(std::string(option) + " needs a folder, not an empty word");
+    if (folder.empty()) throw UsageError(std::string(option) + " needs a folder, not an empty path");
     return folder;
 }
 
@@ -39,6 +39,8 @@ const char* CommandLine::Usage() {
            "FILE]\n"
            "       cinema format X\n"
            "       cinema curve FILE [--from A] [--to B]\n"
+           "       cinema save check [--save DIR]\n"
+           "       cinema save restore N [--save DIR]\n"
            "       cinema --help | --version";
 }
 
@@ -82,7 +84,7 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
         throw UsageError("--screenshot needs --frames N of 1 or more and no command");
     }
     if (!line.command.empty() && line.command != "script" && line.command != "format" && line.command != "curve" &&
-        line.command != "sim") {
+        line.command != "sim" && line.command != "save") {
         throw UsageError("unknown command " + line.command);
     }
     return line;

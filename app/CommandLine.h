@@ -12,6 +12,9 @@
 
 namespace app {
 
+// The game ran, but its last changes could not be written to the save (the quit's commit failed).
+inline constexpr int c_ExitSaveFailed = 3;
+
 class UsageError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/data/DataError.h"
 #include "engine/data/DataLibraries.h"
 #include "engine/data/SceneFile.h"
@@ -10,6 +12,7 @@
 #include "game/GameComponents.h"
 #include "game/core/GameManager.h"
 #include "game/core/Localization.h"
+#include "game/core/SaveManager.h"
 #include "game/services/AnalyticsLog.h"
 
 namespace app {
@@ -39,6 +42,7 @@ GameBoot::GameBoot(BootSettings settings)
     game::Localization::InstallPool(std::make_shared<const game::LocalizationPool>(
         game::LocalizationPool::Read(m_Settings.dataDir / c_LocalizationFileName)));
     InstallSceneLoader();
+    m_Lock.emplace(m_Settings.saveDir);
     OpenStore();
     game::AnalyticsLog::SetFile(m_Settings.saveDir / c_AnalyticsFileName);
     // Last, once nothing can throw: the decor of the prestige level is loaded by folder at run time
@@ -64,16 +68,48 @@ void GameBoot::InstallSceneLoader() {
 }
 
 void GameBoot::OpenStore() {
-    engine::SqliteStoreBackend::OpenResult opened = engine::SqliteStoreBackend::Open(GetSaveFile());
-    // The backend has logged where a broken save went; the player hears of it with the interface.
+    const engine::SaveBackups backups = GetBackups();
+    engine::SqliteStoreBackend::OpenResult opened = engine::SqliteStoreBackend::Open(GetSaveFile(), &backups);
+    const engine::SqliteStoreBackend& backend = *opened.backend;
+    // The backend has logged where a broken save went and which backup replaced it; the player
+    // hears of it with the interface.
     engine::Store::Install(std::make_unique<engine::Store>(std::move(opened.backend)));
     m_StoreConnection = engine::Store::ConnectToEngine();
+    engine::Store& store = engine::Store::Get();
+    if (opened.restoredFrom) {
+        MarkRestored(store);
+        // The backup it came from is the newest copy already.
+        return;
+    }
+    // An empty save has nothing to keep; copying it would only push a good backup out.
+    if (store.Keys().empty()) return;
+    if (std::optional<std::string> failure = backups.Keep(backend)) {
+        engine::Log::Warning("store: no backup was kept at this launch: " + *failure);
+    }
 }
 
 void GameBoot::CloseStore() {
     m_StoreConnection.Disconnect();
     // Installing nothing commits and closes the save.
     engine::Store::Install(nullptr);
+}
+
+std::optional<std::string> GameBoot::SaveAtQuit() {
+    engine::Store& store = engine::Store::Get();
+    if (store.Flush()) return std::nullopt;
+    return "the last changes could not be saved: " + store.FailureReason();
+}
+
+engine::SaveBackups GameBoot::BackupsOf(const std::filesystem::path& saveDir) {
+    return engine::SaveBackups(saveDir / c_BackupFolderName, c_BackupStem);
+}
+
+void GameBoot::MarkRestored(engine::Store& store) {
+    // Absent, the player never left the game before that backup: there is nothing to pay anyway,
+    // and writing it would make a new player count as a returning one.
+    if (!store.HasKey(game::SaveManager::c_LastDateTimeKey)) return;
+    store.SetString(game::SaveManager::c_LastDateTimeKey, engine::Time::LocalNow().ToText());
+    if (!store.Flush()) engine::Log::Error("store: " + store.FailureReason());
 }
 
 void GameBoot::ReopenStore() {

@@ -1,11 +1,16 @@
 // Everything the game needs before its first scene, for the window and the headless tools alike:
-// the registered types, the authored data (checked whole before anything runs), the save store in
-// the save folder, the analytics log beside it, and the scene loader.
+// the registered types, the authored data (checked whole before anything runs), the lock on the save
+// folder (one game per save), the save store in it with its backups, the analytics log beside it, and
+// the scene loader.
 #pragma once
 
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 
+#include "engine/store/SaveBackups.h"
+#include "engine/store/SaveFolderLock.h"
 #include "engine/store/Store.h"
 
 namespace app {
@@ -20,11 +25,14 @@ public:
     static constexpr const char* c_SaveFileName = "player.db";
     static constexpr const char* c_AnalyticsFileName = "analytics.jsonl";
     static constexpr const char* c_LocalizationFileName = "localization.json";  // in the data folder
+    static constexpr const char* c_BackupFolderName = "backups";
+    static constexpr const char* c_BackupStem = "player";
 
-    // Loads and checks the data and opens the save. Throws engine::DataError for bad data and
-    // std::runtime_error when the save folder cannot be used.
+    // Loads and checks the data, locks the save folder and opens the save. Throws engine::DataError
+    // for bad data and std::runtime_error (engine::StoreOpenError) when the save folder cannot be
+    // used or another game holds it.
     explicit GameBoot(BootSettings settings);
-    // Commits and closes the save.
+    // Commits and closes the save; a commit that fails here is only logged (see SaveAtQuit).
     ~GameBoot();
     GameBoot(const GameBoot&) = delete;
     GameBoot& operator=(const GameBoot&) = delete;
@@ -33,7 +41,16 @@ public:
     void InstallSceneLoader();
     // Closes the save and opens it again from disk, as a new process would.
     void ReopenStore();
+    // Commits what is pending, as the last step of a session: the reason when it could not, for the
+    // error line and the exit code the player must see.
+    std::optional<std::string> SaveAtQuit();
     std::filesystem::path GetSaveFile() const { return m_Settings.saveDir / c_SaveFileName; }
+    engine::SaveBackups GetBackups() const { return BackupsOf(m_Settings.saveDir); }
+
+    static engine::SaveBackups BackupsOf(const std::filesystem::path& saveDir);
+    // A save put back from a backup continues from the moment of the restore: the time since the
+    // backup was lost, and paying offline earnings for it would pay for progress nobody keeps.
+    static void MarkRestored(engine::Store& store);
 
     // The default save folder: $XDG_DATA_HOME/cinema, else ~/.local/share/cinema.
     static std::filesystem::path DefaultSaveDir();
@@ -47,6 +64,8 @@ private:
 
     BootSettings m_Settings;
     std::unique_ptr<Data> m_Data;
+    // Before the store opens, released after it closed.
+    std::optional<engine::SaveFolderLock> m_Lock;
     engine::Store::EngineConnection m_StoreConnection;
 };
 

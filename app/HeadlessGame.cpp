@@ -27,14 +27,21 @@ HeadlessGame::~HeadlessGame() {
     Shutdown();
 }
 
-void HeadlessGame::Shutdown() {
-    if (!m_Boot) return;
+std::optional<std::string> HeadlessGame::Quit() {
+    if (!m_Boot) return std::nullopt;
     if (m_IsLaunched && !engine::Application::IsQuitting()) {
         GoToBackground();
         engine::Application::Quit();
     }
+    return m_Boot->SaveAtQuit();
+}
+
+std::optional<std::string> HeadlessGame::Shutdown() {
+    if (!m_Boot) return std::nullopt;
+    std::optional<std::string> failure = Quit();
     engine::SceneManager::Reset();
     m_Boot.reset();
+    return failure;
 }
 
 void HeadlessGame::RunFrame() {
@@ -60,9 +67,7 @@ void HeadlessGame::Launch() {
     m_LaunchTime = engine::Time::TimeSinceStart();
 }
 
-void HeadlessGame::Restart() {
-    GoToBackground();
-    engine::Application::Quit();
+void HeadlessGame::Reopen() {
     engine::SceneManager::Reset();
     engine::Application::Reset();
     engine::Time::Reset();

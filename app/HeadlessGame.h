@@ -5,6 +5,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "app/GameBoot.h"
 #include "engine/core/DateTime.h"
@@ -31,13 +33,15 @@ public:
     // focus gained, as a phone does at start. Throws std::runtime_error when the game is already
     // running or its scene never loads.
     void Launch();
-    // Quits (committing the save) and starts again as a new process would: the scene dropped, real
-    // time and the frame count back to 0, the save reopened from disk. The wall clock goes on; the
-    // caller launches again.
-    void Restart();
-    // Sends the game to the background and quits (committing the save), then drops the scene and
-    // the boot. Nothing runs after it; idempotent.
-    void Shutdown();
+    // Sends a running game to the background and quits, then commits the save: the reason when the
+    // last changes could not be written, for the error line and the exit code the player must see.
+    std::optional<std::string> Quit();
+    // After Quit, starts again as a new process would: the scene dropped, real time and the frame
+    // count back to 0, the save reopened from disk. The wall clock goes on; the caller launches again.
+    void Reopen();
+    // Quit, then drops the scene and the boot. Nothing runs after it; idempotent (only the first call
+    // can report a failed save).
+    std::optional<std::string> Shutdown();
     // Like a phone: the focus goes before the application is paused, and comes back after it resumes.
     void GoToBackground();
     void ComeBack();

@@ -9,6 +9,7 @@
 #include "app/CurveTool.h"
 #include "app/FormatTool.h"
 #include "app/GameBoot.h"
+#include "app/SaveTool.h"
 #include "app/Screenshot.h"
 #include "app/TemporarySaveDir.h"
 #include "app/script/ScenarioRunner.h"
@@ -57,6 +58,10 @@ int RunSimulator(const app::CommandLine& line, const std::filesystem::path& data
     const std::filesystem::path saveDir = options.saveDir ? *options.saveDir : temporary->Path();
     app::Simulator simulator(options, dataDir, saveDir, std::cerr);
     simulator.Run().Write(std::cout);
+    if (const std::optional<std::string>& failure = simulator.GetSaveFailure()) {
+        std::cerr << "cinema: " << *failure << '\n';
+        return app::c_ExitSaveFailed;
+    }
     return 0;
 }
 
@@ -71,6 +76,10 @@ int RunWindow(const app::CommandLine& line, const std::filesystem::path& dataDir
     const app::ScreenshotWritten written = app::DrawSceneInWindow(options, dataDir, line.screenshot.value_or(""));
     engine::SceneManager::LoadScene(0);
     const int exitCode = engine::platform::RunWindowLoop(options);
+    if (const std::optional<std::string> failure = boot.SaveAtQuit()) {
+        std::cerr << "cinema: " << *failure << '\n';
+        return app::c_ExitSaveFailed;
+    }
     if (exitCode == 0 && line.screenshot && !*written) {
         std::cerr << "cinema: the screenshot " << *line.screenshot << " was not written\n";
         return 2;
@@ -99,6 +108,16 @@ int main(int argc, char** argv) {
         if (line.command == "curve") return app::RunCurveTool(line.arguments, std::cout, std::cerr);
         if (line.command == "script") return RunScript(line, dataDir);
         if (line.command == "sim") return RunSimulator(line, dataDir);
+        if (line.command == "save") {
+            const app::SaveToolOptions options = app::SaveToolOptions::Parse(line.arguments);
+            if (line.saveDir && options.saveDir && *line.saveDir != *options.saveDir) {
+                throw app::UsageError("--save is given twice with different folders");
+            }
+            const std::filesystem::path saveDir = options.saveDir ? std::filesystem::path(*options.saveDir)
+                                                  : line.saveDir  ? std::filesystem::path(*line.saveDir)
+                                                                  : app::GameBoot::DefaultSaveDir();
+            return app::RunSaveTool(options, saveDir, std::cout, std::cerr);
+        }
         return RunWindow(line, dataDir);
     } catch (const app::UsageError& error) {
         std::cerr << "cinema: " << error.what() << '\n' << app::CommandLine::Usage() << '\n';

@@ -53,7 +53,7 @@ void RegisterCoreCommands(ScriptCommands& commands) {
                              throw ScriptError("usage: store set int|float|string KEY VALUE | store delete-all");
                          }
                          // Written before a launch, the value must be on disk for the launch to find.
-                         store.Flush();
+                         if (!store.Flush()) throw ScriptError("store: " + store.FailureReason());
                      });
     commands.AddQuery("store", "store KEY: the stored value, or absent", [](const ScriptCommands::Arguments& q) {
         NeedArguments(q, 1, "store KEY");

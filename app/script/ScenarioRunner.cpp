@@ -4,6 +4,7 @@
 #include <istream>
 #include <ostream>
 
+#include "app/CommandLine.h"
 #include "engine/core/Application.h"
 #include "engine/core/Culture.h"
 #include "engine/core/Log.h"
@@ -50,7 +51,10 @@ bool Compare(const std::string& actual, const std::string& op, const std::string
 
 // --- Set-up ---
 
-ScenarioRunner::ScenarioRunner(BootSettings settings, std::ostream& out) : m_Out(out), m_Game(settings) {
+// The log is captured from the start: opening the save may move a damaged one aside or start from
+// a backup, which the script must be able to see.
+ScenarioRunner::ScenarioRunner(BootSettings settings, std::ostream& out)
+    : m_Out(out), m_Log(std::in_place), m_Game(std::move(settings)) {
     m_Commands.dataDir = settings.dataDir;
     m_Commands.out = &m_Out;
     RegisterRunnerCommands();
@@ -89,7 +93,11 @@ void ScenarioRunner::RegisterRunnerCommands() {
                        [this](const Arguments& w) {
                            NeedArguments(w, 0, "relaunch");
                            if (!m_Game.IsLaunched()) throw ScriptError("relaunch before launch");
-                           m_Game.Restart();
+                           if (std::optional<std::string> failure = m_Game.Quit()) {
+                               throw ScriptError("relaunch: " + *failure);
+                           }
+                           m_Log.emplace();
+                           m_Game.Reopen();
                            Launch();
                        });
     m_Commands.AddVerb("frames", "frames N: runs N frames", [this](const Arguments& w) {
@@ -148,10 +156,11 @@ void ScenarioRunner::RegisterRunnerCommands() {
     m_Commands.AddVerb("expect", "expect QUERY OP VALUE: OP is == != < <= > >=; numbers compare as numbers",
                        [this](const Arguments& w) { Expect(w); });
 
-    m_Commands.AddQuery("log", "log \"TEXT\": log lines since launch containing TEXT", [this](const Arguments& q) {
-        NeedArguments(q, 1, "log \"TEXT\"");
-        return std::to_string(m_Log ? m_Log->CountContaining(q[1]) : 0);
-    });
+    m_Commands.AddQuery("log", "log \"TEXT\": log lines containing TEXT since the save opened (start, relaunch)",
+                        [this](const Arguments& q) {
+                            NeedArguments(q, 1, "log \"TEXT\"");
+                            return std::to_string(m_Log ? m_Log->CountContaining(q[1]) : 0);
+                        });
     m_Commands.AddQuery("event", "event NAME: analytics events of that name", [](const Arguments& q) {
         NeedArguments(q, 1, "event NAME");
         return std::to_string(game::AnalyticsLog::Count(q[1]));
@@ -183,6 +192,20 @@ void ScenarioRunner::Expect(const Arguments& w) {
 // --- Running ---
 
 int ScenarioRunner::Run(std::istream& script) {
+    const int code = RunLines(script);
+    const int quitCode = Quit();
+    return code != 0 ? code : quitCode;
+}
+
+int ScenarioRunner::Quit() {
+    if (std::optional<std::string> failure = m_Game.Quit()) {
+        m_Out << "end: " << *failure << '\n';
+        return c_ExitSaveFailed;
+    }
+    return 0;
+}
+
+int ScenarioRunner::RunLines(std::istream& script) {
     std::string line;
     int number = 0;
     while (std::getline(script, line)) {
@@ -216,7 +239,6 @@ void ScenarioRunner::RunLine(const Arguments& words) {
 
 void ScenarioRunner::Launch() {
     if (engine::SceneManager::GetLoadedSceneCount() > 0) throw ScriptError("launch: the game is already running");
-    m_Log.emplace();
     game::AnalyticsLog::ResetCounts();
     m_Commands.onLaunch.Raise();
     m_Game.Launch();

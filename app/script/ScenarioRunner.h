@@ -3,8 +3,8 @@
 // argument may be double-quoted); `#` starts a comment line.
 //
 // A failed `expect` prints "line N: expected ... got ..." and ends with 1; a line that cannot be run
-// ends with 2 naming it. The runner's own verbs (launch, frames, time...) are here; each subsystem
-// adds its own through ScriptCommands.
+// ends with 2 naming it; when the save cannot be written as the script ends, "end: ..." and 3. The runner's own verbs
+// (launch, frames, time...) are here; each subsystem adds its own through ScriptCommands.
 #pragma once
 
 #include <iosfwd>
@@ -38,14 +38,17 @@ public:
     ScenarioRunner(BootSettings settings, std::ostream& out);
     ~ScenarioRunner();
 
-    // Runs every line; returns the exit code (0 all well, 1 an expectation failed, 2 a bad line or a
-    // script that could not be read to its end).
+    // Runs every line, then quits the game and commits the save; returns the exit code (0 all well,
+    // 1 an expectation failed, 2 a bad line or a script that could not be read to its end, 3 the save
+    // could not be written at the end).
     int Run(std::istream& script);
     const ScriptCommands& GetCommands() const { return m_Commands; }
 
 private:
     using Arguments = ScriptCommands::Arguments;
 
+    int RunLines(std::istream& script);
+    int Quit();
     void RegisterRunnerCommands();
     void RunLine(const Arguments& words);
     std::string Ask(const Arguments& query);
@@ -54,11 +57,11 @@ private:
     void Expect(const Arguments& words);
 
     std::ostream& m_Out;
+    // Since the save was last opened: the runner's start, then each relaunch. Before the game, which
+    // opens the save as it is made.
+    std::optional<engine::LogCapture> m_Log;
     HeadlessGame m_Game;
     ScriptCommands m_Commands;
-
-    // Since the last launch.
-    std::optional<engine::LogCapture> m_Log;
 };
 
 }  // namespace app

@@ -291,7 +291,7 @@ SimulationSummary Simulator::Run() {
     money.Fill(summary);
     log.Fill(summary);
     // The game goes to the background and quits, which commits the save where a player's would be.
-    game.Shutdown();
+    m_SaveFailure = game.Shutdown();
     if (m_Options.csvFile) csv.Close(*m_Options.csvFile);
     return summary;
 }

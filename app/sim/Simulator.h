@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,12 +70,15 @@ public:
     // Boots, launches and plays; throws std::runtime_error (a save folder, a CSV file that cannot be
     // used, bad data) before anything is played.
     SimulationSummary Run();
+    // Set by Run when the save could not be written as the game quit: the run's last changes are lost.
+    const std::optional<std::string>& GetSaveFailure() const { return m_SaveFailure; }
 
     // "12:05" or, with decimals, "12:05.40": game time as the summary shows it.
     static std::string FormatGameTime(double seconds, int decimals = 0);
 
 private:
     SimulatorOptions m_Options;
+    std::optional<std::string> m_SaveFailure;
     std::filesystem::path m_DataDir;
     std::filesystem::path m_SaveDir;
     std::ostream& m_Progress;

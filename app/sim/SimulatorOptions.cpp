@@ -50,11 +50,11 @@ SimulatorOptions SimulatorOptions::Parse(const CommandLine& line) {
         } else if (option == "--save") {
             const std::string& folder = TakeValue(words, i, option);
             if (options.saveDir) throw UsageError("--save is given twice");
-            if (folder.empty()) throw UsageError("--save needs a folder, not an empty word");
+            if (folder.empty()) throw UsageError("--save needs a folder, not an empty path");
             options.saveDir = folder;
         } else if (option == "--csv") {
             const std::string& file = TakeValue(words, i, option);
-            if (file.empty()) throw UsageError("--csv needs a file, not an empty word");
+            if (file.empty()) throw UsageError("--csv needs a file, not an empty path");
             options.csvFile = file;
         } else {
             throw UsageError("sim does not know '" + option + "'");

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <fstream>
 #include <limits>
 #include <string_view>
 #include <system_error>
@@ -70,18 +71,39 @@ struct SaveFile {
     StatementPtr selectAll;
     std::optional<StoreValues> loadedAtOpen;
     int failedCommitsInARow = 0;
+    std::string lastFailure;
 };
 
 // Why the file at a path is not a save this game can use.
 struct Rejection {
+    enum class Kind {
+        // Proven broken: not a database, malformed, failing the check, not our table. Moved aside.
+        Damaged,
+        // The file may be sound; the machine is not (full disk, I/O, memory, permissions, a newer
+        // game's save). Never moved: the next start, with the fault gone, must find it.
+        Unusable,
+        // Another process holds it.
+        InUse,
+    };
     std::string reason;
-    // Another process holds it: not broken, so it must not be moved.
-    bool isInUse = false;
+    Kind kind = Kind::Damaged;
 };
 
 Rejection FromSqlite(sqlite3* db, std::string_view what) {
     const int code = sqlite3_errcode(db) & 0xff;
-    return {std::string(what) + ": " + sqlite3_errmsg(db), code == SQLITE_BUSY || code == SQLITE_LOCKED};
+    Rejection::Kind kind = Rejection::Kind::Unusable;
+    if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT) kind = Rejection::Kind::Damaged;
+    if (code == SQLITE_BUSY || code == SQLITE_LOCKED) kind = Rejection::Kind::InUse;
+    return {std::string(what) + ": " + sqlite3_errmsg(db), kind};
+}
+
+// While the file is read and judged, a plain error is SQLite's complaint about its content (an
+// unsupported file format in its header, a table or column that is not there); memory and I/O
+// codes still say nothing about the file.
+Rejection FromContentSqlite(sqlite3* db, std::string_view what) {
+    Rejection rejection = FromSqlite(db, what);
+    if ((sqlite3_errcode(db) & 0xff) == SQLITE_ERROR) rejection.kind = Rejection::Kind::Damaged;
+    return rejection;
 }
 
 std::string Quoted(const fs::path& path) {
@@ -176,7 +198,7 @@ std::optional<Rejection> ReadAll(SaveFile& file, StoreValues& values) {
         values.insert_or_assign(std::move(key), std::move(*value));
     }
     sqlite3_reset(select);
-    if (result != SQLITE_DONE) return FromSqlite(file.db.get(), "cannot read the values");
+    if (result != SQLITE_DONE) return FromContentSqlite(file.db.get(), "cannot read the values");
     return std::nullopt;
 }
 
@@ -189,18 +211,38 @@ std::optional<int64_t> QueryInt(sqlite3* db, std::string_view sql) {
 std::optional<Rejection> CheckIntegrity(sqlite3* db) {
     // On a file that is not a database this is where SQLite first reads it, and fails.
     StatementPtr check = Prepare(db, "PRAGMA quick_check");
-    if (!check || sqlite3_step(check.get()) != SQLITE_ROW) return FromSqlite(db, "not a readable database");
+    if (!check || sqlite3_step(check.get()) != SQLITE_ROW) return FromContentSqlite(db, "cannot read it");
     const std::string answer = ColumnText(check.get(), 0);
     if (answer != "ok") return Rejection{"failed the integrity check: " + answer};
     return std::nullopt;
 }
 
+// SQLite opens a file whose header asks for a newer writer (byte 18 above 2) and then refuses every
+// write as "readonly": no SQLite ever wrote that, so it is damage, and every commit would fail.
+std::optional<Rejection> CheckHeader(const fs::path& path) {
+    constexpr std::string_view kMagic("SQLite format 3\0", 16);
+    std::array<char, 20> header{};
+    std::ifstream in(path, std::ios::binary);
+    if (!in.read(header.data(), header.size())) return std::nullopt;
+    if (std::string_view(header.data(), kMagic.size()) != kMagic) return std::nullopt;
+    const int writeVersion = static_cast<unsigned char>(header[18]);
+    if (writeVersion <= 2) return std::nullopt;
+    return Rejection{"its header names an unknown file format (write version " + std::to_string(writeVersion) + ")"};
+}
+
 // An empty file becomes a new save; otherwise it must already be one of ours, in this version.
-std::optional<Rejection> CheckSchema(sqlite3* db, bool& isNew) {
+// `fileBytes` is the size the file had before SQLite touched it.
+std::optional<Rejection> CheckSchema(sqlite3* db, uintmax_t fileBytes, bool& isNew) {
     const std::optional<int64_t> version = QueryInt(db, "PRAGMA user_version");
     const std::optional<int64_t> objectCount = QueryInt(db, "SELECT count(*) FROM sqlite_master");
-    if (!version || !objectCount) return FromSqlite(db, "cannot read its schema");
+    const std::optional<int64_t> pageCount = QueryInt(db, "PRAGMA page_count");
+    if (!version || !objectCount || !pageCount) return FromContentSqlite(db, "cannot read its schema");
     isNew = *version == 0 && *objectCount == 0;
+    // SQLite reads a file shorter than its header as an empty database and would write a new one
+    // over it: whatever those bytes were, they were not an empty save.
+    if (isNew && *pageCount == 0 && fileBytes > 0) {
+        return Rejection{"too short to be a database (" + std::to_string(fileBytes) + " bytes)"};
+    }
     if (isNew || *version == kSchemaVersion) return std::nullopt;
     return Rejection{"schema version " + std::to_string(*version) + " where this game reads " +
                      std::to_string(kSchemaVersion)};
@@ -245,44 +287,78 @@ OpenAttempt Reject(Rejection rejection) {
     return {std::nullopt, std::move(rejection)};
 }
 
+uintmax_t FileBytes(const fs::path& path) {
+    std::error_code error;
+    const uintmax_t size = fs::file_size(path, error);
+    return error ? 0 : size;
+}
+
+// A path as an SQLite URI reads it: only '%', '?' and '#' are special.
+std::string EscapeUriPath(const fs::path& path) {
+    std::string escaped;
+    for (char c : fs::absolute(path).string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            constexpr const char* kHex = "0123456789ABCDEF";
+            escaped += '%';
+            escaped += kHex[(static_cast<unsigned char>(c) >> 4) & 0xf];
+            escaped += kHex[static_cast<unsigned char>(c) & 0xf];
+        } else {
+            escaped += c;
+        }
+    }
+    return escaped;
+}
+
+enum class Access { ReadWrite, ReadOnly };
+
+// Opens the connection; a rejection when even that failed.
+std::optional<Rejection> Connect(SaveFile& file, Access access) {
+    sqlite3* raw = nullptr;
+    int opened = SQLITE_OK;
+    if (access == Access::ReadWrite) {
+        opened = sqlite3_open_v2(file.path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    } else {
+        // Without a log beside it, nothing can be writing the file: reading it as immutable then
+        // leaves no -wal or -shm behind. With one, it is read through the log like any reader.
+        const bool hasLog = Exists(WithSuffix(file.path, "-wal"));
+        const std::string uri = "file:" + EscapeUriPath(file.path) + (hasLog ? "?mode=ro" : "?immutable=1");
+        opened = sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    }
+    file.db.reset(raw);
+    if (!raw) return Rejection{"out of memory", Rejection::Kind::Unusable};
+    if (opened != SQLITE_OK) return FromSqlite(raw, "cannot open");
+    sqlite3_extended_result_codes(raw, 1);
+    // Until the file is accepted, closing must not checkpoint: a rejected save stays as it was found.
+    sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    return std::nullopt;
+}
+
 OpenAttempt TryOpen(const fs::path& path) {
     SaveFile file;
     file.path = path;
-    sqlite3* raw = nullptr;
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-    const int opened = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
-    file.db.reset(raw);
-    if (!raw) return Reject({"out of memory"});
-    sqlite3* db = raw;
-    if (opened != SQLITE_OK) return Reject(FromSqlite(db, "cannot open"));
-    sqlite3_extended_result_codes(db, 1);
-    // Until the file is accepted, closing must not checkpoint: a rejected save stays as it was found.
-    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    const uintmax_t fileBytes = FileBytes(path);
+    if (auto rejection = Connect(file, Access::ReadWrite)) return Reject(std::move(*rejection));
+    sqlite3* db = file.db.get();
+    // SQLite quietly falls back to reading a file it may not write; every commit would then fail.
+    if (sqlite3_db_readonly(db, "main") == 1) {
+        return Reject({"cannot write it: the file or its folder is read-only", Rejection::Kind::Unusable});
+    }
 
     bool isNew = false;
     if (auto rejection = CheckIntegrity(db)) return Reject(std::move(*rejection));
-    if (auto rejection = CheckSchema(db, isNew)) return Reject(std::move(*rejection));
+    if (auto rejection = CheckHeader(path)) return Reject(std::move(*rejection));
+    if (auto rejection = CheckSchema(db, fileBytes, isNew)) return Reject(std::move(*rejection));
     if (auto rejection = Configure(db)) return Reject(std::move(*rejection));
     if (isNew && sqlite3_exec(db, kCreateSchema, nullptr, nullptr, nullptr) != SQLITE_OK) {
         return Reject(FromSqlite(db, "cannot create the save table"));
     }
-    if (!PrepareStatements(file)) return Reject(FromSqlite(db, "not the save table this game reads"));
+    if (!PrepareStatements(file)) return Reject(FromContentSqlite(db, "not the save table this game reads"));
 
     StoreValues values;
     if (auto rejection = ReadAll(file, values)) return Reject(std::move(*rejection));
     file.loadedAtOpen = std::move(values);
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return {std::move(file), {}};
-}
-
-// "yyyyMMdd-HHmmss" of the local clock, to tell moved-aside saves apart.
-std::string Stamp() {
-    std::string stamp;
-    for (char c : Time::LocalNow().ToText()) {
-        if (c == ' ') stamp += '-';
-        if (std::isdigit(static_cast<unsigned char>(c))) stamp += c;
-    }
-    return stamp;
 }
 
 bool IsFreeName(const fs::path& target) {
@@ -293,15 +369,17 @@ bool IsFreeName(const fs::path& target) {
     return true;
 }
 
-fs::path MoveAside(const fs::path& path) {
-    const std::string base = path.native() + ".corrupt-" + Stamp();
+// Moves a save and its companions to the first free name path + tag + "-" + local time stamp (then
+// "-2", "-3"...).
+fs::path MoveAsideFile(const fs::path& path, std::string_view tag) {
+    const std::string base = path.native() + std::string(tag) + "-" + SaveBackups::Stamp(Time::LocalNow());
     fs::path target = base;
     for (int counter = 2; !IsFreeName(target); ++counter) target = base + "-" + std::to_string(counter);
 
     std::error_code error;
     fs::rename(path, target, error);
     if (error) {
-        throw StoreOpenError("store: cannot move the unreadable save " + Quoted(path) + " to " + Quoted(target) + ": " +
+        throw StoreOpenError("store: cannot move the save " + Quoted(path) + " to " + Quoted(target) + ": " +
                              error.message());
     }
     for (std::string_view suffix : kCompanionSuffixes) {
@@ -344,13 +422,33 @@ const char* Apply(SaveFile& file, const StoreBatch& batch) {
     return nullptr;
 }
 
+// Why the open of `path` failed, as the error the caller sees.
+[[noreturn]] void ThrowUnusable(const fs::path& path, const Rejection& rejection) {
+    if (rejection.kind == Rejection::Kind::InUse) {
+        throw StoreOpenError("store: the save " + Quoted(path) + " is in use: " + rejection.reason);
+    }
+    throw StoreOpenError("store: cannot open the save " + Quoted(path) + " (" + rejection.reason +
+                         "); it was left as it is");
+}
+
+// The newest backup that passes the check; nothing when none does.
+std::optional<SaveBackups::Backup> NewestGood(const SaveBackups& backups) {
+    for (const SaveBackups::Backup& backup : backups.List()) {
+        const SqliteStoreBackend::Inspection inspection = SqliteStoreBackend::Inspect(backup.file);
+        if (inspection.state == SqliteStoreBackend::Inspection::State::Good) return backup;
+        Log::Warning("store: the backup " + Quoted(backup.file) + " cannot replace the save (" + inspection.reason +
+                     ")");
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 struct SqliteStoreBackend::Connection {
     SaveFile file;
 };
 
-SqliteStoreBackend::OpenResult SqliteStoreBackend::Open(const fs::path& path) {
+SqliteStoreBackend::OpenResult SqliteStoreBackend::Open(const fs::path& path, const SaveBackups* backups) {
     EnsureFolder(path);
     const bool existed = Exists(path);
     std::error_code error;
@@ -363,22 +461,103 @@ SqliteStoreBackend::OpenResult SqliteStoreBackend::Open(const fs::path& path) {
     };
     // A rejected attempt has closed its connection by now, so the file can be moved.
     OpenAttempt attempt = TryOpen(path);
-    if (attempt.file) return {backendOver(std::move(*attempt.file)), std::nullopt};
+    if (attempt.file) return {backendOver(std::move(*attempt.file)), std::nullopt, std::nullopt};
     if (!existed) {
         throw StoreOpenError("store: cannot create the save " + Quoted(path) + ": " + attempt.rejection.reason);
     }
-    if (attempt.rejection.isInUse) {
-        throw StoreOpenError("store: the save " + Quoted(path) + " is in use: " + attempt.rejection.reason);
+    if (attempt.rejection.kind != Rejection::Kind::Damaged) ThrowUnusable(path, attempt.rejection);
+
+    std::optional<SaveBackups::Backup> restored = backups ? NewestGood(*backups) : std::nullopt;
+    const fs::path movedTo =
+        restored ? *ReplaceWithCopy(restored->file, path, ".corrupt") : MoveAsideFile(path, ".corrupt");
+    if (restored) {
+        Log::Warning("store: the save " + Quoted(path) + " is damaged (" + attempt.rejection.reason +
+                     "); moved it to " + Quoted(movedTo) + " and started from the backup of " +
+                     restored->date.ToText() + " (" + Quoted(restored->file) + ")");
+    } else {
+        Log::Warning("store: the save " + Quoted(path) + " is damaged (" + attempt.rejection.reason +
+                     "); moved it to " + Quoted(movedTo) + " and started a fresh save" +
+                     (backups ? " (no good backup in " + Quoted(backups->Folder()) + ")" : ""));
     }
-    const fs::path movedTo = MoveAside(path);
-    Log::Warning("store: the save " + Quoted(path) + " is unreadable (" + attempt.rejection.reason + "); moved it to " +
-                 Quoted(movedTo) + " and started a fresh save");
 
     OpenAttempt fresh = TryOpen(path);
     if (!fresh.file) {
         throw StoreOpenError("store: cannot create the save " + Quoted(path) + ": " + fresh.rejection.reason);
     }
-    return {backendOver(std::move(*fresh.file)), movedTo.string()};
+    return {backendOver(std::move(*fresh.file)), movedTo.string(), std::move(restored)};
+}
+
+SqliteStoreBackend::Inspection SqliteStoreBackend::Inspect(const fs::path& path) {
+    using State = Inspection::State;
+    Inspection inspection;
+    std::error_code error;
+    if (!fs::exists(path, error)) {
+        inspection.state = error ? State::Unusable : State::Missing;
+        inspection.reason = error ? error.message() : "";
+        return inspection;
+    }
+    if (!fs::is_regular_file(path, error)) return {State::Unusable, "not a file", {}};
+
+    SaveFile file;
+    file.path = path;
+    const auto judged = [&inspection](const Rejection& rejection) {
+        inspection.state = rejection.kind == Rejection::Kind::Damaged ? State::Damaged : State::Unusable;
+        inspection.reason = rejection.reason;
+        return inspection;
+    };
+    const uintmax_t fileBytes = FileBytes(path);
+    if (auto rejection = Connect(file, Access::ReadOnly)) return judged(*rejection);
+    sqlite3* db = file.db.get();
+    bool isNew = false;
+    if (auto rejection = CheckIntegrity(db)) return judged(*rejection);
+    if (auto rejection = CheckHeader(path)) return judged(*rejection);
+    if (auto rejection = CheckSchema(db, fileBytes, isNew)) return judged(*rejection);
+    if (isNew) {
+        // An empty database: what a save is before its first launch ends, holding nothing.
+        inspection.state = State::Good;
+        return inspection;
+    }
+    file.selectAll = Prepare(db, "SELECT key, kind, int_value, float_value, text_value FROM entries");
+    if (!file.selectAll) return judged(FromContentSqlite(db, "not the save table this game reads"));
+    if (auto rejection = ReadAll(file, inspection.values)) return judged(*rejection);
+    inspection.state = State::Good;
+    return inspection;
+}
+
+std::string_view SqliteStoreBackend::StateName(Inspection::State state) {
+    switch (state) {
+        case Inspection::State::Missing:
+            return "missing";
+        case Inspection::State::Good:
+            return "good";
+        case Inspection::State::Damaged:
+            return "damaged";
+        case Inspection::State::Unusable:
+            return "unusable";
+    }
+    return "?";
+}
+
+std::optional<fs::path> SqliteStoreBackend::ReplaceWithCopy(const fs::path& backup, const fs::path& path,
+                                                            std::string_view tag) {
+    // A copy cut short (full disk, a kill) must never be found under the save's name.
+    const fs::path partial = WithSuffix(path, ".restoring");
+    std::error_code error;
+    fs::copy_file(backup, partial, fs::copy_options::overwrite_existing, error);
+    if (error) {
+        std::error_code ignored;
+        fs::remove(partial, ignored);
+        throw StoreOpenError("store: cannot copy the backup " + Quoted(backup) + " to " + Quoted(partial) + ": " +
+                             error.message());
+    }
+    std::optional<fs::path> movedTo;
+    if (Exists(path)) movedTo = MoveAsideFile(path, tag);
+    fs::rename(partial, path, error);
+    if (error) {
+        throw StoreOpenError("store: cannot put the copy " + Quoted(partial) + " of the backup " + Quoted(backup) +
+                             " in place of " + Quoted(path) + ": " + error.message());
+    }
+    return movedTo;
 }
 
 SqliteStoreBackend::SqliteStoreBackend(std::unique_ptr<Connection> connection) : m_Connection(std::move(connection)) {}
@@ -409,17 +588,47 @@ bool SqliteStoreBackend::Commit(const StoreBatch& batch) {
                       std::to_string(file.failedCommitsInARow) + " failed commits");
         }
         file.failedCommitsInARow = 0;
+        file.lastFailure.clear();
         return true;
     }
     // Read before the rollback replaces it.
     const std::string message = sqlite3_errmsg(file.db.get());
     if (!sqlite3_get_autocommit(file.db.get())) Run(file.rollback.get());
+    file.lastFailure = "cannot save to " + Quoted(file.path) + " (" + message + ", at " + failedStep + ")";
     // A full disk fails every retry; one line per run of failures keeps the log readable.
     if (file.failedCommitsInARow++ == 0) {
-        Log::Error("store: commit to " + Quoted(file.path) + " failed at " + failedStep + " (" + message +
-                   "); the changes stay pending and are retried");
+        Log::Error("store: " + file.lastFailure + "; progress is not being saved, retrying");
     }
     return false;
+}
+
+std::string SqliteStoreBackend::FailureReason() const {
+    const std::string& failure = m_Connection->file.lastFailure;
+    return failure.empty() ? "cannot save to " + Quoted(m_Connection->file.path) : failure;
+}
+
+std::optional<std::string> SqliteStoreBackend::WriteCopy(const fs::path& destination) const {
+    sqlite3* raw = nullptr;
+    const int opened = sqlite3_open_v2(destination.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    DatabasePtr copy(raw);
+    if (!raw) return "out of memory";
+    const auto failure = [&](std::string_view what) {
+        return std::string(what) + " " + Quoted(destination) + ": " + sqlite3_errmsg(copy.get());
+    };
+    if (opened != SQLITE_OK) return failure("cannot open");
+    sqlite3_backup* backup = sqlite3_backup_init(copy.get(), "main", m_Connection->file.db.get(), "main");
+    if (!backup) return failure("cannot start the copy to");
+    const int stepped = sqlite3_backup_step(backup, -1);
+    const int finished = sqlite3_backup_finish(backup);
+    if (stepped != SQLITE_DONE || finished != SQLITE_OK) return failure("cannot copy the save to");
+    // The copied header still says WAL; a copy at rest is one file, readable without a log.
+    StatementPtr journal = Prepare(copy.get(), "PRAGMA journal_mode=DELETE");
+    if (!journal || sqlite3_step(journal.get()) != SQLITE_ROW || ColumnText(journal.get(), 0) != "delete") {
+        return failure("cannot finish the copy");
+    }
+    journal.reset();
+    if (sqlite3_close(copy.release()) != SQLITE_OK) return "cannot close the copy " + Quoted(destination);
+    return std::nullopt;
 }
 
 }  // namespace engine

@@ -1,6 +1,9 @@
 // The desktop save: one SQLite file per player profile, in WAL mode, each commit one transaction.
-// The application opens it for the active profile and installs a Store over it. A save that cannot
-// be read is moved aside, never deleted, and a fresh one starts; the caller learns where it went.
+// The application opens it for the active profile and installs a Store over it. Only a file that is
+// proven damaged (not a database, malformed, failing the integrity check, not our table) is moved
+// aside, never deleted; then the newest good backup takes its place, else a fresh save starts, and
+// the caller learns which. A save that cannot be used for any other reason (full disk, I/O error,
+// no permission, read-only, in use) is an error that names the path and leaves every file alone.
 #pragma once
 
 #include <filesystem>
@@ -8,13 +11,16 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
+#include "engine/store/SaveBackups.h"
 #include "engine/store/StoreBackend.h"
 
 namespace engine {
 
-// No usable save can be made at that path (the folder cannot be created or written, or a broken
-// save could not be moved out of the way). The message names the path.
+// No usable save can be made at that path (the folder cannot be created or written, the disk is
+// full, the file cannot be read, or a broken save could not be moved out of the way). The message
+// names the path.
 class StoreOpenError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -24,21 +30,46 @@ class SqliteStoreBackend : public StoreBackend {
 public:
     struct OpenResult {
         std::unique_ptr<SqliteStoreBackend> backend;
-        // Set when the file at the path could not be read and was moved there (its -wal and -shm
-        // files beside it, with the same suffixes); the backend then starts empty.
+        // Set when the file at the path was damaged and moved there (its -wal and -shm files beside
+        // it, with the same suffixes); the backend then holds a backup or starts empty.
         std::optional<std::string> movedAsideTo;
+        // Set when a backup took the damaged save's place.
+        std::optional<SaveBackups::Backup> restoredFrom;
     };
 
-    // Creates the folder and the file as needed. Throws StoreOpenError.
-    static OpenResult Open(const std::filesystem::path& file);
+    // Creates the folder and the file as needed; a damaged save is replaced by the newest good
+    // backup of `backups` when given. Throws StoreOpenError.
+    static OpenResult Open(const std::filesystem::path& file, const SaveBackups* backups = nullptr);
+
+    // What a save file holds, judged without changing it or anything beside it.
+    struct Inspection {
+        enum class State { Missing, Good, Damaged, Unusable };
+        State state = State::Missing;
+        std::string reason;  // why it is damaged or unusable
+        StoreValues values;  // when good
+    };
+    static Inspection Inspect(const std::filesystem::path& file);
+    static std::string_view StateName(Inspection::State state);
+
+    // Puts a copy of a backup in the place of `file`, which is first moved aside with `tag` when it
+    // is there; where it went, if it was. The copy is made before anything moves, so a process killed
+    // meanwhile leaves the old file in its place. Throws StoreOpenError.
+    static std::optional<std::filesystem::path> ReplaceWithCopy(const std::filesystem::path& backup,
+                                                                const std::filesystem::path& file,
+                                                                std::string_view tag);
 
     ~SqliteStoreBackend() override;
     SqliteStoreBackend(const SqliteStoreBackend&) = delete;
     SqliteStoreBackend& operator=(const SqliteStoreBackend&) = delete;
 
     StoreValues LoadAll() override;
-    // On failure the transaction is rolled back and an error logged.
+    // On failure the transaction is rolled back and an error logged once per run of failures.
     bool Commit(const StoreBatch& batch) override;
+    std::string FailureReason() const override;
+
+    // Writes everything committed so far into a standalone database at `destination` (SQLite's
+    // online backup, rollback journal), replacing it. The reason when it failed.
+    std::optional<std::string> WriteCopy(const std::filesystem::path& destination) const;
 
     const std::filesystem::path& Path() const;
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/store/MemoryStoreBackend.h"
@@ -66,7 +67,8 @@ Store::Store(std::unique_ptr<StoreBackend> backend) : m_Backend(std::move(backen
 
 Store::~Store() {
     // No clock here: a store may die at exit, after the engine clock's own state.
-    if (HasPendingChanges()) Commit(m_LastCommitSeconds.value_or(0.0));
+    if (!HasPendingChanges() || Commit(m_LastCommitSeconds.value_or(0.0))) return;
+    Log::Error("store: the last changes were lost: " + m_Backend->FailureReason());
 }
 
 Store& Store::Get() {

@@ -29,7 +29,8 @@ public:
 
     // Reads everything the backend holds; the backend is required.
     explicit Store(std::unique_ptr<StoreBackend> backend);
-    // Commits what is still pending, so replacing or dropping a store never loses changes.
+    // Commits what is still pending, so replacing or dropping a store never loses changes without a
+    // word: a commit that fails here is logged as lost. Call Flush first to learn of it.
     ~Store();
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;
@@ -65,6 +66,8 @@ public:
     void EndOfFrame(double realNowSeconds);
     // Commits now if anything is pending. False when the backend failed; the changes stay pending.
     bool Flush();
+    // Why the last failed commit failed (the backend's words, naming the save).
+    std::string FailureReason() const { return m_Backend->FailureReason(); }
 
     // --- Engine hooks ---
     // While connected, the installed store (whichever it is at the time) commits at the end of frames,

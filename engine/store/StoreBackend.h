@@ -3,6 +3,7 @@
 // atomically. The desktop build uses SqliteStoreBackend, tests MemoryStoreBackend.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -31,6 +32,8 @@ public:
     virtual StoreValues LoadAll() = 0;
     // Applies the whole batch or nothing. False when it failed: the store keeps the batch and retries.
     virtual bool Commit(const StoreBatch& batch) = 0;
+    // Why the last commit failed, naming where it was going, for the message a player or a tool sees.
+    virtual std::string FailureReason() const { return "the save refused the changes"; }
 };
 
 }  // namespace engine

@@ -1,7 +1,10 @@
 #include "game/services/AnalyticsLog.h"
 
+#include <cstdint>
 #include <fstream>
 #include <map>
+#include <string>
+#include <system_error>
 
 #include <nlohmann/json.hpp>
 
@@ -16,6 +19,10 @@ namespace {
 struct AnalyticsState {
     std::filesystem::path file;
     std::ofstream stream;
+    // The file's size up to the end of its last whole line: a failed write is cut back to it.
+    std::uintmax_t wholeBytes = 0;
+    // Reported once per run of failed writes.
+    bool isFailing = false;
     std::map<std::string, int, std::less<>> counts;
     bool isCapturing = false;
     std::vector<std::string> captured;
@@ -33,21 +40,96 @@ nlohmann::ordered_json ToJson(const AnalyticsValue& value) {
     return std::stod(engine::Culture::FormatShortest(std::get<float>(value)));
 }
 
+// Where the last whole line of the file ends: after its last '\n', read backwards in chunks since
+// the file grows for as long as the game is played.
+std::uintmax_t EndOfLastWholeLine(const std::filesystem::path& file, std::uintmax_t size) {
+    std::ifstream in(file, std::ios::binary);
+    constexpr std::uintmax_t kChunk = 4096;
+    std::string chunk;
+    for (std::uintmax_t end = size; end > 0 && in;) {
+        const std::uintmax_t start = end > kChunk ? end - kChunk : 0;
+        chunk.resize(static_cast<size_t>(end - start));
+        in.seekg(static_cast<std::streamoff>(start));
+        in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+        if (const size_t found = chunk.rfind('\n'); found != std::string::npos) return start + found + 1;
+        end = start;
+    }
+    return 0;
+}
+
+// A line that a full disk or a crash cut short would glue itself to the next launch's first line.
+void CutHalfLine(const std::filesystem::path& file) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (error || size == 0) return;
+    const std::uintmax_t whole = EndOfLastWholeLine(file, size);
+    if (whole == size) return;
+    std::filesystem::resize_file(file, whole, error);
+    if (error) {
+        engine::Log::Error("Cannot cut the half-written line at the end of the analytics file " + file.string() + ": " +
+                           error.message());
+        return;
+    }
+    engine::Log::Warning("Cut a half-written line (" + std::to_string(size - whole) +
+                         " bytes) from the end of the analytics file " + file.string());
+}
+
+void OpenStream(AnalyticsState& state) {
+    state.stream.clear();
+    state.stream.open(state.file, std::ios::app | std::ios::binary);
+    std::error_code error;
+    state.wholeBytes = std::filesystem::file_size(state.file, error);
+    if (error) state.wholeBytes = 0;
+}
+
+void ReportFailure(AnalyticsState& state);
+
+// The line and its end in one flush; on failure the file is cut back to its last whole line, so the
+// next line (and the next launch) starts cleanly, and the stream is opened again at the next line.
+void WriteWhole(AnalyticsState& state, std::string_view line) {
+    if (!state.stream.is_open()) OpenStream(state);
+    if (state.stream) {
+        // Flushed per line: the file is the record of what happened, also after a crash.
+        state.stream << line << '\n' << std::flush;
+        if (state.stream) {
+            state.wholeBytes += line.size() + 1;
+            if (state.isFailing)
+                engine::Log::Info("Writing the analytics file " + state.file.string() + " works again");
+            state.isFailing = false;
+            return;
+        }
+    }
+    state.stream.close();
+    std::error_code error;
+    if (std::filesystem::exists(state.file, error)) std::filesystem::resize_file(state.file, state.wholeBytes, error);
+    ReportFailure(state);
+}
+
+void ReportFailure(AnalyticsState& state) {
+    if (state.isFailing) return;
+    state.isFailing = true;
+    engine::Log::Error("Cannot write the analytics file " + state.file.string() +
+                       "; events are not recorded while this lasts");
+}
+
 }  // namespace
 
 void AnalyticsLog::SetFile(const std::filesystem::path& file) {
     AnalyticsState& state = State();
     state.stream.close();
     state.file = file;
+    state.isFailing = false;
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
-    state.stream.open(file, std::ios::app);
-    if (!state.stream) engine::Log::Error("Cannot write the analytics file " + file.string());
+    CutHalfLine(file);
+    OpenStream(state);
+    if (!state.stream) ReportFailure(state);
 }
 
 void AnalyticsLog::Close() {
     State().stream.close();
     State().file.clear();
+    State().isFailing = false;
 }
 
 std::string AnalyticsLog::FormatLine(std::string_view service, std::string_view event,
@@ -64,10 +146,7 @@ std::string AnalyticsLog::FormatLine(std::string_view service, std::string_view 
 void AnalyticsLog::Write(std::string_view service, std::string_view event, const AnalyticsProperties& properties) {
     AnalyticsState& state = State();
     const std::string line = FormatLine(service, event, properties);
-    if (state.stream.is_open()) {
-        // Flushed per line: the file is the record of what happened, also after a crash.
-        state.stream << line << '\n' << std::flush;
-    }
+    if (!state.file.empty()) WriteWhole(state, line);
     ++state.counts[std::string(event)];
     if (state.isCapturing) state.captured.push_back(line);
 }

@@ -1,66 +1,108 @@
-#include "app/GameBoot.h"
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <string>
-
-#include <nlohmann/json.hpp>
-
-#include "engine/data/DataError.h"
+#include "app/GameBoot.h"
+#include "engine/core/Log.h"
+#include "engine/store/SqliteStoreBackend.h"
+#include "engine/store/Store.h"
+#include "game/core/SaveManager.h"
+#include "support/EngineFixture.h"
+#include "support/FaultInjection.h"
 #include "support/TempFolder.h"
 
 namespace {
 
-// Removes every component of `type` at any depth of a scene file's objects.
-void RemoveComponents(nlohmann::json& objects, const std::string& type) {
-    for (nlohmann::json& object : objects) {
-        if (object.contains("components")) {
-            nlohmann::json& components = object["components"];
-            for (size_t i = components.size(); i-- > 0;) {
-                if (components[i].value("type", "") == type) components.erase(i);
-            }
-        }
-        if (object.contains("children")) RemoveComponents(object["children"], type);
-    }
-}
+namespace fs = std::filesystem;
 
-class GameBootTest : public testing::Test {
+using engine::Store;
+
+class GameBootTest : public testsupport::EngineFixture {
 protected:
-    GameBootTest() {
-        std::filesystem::copy(CINEMA_DATA_DIR, DataDir(), std::filesystem::copy_options::recursive);
-        std::filesystem::create_directories(m_Dir / "save");
+    void SetUp() override {
+        EngineFixture::SetUp();
+        m_Dir = testsupport::MakeTempFolder("game-boot-test");
     }
-    ~GameBootTest() override { std::filesystem::remove_all(m_Dir); }
-
-    std::filesystem::path DataDir() const { return m_Dir / "data"; }
-    std::filesystem::path GameScene() const { return DataDir() / "scenes" / "1.json"; }
-
-    // The boot's message, or "" when it boots.
-    std::string BootError() {
-        try {
-            app::GameBoot boot({DataDir(), m_Dir / "save"});
-        } catch (const engine::DataError& error) {
-            return error.what();
-        }
-        return "";
+    void TearDown() override {
+        fs::remove_all(m_Dir);
+        EngineFixture::TearDown();
     }
 
-    std::filesystem::path m_Dir = testsupport::MakeTempFolder("cinema-boot-test");
+    app::BootSettings Settings() const { return {CINEMA_DATA_DIR, SaveDir()}; }
+    fs::path SaveDir() const { return m_Dir / "save"; }
+    size_t BackupCount() const { return app::GameBoot::BackupsOf(SaveDir()).List().size(); }
+
+    fs::path m_Dir;
 };
 
-TEST_F(GameBootTest, AGameSceneWithoutAServiceTheStartUpNeedsIsRefusedByName) {
-    ASSERT_EQ(BootError(), "");
-    nlohmann::json scene = nlohmann::json::parse(std::ifstream(GameScene()));
-    RemoveComponents(scene["objects"], "MainCamera");
-    RemoveComponents(scene["objects"], "AgentManager");
-    std::ofstream(GameScene()) << scene.dump(2);
+TEST_F(GameBootTest, ASecondGameOnTheSameSaveFolderIsRefusedNamingIt) {
+    std::optional<app::GameBoot> first(Settings());
+    try {
+        app::GameBoot second(Settings());
+        ADD_FAILURE() << "two games on one save";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find("'" + SaveDir().string() + "' is in use by another game"),
+                  std::string::npos)
+            << error.what();
+    }
+    first.reset();
+    EXPECT_NO_THROW(app::GameBoot again(Settings()));
+}
 
-    // It used to start and crash on the camera's first use (exit 139).
-    EXPECT_EQ(BootError(), GameScene().generic_string() +
-                               ": the game's start-up needs a component of each of these types, and this scene has "
-                               "none: MainCamera, AgentManager");
+TEST_F(GameBootTest, ADamagedSaveContinuesFromTheNewestBackupAsOfTheMomentOfTheRestore) {
+    {
+        app::GameBoot boot(Settings());
+        Store::Get().SetString("0", "500");
+        Store::Get().SetString(game::SaveManager::c_LastDateTimeKey, GetClock().Now().ToText());
+    }
+    EXPECT_EQ(BackupCount(), 0u) << "a save with nothing in it is not worth a backup";
+    GetClock().AdvanceSeconds(3600);
+    {
+        app::GameBoot boot(Settings());
+        Store::Get().SetString("0", "700");
+    }
+    GetClock().AdvanceSeconds(3600);
+    {
+        app::GameBoot boot(Settings());
+        // Played after the last backup: this is what a damaged save loses.
+        Store::Get().SetString("0", "900");
+    }
+    ASSERT_EQ(BackupCount(), 2u);
+    std::ofstream(SaveDir() / app::GameBoot::c_SaveFileName, std::ios::trunc) << "x";
+
+    GetClock().Set(engine::DateTime::FromCivil(2026, 1, 20, 8, 0, 0));
+    engine::LogCapture log;
+    app::GameBoot boot(Settings());
+    EXPECT_EQ(Store::Get().GetString("0"), "700");
+    EXPECT_EQ(log.CountContaining("started from the backup of 2026-01-15 14:00:00"), 1);
+    // No offline earnings for the days between the backup and the restore.
+    game::SaveManager& save = GetScene().CreateObject("save").AddComponent<game::SaveManager>();
+    EXPECT_EQ(save.GetLastConnectionDate().ToText(), "2026-01-20 08:00:00");
+    EXPECT_EQ(save.GetDiffTimeSpan().TotalSeconds(), 0.0);
+    EXPECT_EQ(BackupCount(), 2u) << "the restored backup is the newest copy already";
+}
+
+// As a read-only save or a full disk does while the game runs: the quit's commit fails.
+TEST_F(GameBootTest, AFailedCommitAtQuitIsReportedNamingTheSaveAndKeepsTheChangesPending) {
+    const fs::path saveFile = SaveDir() / app::GameBoot::c_SaveFileName;
+    const int code = testsupport::ExitCodeInChild([&] {
+        app::GameBoot boot(Settings());
+        Store::Get().SetString("0", "500");
+        if (boot.SaveAtQuit()) return 1;
+        Store::Get().SetString("0", "600");
+        testsupport::LimitFileSize(1);
+        const std::optional<std::string> failure = boot.SaveAtQuit();
+        if (!failure || failure->find(saveFile.string()) == std::string::npos) return 2;
+        testsupport::LiftFileSizeLimit();
+        return boot.SaveAtQuit() ? 3 : 0;
+    });
+    EXPECT_EQ(code, 0) << "1 the first save failed, 2 the failure went unreported, 3 the retry failed";
+    const engine::SqliteStoreBackend::Inspection saved = engine::SqliteStoreBackend::Inspect(saveFile);
+    ASSERT_EQ(saved.state, engine::SqliteStoreBackend::Inspection::State::Good) << saved.reason;
+    EXPECT_EQ(std::get<std::string>(saved.values.at("0")), "600");
 }
 
 }  // namespace

@@ -182,7 +182,7 @@ TEST(SimulatorOptionsTest, ReadsTheSimulatorsWordsAndRefusesBadOnes) {
           Case{{"--minutes", "0"}, "--minutes needs a whole number of game minutes, 1 or more, not '0'"},
           Case{{"--minutes", "1.5"}, "--minutes needs a whole number of game minutes, 1 or more, not '1.5'"},
           Case{{"--minutes", "1", "--strategy", "richest"}, "unknown strategy 'richest' (cheapest, none)"},
-          Case{{"--minutes", "1", "--save", ""}, "--save needs a folder, not an empty word"},
+          Case{{"--minutes", "1", "--save", ""}, "--save needs a folder, not an empty path"},
           Case{{"--minutes", "1", "--seed", "-1"}, "--seed needs a whole number from 0 to 4294967295, not '-1'"},
           Case{{"--minutes", "1", "--csv"}, "--csv needs a value"},
           Case{{"--minutes", "1", "--fast"}, "sim does not know '--fast'"}}) {

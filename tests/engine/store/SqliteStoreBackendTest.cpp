@@ -13,6 +13,7 @@
 #include <iterator>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -24,6 +25,7 @@
 #include "engine/store/SqliteStoreBackend.h"
 #include "engine/store/Store.h"
 #include "support/EngineFixture.h"
+#include "support/FaultInjection.h"
 
 namespace {
 
@@ -91,8 +93,9 @@ protected:
         EngineFixture::TearDown();
     }
 
-    std::unique_ptr<Store> OpenStore() {
-        SqliteStoreBackend::OpenResult opened = SqliteStoreBackend::Open(savePath);
+    std::unique_ptr<Store> OpenStore() { return OpenStore(savePath); }
+    std::unique_ptr<Store> OpenStore(const fs::path& path) {
+        SqliteStoreBackend::OpenResult opened = SqliteStoreBackend::Open(path);
         EXPECT_FALSE(opened.movedAsideTo.has_value()) << *opened.movedAsideTo;
         return std::make_unique<Store>(std::move(opened.backend));
     }
@@ -240,6 +243,7 @@ TEST_F(SqliteStoreBackendTest, AFailedCommitRollsBackLogsOnceAndIsRetried) {
     EXPECT_FALSE(store->Flush());
     EXPECT_EQ(log.CountContaining("disk says no"), 1) << "one line per run of failures";
     EXPECT_TRUE(log.Contains(savePath.string()));
+    EXPECT_TRUE(log.Contains("progress is not being saved"));
     EXPECT_TRUE(store->HasPendingChanges());
     EXPECT_EQ(raw.Query("SELECT count(*) FROM entries"), "2");
     EXPECT_EQ(raw.Query("SELECT int_value FROM entries WHERE key = 'level'"), "3");
@@ -321,12 +325,92 @@ INSTANTIATE_TEST_SUITE_P(
                    }},
         BrokenSave{"another_programs_database",
                    [](const fs::path& path) { RawDatabase(path).Exec("CREATE TABLE notes (text TEXT)"); }},
+        BrokenSave{"one_byte", [](const fs::path& path) { WriteFile(path, "x"); }},
         BrokenSave{"newer_schema_version", TamperedSave("PRAGMA user_version = 2")},
+        BrokenSave{"older_schema_version", TamperedSave("PRAGMA user_version = 0")},
+        BrokenSave{"header_asking_for_a_newer_writer",
+                   [](const fs::path& path) {
+                       TamperedSave("PRAGMA journal_mode=DELETE")(path);
+                       std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+                       // SQLite would open it and refuse every commit as read-only.
+                       file.seekp(18);
+                       file << '\x03';
+                   }},
+        BrokenSave{"unsupported_format_in_header",
+                   [](const fs::path& path) {
+                       TamperedSave("PRAGMA journal_mode=DELETE")(path);
+                       std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+                       // The schema format number: SQLite knows 1 to 4.
+                       file.seekp(47);
+                       file << '\x05';
+                   }},
         BrokenSave{"missing_table", TamperedSave("DROP TABLE entries")},
         BrokenSave{"unknown_kind", TamperedSave("UPDATE entries SET kind = 7 WHERE key = 'key 3'")},
         BrokenSave{"int_out_of_range",
                    TamperedSave("UPDATE entries SET kind = 0, int_value = 5000000000 WHERE key = 'key 3'")}),
     [](const ::testing::TestParamInfo<BrokenSave>& info) { return std::string(info.param.name); });
+
+using testsupport::ExitCodeInChild;
+using testsupport::LimitFileSize;
+
+fs::path FindMovedAside(const fs::path& folder) {
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.path().filename().string().find(".corrupt-") != std::string::npos) return entry.path();
+    }
+    return {};
+}
+
+// The file may be sound; the machine is not. The next start, with the fault gone, must find it.
+TEST_F(SqliteStoreBackendTest, ASaveThatCannotBeUsedIsAnErrorAndEveryFileStays) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> breakMachine;
+        // In a child process whose file writes are limited; otherwise in this one.
+        std::optional<rlim_t> fileSizeLimit;
+    };
+    const Case cases[] = {
+        {"log is a folder", [](const fs::path& path) { fs::create_directory(WithSuffix(path, "-wal")); }, {}},
+        {"disk full at start", [](const fs::path&) {}, 16 * 1024},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path path = folder / c.name / "player.save";
+        fs::create_directories(path.parent_path());
+        {
+            Store store(std::move(SqliteStoreBackend::Open(path).backend));
+            for (int i = 0; i < 300; ++i) store.SetString("key " + std::to_string(i), std::string(100, 'v'));
+        }
+        c.breakMachine(path);
+        const std::string bytes = ReadFile(path);
+
+        const auto open = [&path] {
+            try {
+                SqliteStoreBackend::Open(path);
+            } catch (const engine::StoreOpenError& error) {
+                const std::string message = error.what();
+                return message.find("'" + path.string() + "'") != std::string::npos ? 0 : 3;
+            }
+            return 1;
+        };
+        if (c.fileSizeLimit) {
+            EXPECT_EQ(ExitCodeInChild([&] {
+                          LimitFileSize(*c.fileSizeLimit);
+                          return open();
+                      }),
+                      0)
+                << "0 refused naming the path, 1 opened, 3 refused without the path";
+        } else {
+            EXPECT_EQ(open(), 0) << "0 refused naming the path, 1 opened, 3 refused without the path";
+        }
+        EXPECT_EQ(ReadFile(path), bytes);
+        EXPECT_EQ(FindMovedAside(folder), fs::path());
+    }
+    // With the disk free again, nothing was lost.
+    fs::remove(WithSuffix(folder / "log is a folder" / "player.save", "-wal"));
+    for (const char* name : {"log is a folder", "disk full at start"}) {
+        EXPECT_EQ(OpenStore(folder / name / "player.save")->Keys().size(), 300u) << name;
+    }
+}
 
 TEST_F(SqliteStoreBackendTest, ASecondBrokenSaveInTheSameSecondGetsACounter) {
     fs::create_directories(savePath.parent_path());

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/store/MemoryStoreBackend.h"
 #include "engine/store/Store.h"
@@ -195,6 +196,14 @@ TEST_F(StoreTest, AFailedCommitKeepsTheOldSaveWholeAndIsRetriedAtTheCommitPace) 
     EXPECT_FALSE(store->HasPendingChanges());
     EXPECT_EQ(Relaunch()->Keys(), Keys{"level"});
     EXPECT_EQ(Relaunch()->GetInt("level"), 1);
+}
+
+TEST_F(StoreTest, ChangesThatCannotBeCommittedWhenTheStoreGoesAreLoggedAsLost) {
+    store->SetInt("level", 3);
+    disk->SetFailing(true);
+    engine::LogCapture log;
+    store.reset();
+    EXPECT_EQ(log.CountContaining("the last changes were lost"), 1);
 }
 
 TEST_F(StoreTest, GetGivesTheInstalledStoreOrAFreshMemoryStore) {
