@@ -60,7 +60,14 @@
 #include "game/progression/PrestigeManager.h"
 #include "game/progression/TutorialManager.h"
 #include "game/venues/CinemaZoneGroup.h"
+#include "game/venues/Collector.h"
+#include "game/venues/FoodDrinkZone.h"
+#include "game/venues/FoodDrinkZoneGroup.h"
+#include "game/venues/ParkingSlot.h"
 #include "game/venues/ParkingZone.h"
+#include "game/venues/QueueSlot.h"
+#include "game/venues/TicketOfficeZone.h"
+#include "game/venues/TicketOffice_WaitLine.h"
 
 namespace game {
 
@@ -103,6 +110,13 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<WaitingLine>();
     // --- venues ---
     registry.Register<ParkingZone>();
+    registry.Register<ParkingSlot>();
+    registry.Register<Collector>();
+    registry.Register<TicketOfficeZone>();
+    registry.Register<TicketOffice_WaitLine>();
+    registry.Register<QueueSlot>();
+    registry.Register<FoodDrinkZone>();
+    registry.Register<FoodDrinkZoneGroup>();
     registry.Register<CinemaZoneGroup>();
     // --- progression ---
     registry.Register<TutorialManager>();
