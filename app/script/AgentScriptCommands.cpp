@@ -3,7 +3,7 @@
 //   graph load FILE            adds the objects of FILE, a file in the scene format (node objects with
 //                              their components and links), to the running scene. A relative FILE is
 //                              looked up in the current folder, then in the project folder the build was
-//                              made from ("tests/scenarios/graphs/queue.json"). Templates and records it
+//                              made from ("tests/data/road/graphs/queue.json"). Templates and records it
 //                              names come from that project's data folder and stay loaded for the rest
 //                              of the script, so generators and anchors can spawn copies of their cars
 //                              and passengers ({"template": "templates/car"}). A ParkingZone in FILE
