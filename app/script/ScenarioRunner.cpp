@@ -3,6 +3,7 @@
 #include <cmath>
 #include <istream>
 #include <ostream>
+#include <variant>
 
 #include "engine/core/Application.h"
 #include "engine/core/Culture.h"
@@ -23,6 +24,19 @@ namespace {
 
 // A launch that does not reach the game scene within this many frames is reported, not waited for.
 constexpr int kMaxLaunchFrames = 600;
+
+// The property `key` of the last `event`: numbers in their shortest text; "absent" without it.
+std::string EventProperty(const std::string& event, const std::string& key) {
+    const game::AnalyticsProperties* properties = game::AnalyticsLog::LastProperties(event);
+    if (!properties) return "absent";
+    for (const auto& [name, value] : *properties) {
+        if (name != key) continue;
+        if (const auto* number = std::get_if<int32_t>(&value)) return std::to_string(*number);
+        if (const auto* real = std::get_if<float>(&value)) return engine::Culture::FormatShortest(*real);
+        return std::get<std::string>(value);
+    }
+    return "absent";
+}
 
 // --- Words ---
 
@@ -72,6 +86,7 @@ ScenarioRunner::ScenarioRunner(BootSettings settings, std::ostream& out) : m_Out
     RegisterCurrencyCommands(m_Commands);
     RegisterRenderCommands(m_Commands);
     RegisterZoneCommands(m_Commands);
+    RegisterVenueCommands(m_Commands);
 }
 
 ScenarioRunner::~ScenarioRunner() {
@@ -159,9 +174,19 @@ void ScenarioRunner::RegisterRunnerCommands() {
         NeedArguments(q, 1, "log \"TEXT\"");
         return std::to_string(m_Log ? m_Log->CountContaining(q[1]) : 0);
     });
-    m_Commands.AddQuery("event", "event NAME: analytics events of that name", [](const Arguments& q) {
-        NeedArguments(q, 1, "event NAME");
-        return std::to_string(game::AnalyticsLog::Count(q[1]));
+    m_Commands.AddQuery("event",
+                        "event NAME [KEY]: analytics events of that name since launch, or the property KEY of the "
+                        "last one (absent without it)",
+                        [](const Arguments& q) {
+                            if (q.size() == 2) return std::to_string(game::AnalyticsLog::Count(q[1]));
+                            NeedArguments(q, 2, "event NAME [KEY]");
+                            return EventProperty(q[1], q[2]);
+                        });
+    m_Commands.AddQuery("events", "events: the analytics events sent since launch, in order", [](const Arguments& q) {
+        NeedArguments(q, 0, "events");
+        std::string names;
+        for (const std::string& name : game::AnalyticsLog::EventNames()) names += (names.empty() ? "" : " ") + name;
+        return names;
     });
     m_Commands.AddQuery("time", "time: game seconds since the end of launch", [this](const Arguments& q) {
         NeedArguments(q, 0, "time");

@@ -199,11 +199,12 @@ def parking_place_template():
 
 
 def queue_place_template():
+    # The place's node is on the place itself, so the line's links read as place names.
     return {"object": {
-        "name": "Queue Place",
-        "components": [{"type": "QueueSlot", "m_Node": "node", "m_UnlockableVisual": "look"}],
+        "id": "place", "name": "Queue Place",
+        "components": [{"type": "QueueSlot", "m_Node": "place", "m_UnlockableVisual": "look"},
+                       {"type": "Node", "m_Capacity": 1}],
         "children": [
-            {"id": "node", "name": "Node", "components": [{"type": "Node", "m_Capacity": 1}]},
             {"id": "look", "name": "Marker", "components": [
                 {"type": "UnlockableVisual"},
                 {"type": "ScaleEffect", "m_ScaleUpData": "effects/scale_up", "m_ScaleDownData": "effects/scale_down"}],
