@@ -36,7 +36,7 @@ public:
     void LinkCharOut(Node& node);
 
     // What is wrong with the authored place, or "" (the parking checks its places at load).
-    std::string CheckAuthored() const;
+    std::string CheckAuthored() const override;
 
     engine::Ref<Node> m_NodeAnchor;  // a NodeAnchor: cars stop here; locked while closed
     engine::Ref<UnlockableVisual> m_UnlockableVisual;

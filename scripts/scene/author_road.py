@@ -284,12 +284,12 @@ def parking_group():
         {"id": "lotWalk", "name": "Parking Walk", "position": local(LOT_WALK, g),
          "components": [{"type": "Node", "m_Nexts": ["lineEntry"], "m_HasPathNoise": True, "m_PathNoise": 0.1}]},
     ]
-    # Two road generators, a car every 6 to 8 s from each. Entry 0 is the ordinary car, entry 1 the VIP
+    # Two road generators, a car every 5 to 7 s from each. Entry 0 is the ordinary car, entry 1 the VIP
     # car that the VIP bonus weighs in.
     for i, at in enumerate(GENERATORS):
         children.append({"id": "roadGenerator" + str(i), "name": "Road Generator " + str(i),
                          "position": local(at, g), "rotation": [0, -90, 0], "components": [{
-                             "type": "NodeGenerator", "m_PlayAtStart": True, "m_Frequency": 6, "m_Noise": 2,
+                             "type": "NodeGenerator", "m_PlayAtStart": True, "m_Frequency": 5, "m_Noise": 2,
                              "m_Nexts": ["roadTurn"],
                              "m_AgentsToGenerate": [{"m_Weight": 1, "m_Agent": {"template": "templates/car"}},
                                                     {"m_Weight": 0, "m_Agent": {"template": "templates/vip_car"}}]}]})

@@ -181,10 +181,15 @@ TEST_F(ParkingZoneTest, APriceRaisedBetweenPaymentsRaisesTheNextOne) {
     EXPECT_DOUBLE_EQ(Balance(), 6.0);  // + price 2 × 2
 }
 
-TEST_F(ParkingZoneTest, AVipCarPaysDouble) {
+TEST_F(ParkingZoneTest, AVipCarPaysDoubleInBanknotesAndAnOrdinaryCarInCoins) {
     LoadVenues(Parking(), "Group");
     Zone().OnCarPark(Car(1));
     EXPECT_DOUBLE_EQ(Balance(), 4.0);
+    EXPECT_EQ(Effects().GetBanknotesCount(), 1);
+    EXPECT_EQ(Effects().GetCoinCount(), 0);
+    Zone().OnCarPark(Car(0));
+    EXPECT_DOUBLE_EQ(Balance(), 6.0);
+    EXPECT_EQ(Effects().GetCoinCount(), 1);
 }
 
 TEST_F(ParkingZoneTest, APeriodThatIsNotPositiveIsLoggedAndNeverPaysEveryFrame) {

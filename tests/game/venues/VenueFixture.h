@@ -12,6 +12,7 @@
 #include "game/core/CurrencyManager.h"
 #include "game/decor/VisualFixture.h"
 #include "game/economy/ZoneGroup.h"
+#include "game/interface/FXManager.h"
 
 namespace testsupport {
 
@@ -36,7 +37,15 @@ protected:
                     {"Food&Drinks_DeliverRate", "period4"},
                     {"Food&Drinks_Quality", "price"}});
         LaunchGameScene();
+        // Bare pop-ups: the manager counts them.
+        Write("templates/coin.json", R"({"object": {"name": "Coin", "components": [{"type": "CoinAnimation"}]}})");
+        Write("templates/banknote.json",
+              R"({"object": {"name": "Banknote", "components": [{"type": "CoinAnimation"}]}})");
+        LoadObjects(R"({"objects": [{"id": "fx", "name": "FX", "components": [{"type": "FXManager",
+            "m_CoinFX": {"template": "templates/coin"}, "m_BanknotesFX": {"template": "templates/banknote"}}]}]})");
     }
+
+    game::FXManager& Effects() { return *game::FXManager::Instance(); }
 
     // Saved levels before the venues load, as a returning player's save holds them.
     void SetLevel(const std::string& track, int zoneId, int level) {
