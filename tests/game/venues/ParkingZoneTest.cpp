@@ -149,6 +149,20 @@ TEST_F(ParkingZoneTest, AParkedCarPaysAtOnceAndEveryPeriodUntilItLeaves) {
     EXPECT_DOUBLE_EQ(Balance(), 4.0);
 }
 
+// The overflow lot's anchor starts and stops payments as a visible place's does.
+TEST_F(ParkingZoneTest, ACarInTheOverflowLotRunsOneRoutineThatStopsWhenItLeaves) {
+    LoadVenues(Parking(), "Group");
+    NodeAgent& car = Car();
+    auto& overflow = Get<game::NodeAnchor>("Overflow");
+    overflow.onNodeReached.Raise(car);
+    overflow.onNodeReached.Raise(car);
+    Advance(2.05);
+    EXPECT_DOUBLE_EQ(Balance(), 4.0);
+    overflow.onNodePassed.Raise(car);
+    Advance(4);
+    EXPECT_DOUBLE_EQ(Balance(), 4.0);
+}
+
 TEST_F(ParkingZoneTest, ADestroyedCarStopsPaying) {
     LoadVenues(Parking(), "Group");
     NodeAgent& car = Car();
