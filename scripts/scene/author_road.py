@@ -58,7 +58,7 @@ LINE_PLACES = 11  # 10 can open (the track's maximum); the last is only ever the
 OFFICE_OUT = (-2.6, -2.9)
 
 SNACK_CHOICE = (1.2, -3.6)
-STANDS = [(5.0, 0.5), (9.5, 0.5)]
+STANDS = [(3.5, 0.5), (8.0, 0.5)]  # the first at the hall's own booth
 STAND_SPOTS = 5  # the "Food&Drinks_SaleSpots" track's maximum
 PLAZA_WALK = (7.0, -8.3)
 BACK_TO_CAR = (-10.5, -8.3)
