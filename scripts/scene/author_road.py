@@ -42,7 +42,7 @@ PLACE_ROWS = [(-4.3, 0.0), (2.3, 180.0)]  # anchor z, turn about y (the back row
 AISLE_Z = -1.0
 LOT_GATE = (-26.9, AISLE_Z)
 OVERFLOW = (-29.3, AISLE_Z)
-OVERFLOW_DOOR = (-28.0, -2.6)
+OVERFLOW_DOOR = (-27.3, -2.6)
 LOT_EXIT = (-12.1, AISLE_Z)
 EXIT_LANE = (-12.1, -13.2)
 ROAD_LEAVE = (-60.0, -13.2)
@@ -303,8 +303,9 @@ def parking_group():
     children += [
         mesh("Entrance Drive", BOX, "materials/ground/road", local((LOT_GATE[0], -8.25), g, 0.045), [2.6, 0.09, 2.6]),
         mesh("Exit Drive", BOX, "materials/ground/road", local((EXIT_LANE[0], -8.25), g, 0.045), [1.8, 0.09, 2.6]),
-        mesh("Underground Ramp", BOX, "materials/ground/pavement", local(OVERFLOW, g, 0.35), [2.6, 0.7, 3.4]),
-        mesh("Ramp Roof", BOX, "materials/ground/roof_blue", local(OVERFLOW, g, 0.75), [2.9, 0.1, 3.7]),
+        # The way down to the underground lot: tall enough to hide the cars standing on its anchor.
+        mesh("Underground Ramp", BOX, "materials/ground/pavement", local(OVERFLOW, g, 1.1), [3.0, 2.2, 4.8]),
+        mesh("Ramp Roof", BOX, "materials/ground/roof_blue", local(OVERFLOW, g, 2.27), [3.3, 0.15, 5.1]),
         mesh("Sign Post", CYLINDER, "materials/ground/wall_cream", local((-12.6, -7.6), g, 1.0), [0.15, 2.0, 0.15]),
         mesh("Sign Board", BOX, "materials/ground/roof_blue", local((-12.6, -7.6), g, 2.3), [3.2, 1.2, 0.12]),
         {"id": "parkingBusy", "name": "Busy Places", "position": local((-13.4, -7.75), g, 2.3),
