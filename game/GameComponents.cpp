@@ -77,8 +77,15 @@
 #include "game/venues/CinemaTheater.h"
 #include "game/venues/CinemaTheaterLane.h"
 #include "game/venues/CinemaZoneGroup.h"
+#include "game/venues/Collector.h"
+#include "game/venues/FoodDrinkZone.h"
+#include "game/venues/FoodDrinkZoneGroup.h"
+#include "game/venues/ParkingSlot.h"
 #include "game/venues/ParkingZone.h"
+#include "game/venues/QueueSlot.h"
 #include "game/venues/RoomScreen.h"
+#include "game/venues/TicketOfficeZone.h"
+#include "game/venues/TicketOffice_WaitLine.h"
 
 namespace game {
 
@@ -122,6 +129,13 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<WaitingLine>();
     // --- venues ---
     registry.Register<ParkingZone>();
+    registry.Register<ParkingSlot>();
+    registry.Register<Collector>();
+    registry.Register<TicketOfficeZone>();
+    registry.Register<TicketOffice_WaitLine>();
+    registry.Register<QueueSlot>();
+    registry.Register<FoodDrinkZone>();
+    registry.Register<FoodDrinkZoneGroup>();
     registry.Register<CinemaZoneGroup>();
     registry.Register<CinemaTheater>();
     registry.Register<CinemaTheaterLane>();

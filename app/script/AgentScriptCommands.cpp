@@ -3,7 +3,7 @@
 //   graph load FILE            adds the objects of FILE, a file in the scene format (node objects with
 //                              their components and links), to the running scene. A relative FILE is
 //                              looked up in the current folder, then in the project folder the build was
-//                              made from ("tests/scenarios/graphs/queue.json"). Templates and records it
+//                              made from ("tests/data/road/graphs/queue.json"). Templates and records it
 //                              names come from that project's data folder and stay loaded for the rest
 //                              of the script, so generators and anchors can spawn copies of their cars
 //                              and passengers ({"template": "templates/car"}). A ParkingZone in FILE
@@ -15,8 +15,10 @@
 //                              generator INDEX (0-based), numbered as the next agent N
 //   agents pause|resume        every registered agent, as the game's pause does
 //   generators pause|resume|force   the registry's PauseGenerators, ResumeGenerators, ForceGeneration
-//   node NAME lock|unlock
-//   queries: node NAME count|capacity    GetCount, GetCapacity
+//   node NAME lock|unlock      NAME is an object's name, or "Parent/Child" where names repeat (the
+//                              parking's places all have an "Anchor"); an ambiguous name lists them
+//   queries: node NAME count|capacity|next|locked|passrate   GetCount, GetCapacity, the next
+//                                        nodes' names, the lock, a queue's pass rate
 //            agent N status              WALKING, PAUSED or BLOCKED; destroyed once it is gone
 //            agent N node|target         the node it stands on or set out from | the node it walks to;
 //                                        a node's object name, or none
@@ -29,6 +31,7 @@
 
 #include "app/GameBoot.h"
 #include "app/script/ScenarioRunner.h"
+#include "engine/core/Culture.h"
 #include "engine/core/SceneManager.h"
 #include "engine/data/DataLibraries.h"
 #include "engine/data/SceneFile.h"
@@ -37,6 +40,7 @@
 #include "game/agents/AgentManager.h"
 #include "game/agents/Node.h"
 #include "game/agents/NodeAgent.h"
+#include "game/agents/NodeQueue.h"
 #include "game/venues/ParkingZone.h"
 
 namespace app {
@@ -78,11 +82,60 @@ void LoadGraph(engine::TemplateLibrary& templates, const std::filesystem::path& 
     if (registry && !registry->m_ParkingZone) registry->m_ParkingZone = scene.FindFirst<game::ParkingZone>();
 }
 
+// "Parent/Child" from the root down: how an ambiguous name is told apart.
+std::string PathOf(const engine::SceneObject& object) {
+    std::string path = object.GetName();
+    for (const engine::SceneObject* parent = object.GetParent(); parent; parent = parent->GetParent()) {
+        path = parent->GetName() + "/" + path;
+    }
+    return path;
+}
+
+// A node by its object's name, or by a path whose last names are "Parent/Child" (as many levels as
+// make it unique). An ambiguous name lists the candidates.
 game::Node& FindNode(const std::string& name) {
-    engine::SceneObject* object = engine::SceneManager::GetScene().FindObject(name);
-    game::Node* node = object ? object->GetComponent<game::Node>() : nullptr;
-    if (!node) throw ScriptError("there is no node named '" + name + "'");
-    return *node;
+    std::vector<game::Node*> nodes;
+    engine::SceneManager::GetScene().FindAll(nodes);
+    std::vector<game::Node*> found;
+    for (game::Node* node : nodes) {
+        const std::string path = PathOf(node->GetSceneObject());
+        const bool isMatch = path == name || (path.size() > name.size() && path.ends_with(name) &&
+                                              path[path.size() - name.size() - 1] == '/');
+        if (isMatch && (name.find('/') != std::string::npos || node->GetSceneObject().GetName() == name)) {
+            found.push_back(node);
+        }
+    }
+    if (found.empty()) throw ScriptError("there is no node named '" + name + "'");
+    if (found.size() > 1) {
+        std::string candidates;
+        for (const game::Node* node : found) {
+            candidates += (candidates.empty() ? "" : ", ") + PathOf(node->GetSceneObject());
+        }
+        throw ScriptError("the node name '" + name + "' is ambiguous: " + candidates);
+    }
+    return *found.front();
+}
+
+std::string AskNode(const Arguments& q) {
+    static constexpr const char* kUsage = "node NAME|PARENT/CHILD count|capacity|next|locked|passrate";
+    NeedArguments(q, 2, kUsage);
+    const game::Node& node = FindNode(q[1]);
+    if (q[2] == "count") return std::to_string(node.GetCount());
+    if (q[2] == "capacity") return std::to_string(node.GetCapacity());
+    if (q[2] == "locked") return node.m_Locked ? "true" : "false";
+    if (q[2] == "next") {
+        std::string names;
+        for (const engine::Ref<game::Node>& next : node.m_Nexts) {
+            names += (names.empty() ? "" : " ") + (next ? next->GetSceneObject().GetName() : std::string("none"));
+        }
+        return names.empty() ? "none" : names;
+    }
+    if (q[2] == "passrate") {
+        const auto* queue = dynamic_cast<const game::NodeQueue*>(&node);
+        if (!queue) throw ScriptError("the node '" + q[1] + "' is not a queue node");
+        return engine::Culture::FormatShortest(queue->m_PassRate);
+    }
+    throw ScriptError(std::string("usage: ") + kUsage);
 }
 
 game::AgentManager& Registry() {
@@ -211,13 +264,10 @@ void RegisterAgentCommands(ScriptCommands& commands) {
         FindNode(w[1]).m_Locked = w[2] == "lock";
     });
 
-    commands.AddQuery("node", "node NAME count|capacity: agents on it, or its capacity", [](const Arguments& q) {
-        NeedArguments(q, 2, "node NAME count|capacity");
-        const game::Node& node = FindNode(q[1]);
-        if (q[2] == "count") return std::to_string(node.GetCount());
-        if (q[2] == "capacity") return std::to_string(node.GetCapacity());
-        throw ScriptError("usage: node NAME count|capacity");
-    });
+    commands.AddQuery("node",
+                      "node NAME|PARENT/CHILD count|capacity|next|locked|passrate: a node of the scene; next lists "
+                      "its next nodes' names (none when it has none)",
+                      AskNode);
     commands.AddQuery("agent", "agent N status|node|target: a spawned agent (destroyed once it is gone)",
                       [spawned](const Arguments& q) { return AskAgent(*spawned, q); });
     commands.AddQuery("agents", "agents [count]: live agents in the scene, or the registry's count",

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <istream>
 #include <ostream>
+#include <variant>
 
 #include "app/CommandLine.h"
 #include "engine/core/Application.h"
@@ -21,6 +22,19 @@ namespace app {
 //   --- Running ---          lines and launch (the frames: HeadlessGame)
 
 namespace {
+
+// The property `key` of the last `event`: numbers in their shortest text; "absent" without it.
+std::string EventProperty(const std::string& event, const std::string& key) {
+    const game::AnalyticsProperties* properties = game::AnalyticsLog::LastProperties(event);
+    if (!properties) return "absent";
+    for (const auto& [name, value] : *properties) {
+        if (name != key) continue;
+        if (const auto* number = std::get_if<int32_t>(&value)) return std::to_string(*number);
+        if (const auto* real = std::get_if<float>(&value)) return engine::Culture::FormatShortest(*real);
+        return std::get<std::string>(value);
+    }
+    return "absent";
+}
 
 // --- Words ---
 
@@ -70,6 +84,7 @@ ScenarioRunner::ScenarioRunner(BootSettings settings, std::ostream& out)
     RegisterZoneCommands(m_Commands);
     RegisterInterfaceCommands(m_Commands);
     RegisterOfflineCommands(m_Commands);
+    RegisterVenueCommands(m_Commands);
 }
 
 // Before the commands go: what they keep for the script may be in use by the scene.
@@ -161,9 +176,19 @@ void ScenarioRunner::RegisterRunnerCommands() {
                             NeedArguments(q, 1, "log \"TEXT\"");
                             return std::to_string(m_Log ? m_Log->CountContaining(q[1]) : 0);
                         });
-    m_Commands.AddQuery("event", "event NAME: analytics events of that name", [](const Arguments& q) {
-        NeedArguments(q, 1, "event NAME");
-        return std::to_string(game::AnalyticsLog::Count(q[1]));
+    m_Commands.AddQuery("event",
+                        "event NAME [KEY]: analytics events of that name since launch, or the property KEY of the "
+                        "last one (absent without it)",
+                        [](const Arguments& q) {
+                            if (q.size() == 2) return std::to_string(game::AnalyticsLog::Count(q[1]));
+                            NeedArguments(q, 2, "event NAME [KEY]");
+                            return EventProperty(q[1], q[2]);
+                        });
+    m_Commands.AddQuery("events", "events: the analytics events sent since launch, in order", [](const Arguments& q) {
+        NeedArguments(q, 0, "events");
+        std::string names;
+        for (const std::string& name : game::AnalyticsLog::EventNames()) names += (names.empty() ? "" : " ") + name;
+        return names;
     });
     m_Commands.AddQuery("time", "time: game seconds since the end of launch", [this](const Arguments& q) {
         NeedArguments(q, 0, "time");

@@ -28,6 +28,7 @@ void RegisterRenderCommands(ScriptCommands& commands);
 void RegisterZoneCommands(ScriptCommands& commands);
 void RegisterInterfaceCommands(ScriptCommands& commands);
 void RegisterOfflineCommands(ScriptCommands& commands);
+void RegisterVenueCommands(ScriptCommands& commands);
 
 class ScenarioRunner {
 public:

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/core/Object.h"
@@ -42,6 +43,9 @@ public:
     virtual std::unique_ptr<Component> Clone() const = 0;
     // The authored fields; see Reflect.h.
     virtual void Reflect(Reflector&) {}
+    // What is wrong with the authored settings once a file's references are bound, or "": the
+    // loader refuses the file with that reason (a rule one field alone cannot state).
+    virtual std::string CheckAuthored() const { return {}; }
 
     // --- Lifecycle hooks ---
     virtual void Awake() {}

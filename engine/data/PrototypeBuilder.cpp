@@ -163,6 +163,11 @@ void PrototypeBuilder::Finish() {
             ApplyOverride(instance, (*instance.json)[i], instance.path / i);
         }
     }
+    for (const PendingFields& pending : m_Fields) {
+        if (std::string reason = pending.component->CheckAuthored(); !reason.empty()) {
+            Fail(pending.path, pending.component->GetSceneObject().GetName() + ": " + reason);
+        }
+    }
 }
 
 SceneObject& PrototypeBuilder::Build(const nlohmann::json& object, const JsonPath& path, SceneObject* parent,

@@ -1,7 +1,8 @@
 // A straight waiting line built at run time between an authored in node and out node: an entry, a
 // row of one-agent places and a queue node that lets one agent out per pass rate. Agents walk
-// In -> Entry -> places -> Queue -> Out, moving up whenever the place ahead is free. The ticket
-// office builds one, lengthens it as its track grows and listens to the queue to sell tickets.
+// In -> Entry -> places -> Queue -> Out, moving up whenever the place ahead is free. A tool for
+// graphs built in code; the ticket office does not use it (its line is authored places that
+// TicketOffice_WaitLine rewires).
 #pragma once
 
 #include <cstdint>

@@ -24,6 +24,8 @@ struct AnalyticsState {
     // Reported once per run of failed writes.
     bool isFailing = false;
     std::map<std::string, int, std::less<>> counts;
+    std::map<std::string, AnalyticsProperties, std::less<>> lastProperties;
+    std::vector<std::string> names;
     bool isCapturing = false;
     std::vector<std::string> captured;
 };
@@ -148,6 +150,8 @@ void AnalyticsLog::Write(std::string_view service, std::string_view event, const
     const std::string line = FormatLine(service, event, properties);
     if (!state.file.empty()) WriteWhole(state, line);
     ++state.counts[std::string(event)];
+    state.lastProperties[std::string(event)] = properties;
+    state.names.emplace_back(event);
     if (state.isCapturing) state.captured.push_back(line);
 }
 
@@ -157,8 +161,20 @@ int AnalyticsLog::Count(std::string_view event) {
     return found == counts.end() ? 0 : found->second;
 }
 
+const AnalyticsProperties* AnalyticsLog::LastProperties(std::string_view event) {
+    const auto& last = State().lastProperties;
+    const auto found = last.find(event);
+    return found == last.end() ? nullptr : &found->second;
+}
+
+const std::vector<std::string>& AnalyticsLog::EventNames() {
+    return State().names;
+}
+
 void AnalyticsLog::ResetCounts() {
     State().counts.clear();
+    State().lastProperties.clear();
+    State().names.clear();
 }
 
 void AnalyticsLog::SetCapturing(bool isCapturing) {
@@ -173,6 +189,8 @@ void AnalyticsLog::Reset() {
     Close();
     AnalyticsState& state = State();
     state.counts.clear();
+    state.lastProperties.clear();
+    state.names.clear();
     state.captured.clear();
     state.isCapturing = false;
 }

@@ -27,6 +27,10 @@ public:
 
     // How many lines with that event were written since the start or the last ResetCounts.
     static int Count(std::string_view event);
+    // The properties of the last line with that event since the same point, or nullptr.
+    static const AnalyticsProperties* LastProperties(std::string_view event);
+    // The events written since the same point, in order.
+    static const std::vector<std::string>& EventNames();
     static void ResetCounts();
     // The lines this process wrote, for tests and the runner; kept only while capturing.
     static void SetCapturing(bool isCapturing);
