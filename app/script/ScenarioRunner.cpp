@@ -68,7 +68,7 @@ bool Compare(const std::string& actual, const std::string& op, const std::string
 // The log is captured from the start: opening the save may move a damaged one aside or start from
 // a backup, which the script must be able to see.
 ScenarioRunner::ScenarioRunner(BootSettings settings, std::ostream& out)
-    : m_Out(out), m_Log(std::in_place), m_Game(std::move(settings)) {
+    : m_Out(out), m_Log(std::in_place), m_Game(settings) {
     m_Commands.dataDir = settings.dataDir;
     m_Commands.out = &m_Out;
     RegisterRunnerCommands();
