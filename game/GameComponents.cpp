@@ -59,12 +59,16 @@
 #include "game/progression/PrestigeData.h"
 #include "game/progression/PrestigeManager.h"
 #include "game/progression/TutorialManager.h"
+#include "game/venues/CinemaFlat.h"
+#include "game/venues/CinemaRoomZone.h"
 #include "game/venues/CinemaSeat.h"
 #include "game/venues/CinemaTheater.h"
 #include "game/venues/CinemaTheaterLane.h"
+#include "game/venues/CinemaUnlockButton.h"
 #include "game/venues/CinemaZoneGroup.h"
 #include "game/venues/ParkingZone.h"
 #include "game/venues/RoomScreen.h"
+#include "game/venues/RoomZoneData.h"
 
 namespace game {
 
@@ -108,6 +112,9 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     // --- venues ---
     registry.Register<ParkingZone>();
     registry.Register<CinemaZoneGroup>();
+    registry.Register<CinemaRoomZone>();
+    registry.Register<CinemaUnlockButton>();
+    registry.Register<CinemaFlat>();
     registry.Register<CinemaTheater>();
     registry.Register<CinemaTheaterLane>();
     registry.Register<CinemaSeat>();
@@ -145,6 +152,8 @@ void RegisterGameRecords(engine::RecordRegistry& registry) {
     registry.Register<UpgradeData>();
     registry.Register<UpgradesData>();
     registry.Register<ZoneData>();
+    // --- venues ---
+    registry.Register<RoomZoneData>();
     // --- progression ---
     registry.Register<PrestigeData>();
     // --- interface ---

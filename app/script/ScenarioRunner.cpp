@@ -72,6 +72,7 @@ ScenarioRunner::ScenarioRunner(BootSettings settings, std::ostream& out) : m_Out
     RegisterCurrencyCommands(m_Commands);
     RegisterRenderCommands(m_Commands);
     RegisterZoneCommands(m_Commands);
+    RegisterRoomCommands(m_Commands);
 }
 
 ScenarioRunner::~ScenarioRunner() {

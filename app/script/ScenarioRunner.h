@@ -28,6 +28,7 @@ void RegisterFormatCommands(ScriptCommands& commands);
 void RegisterCurrencyCommands(ScriptCommands& commands);
 void RegisterRenderCommands(ScriptCommands& commands);
 void RegisterZoneCommands(ScriptCommands& commands);
+void RegisterRoomCommands(ScriptCommands& commands);
 
 class ScenarioRunner {
 public:
