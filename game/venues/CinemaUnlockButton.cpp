@@ -1,6 +1,5 @@
 #include "game/venues/CinemaUnlockButton.h"
 
-#include "engine/ui/UIGroup.h"
 #include "game/core/Constants.h"
 #include "game/core/ExtensionInt.h"
 
@@ -18,7 +17,8 @@ CinemaUnlockButton::CinemaUnlockButton(const CinemaUnlockButton& other)
       m_Button(other.m_Button),
       m_Price(other.m_Price),
       m_ZoneButton(other.m_ZoneButton),
-      m_TextDescription(other.m_TextDescription) {}
+      m_TextDescription(other.m_TextDescription),
+      m_EnabledColor(other.m_EnabledColor) {}
 
 void CinemaUnlockButton::Reflect(engine::Reflector& r) {
     r.Field("m_Canvas", m_Canvas);
@@ -32,6 +32,7 @@ void CinemaUnlockButton::Awake() {
     StopListening();
     engine::Button* button = m_Button.Get();
     if (!button) return;
+    if (const engine::Image* image = GetButtonImage()) m_EnabledColor = image->GetColor();
     const engine::Ref<CinemaUnlockButton> self(this);
     m_ClickToken = button->OnClick().Add([self] {
         if (self) self->OnClick();
@@ -54,14 +55,19 @@ void CinemaUnlockButton::Enable() {
     engine::Button* button = m_Button.Get();
     if (!button) return;
     button->SetInteractable(true);
-    if (auto* group = button->GetSceneObject().GetComponent<engine::UIGroup>()) group->SetAlpha(1.0f);
+    if (engine::Image* image = GetButtonImage()) image->SetColor(m_EnabledColor);
 }
 
 void CinemaUnlockButton::Disable() {
     engine::Button* button = m_Button.Get();
     if (!button) return;
     button->SetInteractable(false);
-    if (auto* group = button->GetSceneObject().GetComponent<engine::UIGroup>()) group->SetAlpha(c_DisabledAlpha);
+    if (engine::Image* image = GetButtonImage()) image->SetColor(c_DisabledColor);
+}
+
+engine::Image* CinemaUnlockButton::GetButtonImage() const {
+    const engine::Button* button = m_Button.Get();
+    return button ? button->GetSceneObject().GetComponent<engine::Image>() : nullptr;
 }
 
 void CinemaUnlockButton::RefreshPrice(double price) {

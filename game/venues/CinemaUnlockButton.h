@@ -2,11 +2,14 @@
 // price while the room is for sale, the countdown while it is built and the opening label once it is
 // ready. The room drives it; a tap on the button raises OnClickUnlock, which the room listens to.
 //
-// The button is the engine's plain Button for now: Enable makes it tappable and fully opaque,
-// Disable makes it untappable and dims it through the UIGroup on the button's object.
+// The button is the engine's plain Button for now: Enable makes it tappable in its authored colour,
+// Disable makes it untappable and greys its Image, keeping its label readable (the countdown shows
+// on a disabled button).
 #pragma once
 
 #include <string>
+
+#include <glm/vec4.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -14,6 +17,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 
 namespace game {
@@ -21,7 +25,7 @@ namespace game {
 class CinemaUnlockButton : public engine::Component {
     ENGINE_COMPONENT(CinemaUnlockButton)
 public:
-    static constexpr float c_DisabledAlpha = 0.6f;
+    static constexpr glm::vec4 c_DisabledColor{0.46f, 0.48f, 0.52f, 1.0f};
 
     // A tap on the button.
     engine::Event<> OnClickUnlock;
@@ -31,8 +35,8 @@ public:
     CinemaUnlockButton(const CinemaUnlockButton& other);
 
     void Reflect(engine::Reflector& r) override;
-    // Listens to the button's click. World canvases take taps through the main camera's ray, so
-    // there is no event camera to set.
+    // Listens to the button's click and keeps the Image's authored colour. World canvases take taps through the main
+    // camera's ray, so there is no event camera to set.
     void Awake() override;
     void OnDestroy() override;
 
@@ -67,6 +71,9 @@ private:
     void Disable();
     void StopListening();
 
+    engine::Image* GetButtonImage() const;
+
+    glm::vec4 m_EnabledColor{1.0f};
     engine::Ref<engine::Button> m_ListenedButton;
     engine::EventToken m_ClickToken = 0;
 };
