@@ -73,9 +73,12 @@
 #include "game/progression/PrestigeData.h"
 #include "game/progression/PrestigeManager.h"
 #include "game/progression/TutorialManager.h"
+#include "game/venues/CinemaFlat.h"
+#include "game/venues/CinemaRoomZone.h"
 #include "game/venues/CinemaSeat.h"
 #include "game/venues/CinemaTheater.h"
 #include "game/venues/CinemaTheaterLane.h"
+#include "game/venues/CinemaUnlockButton.h"
 #include "game/venues/CinemaZoneGroup.h"
 #include "game/venues/Collector.h"
 #include "game/venues/FoodDrinkZone.h"
@@ -84,6 +87,7 @@
 #include "game/venues/ParkingZone.h"
 #include "game/venues/QueueSlot.h"
 #include "game/venues/RoomScreen.h"
+#include "game/venues/RoomZoneData.h"
 #include "game/venues/TicketOfficeZone.h"
 #include "game/venues/TicketOffice_WaitLine.h"
 
@@ -137,6 +141,9 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<FoodDrinkZone>();
     registry.Register<FoodDrinkZoneGroup>();
     registry.Register<CinemaZoneGroup>();
+    registry.Register<CinemaRoomZone>();
+    registry.Register<CinemaUnlockButton>();
+    registry.Register<CinemaFlat>();
     registry.Register<CinemaTheater>();
     registry.Register<CinemaTheaterLane>();
     registry.Register<CinemaSeat>();
@@ -187,6 +194,8 @@ void RegisterGameRecords(engine::RecordRegistry& registry) {
     registry.Register<UpgradeData>();
     registry.Register<UpgradesData>();
     registry.Register<ZoneData>();
+    // --- venues ---
+    registry.Register<RoomZoneData>();
     // --- progression ---
     registry.Register<PrestigeData>();
     // --- interface ---

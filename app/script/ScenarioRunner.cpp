@@ -85,6 +85,7 @@ ScenarioRunner::ScenarioRunner(BootSettings settings, std::ostream& out)
     RegisterInterfaceCommands(m_Commands);
     RegisterOfflineCommands(m_Commands);
     RegisterVenueCommands(m_Commands);
+    RegisterRoomCommands(m_Commands);
 }
 
 // Before the commands go: what they keep for the script may be in use by the scene.

@@ -29,6 +29,7 @@ void RegisterZoneCommands(ScriptCommands& commands);
 void RegisterInterfaceCommands(ScriptCommands& commands);
 void RegisterOfflineCommands(ScriptCommands& commands);
 void RegisterVenueCommands(ScriptCommands& commands);
+void RegisterRoomCommands(ScriptCommands& commands);
 
 class ScenarioRunner {
 public:

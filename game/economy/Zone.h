@@ -124,6 +124,8 @@ public:
     engine::RecordRef<ZoneData> m_ZoneData;
 
 protected:
+    // A venue whose id means something before Init (the cinema rooms: -1 until the wing creates them).
+    void SetZoneID(int zoneId) { m_ZoneID = zoneId; }
     SaveManager* GetSaveManager();
     const SaveManager* GetSaveManager() const;
 

@@ -23,6 +23,12 @@ std::optional<float> PrestigeManager::CurrentMultiplier() {
     return prestige->GetPrestigeMultiplier(save->GetPrestigeLevel());
 }
 
+bool PrestigeManager::IsCurrentLastPrestige() const {
+    const SaveManager* save = SaveManager::Instance();
+    const int level = save ? save->GetPrestigeLevel() : 0;
+    return level >= GetPrestigeDataCount() - 1;
+}
+
 float PrestigeManager::GetPrestigeMultiplier(int id) const {
     const PrestigeData* data = GetPrestigeData(id);
     if (!data) {

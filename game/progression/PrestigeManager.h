@@ -29,6 +29,8 @@ public:
     // which each caller reports in its own words.
     static std::optional<float> CurrentMultiplier();
 
+    // True when the saved level is the last authored one: no prestige is left to buy.
+    bool IsCurrentLastPrestige() const;
     int GetPrestigeDataCount() const { return static_cast<int>(m_PrestigeDatas.size()); }
     // The record of level `id`, or nullptr.
     const PrestigeData* GetPrestigeData(int id) const;

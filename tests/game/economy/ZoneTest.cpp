@@ -81,7 +81,7 @@ protected:
           {"id": "services", "name": "Services", "components": [
             {"type": "CurrencyManager"}, {"type": "MainCamera"}, {"type": "InterfaceView"},
             {"type": "ZoneManager", "m_ZoneGroups": )" +
-                    groups + R"(, "m_CinemaZoneGroup": "wing"}]},
+                    groups + R"(}]},
           {"id": "probes", "name": "Probes", "position": [0, 0, 5],
            "components": [{"type": "ZoneGroup", "m_Zones": ["probe0", "probe1"]}],
            "children": [
@@ -97,7 +97,7 @@ protected:
            "children": [{"id": "stand0", "name": "Stand 0", "components": [{"type": "ZoneProbe",
              "m_UnlockAtStart": true, "m_ZoneData": "zones/stand", "m_EarningsTrack": "Probe_Speed"}]}]},
           {"id": "wing", "name": "Wing", "position": [0, 0, 20],
-           "components": [{"type": "CinemaZoneGroup", "m_Zones": ["room0"]}],
+           "components": [{"type": "ZoneGroup", "m_Zones": ["room0"]}],
            "children": [{"id": "room0", "name": "Room 0", "components": [{"type": "ZoneProbe",
              "m_ZoneData": "zones/room", "m_EarningsTrack": "Probe_Speed"}]}]}]})");
         Manager().Init();
@@ -394,7 +394,8 @@ TEST_F(ZoneTest, UnlockingSavesTheKeyThenRestoresTheZoneAndItsDecorOnce) {
     EXPECT_EQ(levels.size(), 1u /*probe 0*/ + 1u /*the stand*/ + 2u) << "no copy of the first unlock left";
 }
 
-TEST_F(ZoneTest, TheManagerFindsZonesByTagBoundsTheCameraAndOpensRoomsThroughTheWing) {
+// The wing's own behaviour is CinemaZoneGroupTest's; this complex has a plain group of probes there.
+TEST_F(ZoneTest, TheManagerFindsZonesByTagBoundsTheCameraAndNeedsAWingToOpenRooms) {
     LoadComplex();
     EXPECT_EQ(Manager().GetZoneByTag("Probe", 1), &Get("Probe", 1));
     EXPECT_EQ(Manager().GetZoneByTag("Food&Drinks", 0)->GetSceneObject().GetName(), "Stand 0");
@@ -403,12 +404,10 @@ TEST_F(ZoneTest, TheManagerFindsZonesByTagBoundsTheCameraAndOpensRoomsThroughThe
     EXPECT_EQ(Manager().GetZoneBounds(), glm::vec2(5, 20));
 
     Zone& room = Get("CinemaRoomZone", 0);
-    EXPECT_FALSE(room.IsUnlock());
-    Manager().UnlockRoom(0);
-    EXPECT_TRUE(room.IsUnlock());
     engine::LogCapture log;
-    Manager().UnlockRoom(3);
-    EXPECT_TRUE(log.Contains("no room 3"));
+    Manager().UnlockRoom(0);
+    EXPECT_FALSE(room.IsUnlock());
+    EXPECT_TRUE(log.Contains("no cinema wing to open room 0"));
 }
 
 TEST_F(ZoneTest, ZoneRecordsNeedATagAndATrackList) {

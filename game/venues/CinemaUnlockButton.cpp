@@ -1,0 +1,113 @@
+#include "game/venues/CinemaUnlockButton.h"
+
+#include "game/core/Constants.h"
+#include "game/core/ExtensionInt.h"
+
+namespace game {
+
+namespace {
+
+const std::string kNoText;
+
+}  // namespace
+
+CinemaUnlockButton::CinemaUnlockButton(const CinemaUnlockButton& other)
+    : Component(other),
+      m_Canvas(other.m_Canvas),
+      m_Button(other.m_Button),
+      m_Price(other.m_Price),
+      m_ZoneButton(other.m_ZoneButton),
+      m_TextDescription(other.m_TextDescription),
+      m_EnabledColor(other.m_EnabledColor) {}
+
+void CinemaUnlockButton::Reflect(engine::Reflector& r) {
+    r.Field("m_Canvas", m_Canvas);
+    r.Field("m_Button", m_Button);
+    r.Field("m_Price", m_Price);
+    r.Field("m_ZoneButton", m_ZoneButton);
+    r.Field("m_TextDescription", m_TextDescription);
+}
+
+void CinemaUnlockButton::Awake() {
+    StopListening();
+    engine::Button* button = m_Button.Get();
+    if (!button) return;
+    if (const engine::Image* image = GetButtonImage()) m_EnabledColor = image->GetColor();
+    const engine::Ref<CinemaUnlockButton> self(this);
+    m_ClickToken = button->OnClick().Add([self] {
+        if (self) self->OnClick();
+    });
+    m_ListenedButton = button;
+}
+
+void CinemaUnlockButton::OnDestroy() {
+    StopListening();
+}
+
+void CinemaUnlockButton::StopListening() {
+    if (engine::Button* button = m_ListenedButton.Get(); button && m_ClickToken != 0)
+        button->OnClick().Remove(m_ClickToken);
+    m_ListenedButton = nullptr;
+    m_ClickToken = 0;
+}
+
+void CinemaUnlockButton::Enable() {
+    engine::Button* button = m_Button.Get();
+    if (!button) return;
+    button->SetInteractable(true);
+    if (engine::Image* image = GetButtonImage()) image->SetColor(m_EnabledColor);
+}
+
+void CinemaUnlockButton::Disable() {
+    engine::Button* button = m_Button.Get();
+    if (!button) return;
+    button->SetInteractable(false);
+    if (engine::Image* image = GetButtonImage()) image->SetColor(c_DisabledColor);
+}
+
+engine::Image* CinemaUnlockButton::GetButtonImage() const {
+    const engine::Button* button = m_Button.Get();
+    return button ? button->GetSceneObject().GetComponent<engine::Image>() : nullptr;
+}
+
+void CinemaUnlockButton::RefreshPrice(double price) {
+    RefreshUnlockLabel(Constants::c_Coin + ExtensionInt::Format(price));
+}
+
+void CinemaUnlockButton::RefreshUnlockLabel(const std::string& text) {
+    if (engine::TextLabel* label = m_Price.Get()) label->SetText(text);
+}
+
+void CinemaUnlockButton::RefreshDescription(const std::string& label) {
+    if (engine::TextLabel* description = m_TextDescription.Get()) description->SetText(label);
+}
+
+void CinemaUnlockButton::OnClick() {
+    OnClickUnlock.Raise();
+}
+
+void CinemaUnlockButton::ActivateCanvas(bool isShown) {
+    if (engine::Canvas* canvas = m_Canvas.Get()) canvas->GetSceneObject().SetActive(isShown);
+}
+
+bool CinemaUnlockButton::IsShown() const {
+    const engine::Canvas* canvas = m_Canvas.Get();
+    return canvas && canvas->GetSceneObject().IsActiveInHierarchy();
+}
+
+bool CinemaUnlockButton::IsInteractable() const {
+    const engine::Button* button = m_Button.Get();
+    return button && button->IsInteractable();
+}
+
+const std::string& CinemaUnlockButton::GetLabel() const {
+    const engine::TextLabel* label = m_Price.Get();
+    return label ? label->GetText() : kNoText;
+}
+
+const std::string& CinemaUnlockButton::GetDescription() const {
+    const engine::TextLabel* label = m_TextDescription.Get();
+    return label ? label->GetText() : kNoText;
+}
+
+}  // namespace game
