@@ -23,6 +23,9 @@ struct CommandLine {
     int64_t frames = -1;                    // --frames N: the window loop runs N frames, then quits
     std::optional<std::string> language;    // --lang CODE: play as on a device set to that language
     std::optional<std::string> screenshot;  // --screenshot FILE.png: the last frame drawn, as a PNG
+    std::optional<std::string> audioOut;    // --audio-out FILE.wav: what the game played, mixed, as a WAV
+    std::optional<bool> sound;              // --sound on|off: sets the stored sound option
+    std::optional<bool> music;              // --music on|off: sets the stored music option
     std::string command;                    // empty: the window; "script", "format"
     std::vector<std::string> arguments;     // after the command
 

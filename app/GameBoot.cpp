@@ -9,6 +9,7 @@
 #include "engine/store/SqliteStoreBackend.h"
 #include "game/GameComponents.h"
 #include "game/core/Localization.h"
+#include "game/core/SoundService.h"
 #include "game/services/AnalyticsLog.h"
 
 namespace app {
@@ -36,6 +37,8 @@ GameBoot::GameBoot(BootSettings settings)
     }
     game::Localization::InstallPool(std::make_shared<const game::LocalizationPool>(
         game::LocalizationPool::Read(m_Settings.dataDir / c_LocalizationFileName)));
+    game::SoundService::InstallBank(
+        std::make_shared<const game::SoundBank>(game::SoundBank::ReadFolder(m_Settings.dataDir / c_SoundFolderName)));
     InstallSceneLoader();
     OpenStore();
     game::AnalyticsLog::SetFile(m_Settings.saveDir / c_AnalyticsFileName);
@@ -49,6 +52,7 @@ GameBoot::~GameBoot() {
     engine::DataLibraries::Install(nullptr, nullptr);
     CloseStore();
     game::Localization::InstallPool(nullptr);
+    game::SoundService::InstallBank(nullptr);
     game::AnalyticsLog::Close();
 }
 

@@ -20,6 +20,7 @@ public:
     static constexpr const char* c_SaveFileName = "player.db";
     static constexpr const char* c_AnalyticsFileName = "analytics.jsonl";
     static constexpr const char* c_LocalizationFileName = "localization.json";  // in the data folder
+    static constexpr const char* c_SoundFolderName = "sounds";                  // in the data folder
 
     // Loads and checks the data and opens the save. Throws engine::DataError for bad data and
     // std::runtime_error when the save folder cannot be used.

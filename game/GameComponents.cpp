@@ -22,6 +22,7 @@
 #include "game/core/Localization.h"
 #include "game/core/Preload.h"
 #include "game/core/SaveManager.h"
+#include "game/core/SoundService.h"
 #include "game/decor/StepUnlocks.h"
 #include "game/decor/TimerVisual.h"
 #include "game/decor/UnlockableVisual.h"
@@ -76,6 +77,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<SaveManager>();
     registry.Register<CurrencyManager>();
     registry.Register<CurrencyView>();
+    registry.Register<SoundService>();
     // --- economy ---
     registry.Register<ZoneManager>();
     registry.Register<ZoneGroup>();

@@ -4,6 +4,7 @@
 #include <istream>
 #include <ostream>
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Application.h"
 #include "engine/core/Culture.h"
 #include "engine/core/Log.h"
@@ -53,8 +54,10 @@ bool Compare(const std::string& actual, const std::string& op, const std::string
 
 // --- Set-up ---
 
-ScenarioRunner::ScenarioRunner(BootSettings settings, std::ostream& out) : m_Out(out) {
+ScenarioRunner::ScenarioRunner(BootSettings settings, std::ostream& out, std::optional<std::filesystem::path> audioOut)
+    : m_Out(out), m_AudioOut(std::move(audioOut)) {
     engine::Log::SetEcho(false);
+    engine::AudioDevice::Install(std::make_unique<engine::RecordingAudioDevice>(m_AudioOut.has_value()));
     m_Clock = std::make_shared<engine::ManualLocalClock>(*engine::DateTime::Parse(c_StartDate));
     engine::Time::Reset();
     engine::Time::SetLocalClock(m_Clock);
@@ -72,6 +75,7 @@ ScenarioRunner::ScenarioRunner(BootSettings settings, std::ostream& out) : m_Out
     RegisterCurrencyCommands(m_Commands);
     RegisterRenderCommands(m_Commands);
     RegisterZoneCommands(m_Commands);
+    RegisterSoundCommands(m_Commands);
 }
 
 ScenarioRunner::~ScenarioRunner() {
@@ -81,6 +85,7 @@ ScenarioRunner::~ScenarioRunner() {
     }
     engine::SceneManager::Reset();
     m_Boot.reset();
+    engine::AudioDevice::Install(nullptr);
 }
 
 // --- Commands ---
@@ -206,6 +211,13 @@ int ScenarioRunner::Run(std::istream& script) {
             return 2;
         }
     }
+    if (m_AudioOut) {
+        const auto* recording = dynamic_cast<const engine::RecordingAudioDevice*>(&engine::AudioDevice::Get());
+        if (!recording || !recording->WriteCapture(*m_AudioOut)) {
+            m_Out << "cannot write the sound file " << m_AudioOut->string() << '\n';
+            return 2;
+        }
+    }
     return 0;
 }
 
@@ -220,6 +232,7 @@ void ScenarioRunner::RunFrame() {
     m_Clock->AdvanceSeconds(m_Driver.Step());
     m_Driver.BeginFrame();
     engine::SceneManager::RunFrame();
+    engine::AudioDevice::Get().Advance(m_Driver.Step());
 }
 
 void ScenarioRunner::Launch() {
@@ -244,9 +257,11 @@ void ScenarioRunner::Launch() {
 void ScenarioRunner::GoToBackground() {
     engine::Application::SetFocus(false);
     engine::Application::SetInBackground(true);
+    engine::AudioDevice::Get().SetPaused(true);
 }
 
 void ScenarioRunner::ComeBack() {
+    engine::AudioDevice::Get().SetPaused(false);
     engine::Application::SetInBackground(false);
     engine::Application::SetFocus(true);
 }

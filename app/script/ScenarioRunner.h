@@ -7,6 +7,7 @@
 // adds its own through ScriptCommands.
 #pragma once
 
+#include <filesystem>
 #include <iosfwd>
 #include <memory>
 #include <optional>
@@ -28,6 +29,7 @@ void RegisterFormatCommands(ScriptCommands& commands);
 void RegisterCurrencyCommands(ScriptCommands& commands);
 void RegisterRenderCommands(ScriptCommands& commands);
 void RegisterZoneCommands(ScriptCommands& commands);
+void RegisterSoundCommands(ScriptCommands& commands);
 
 class ScenarioRunner {
 public:
@@ -35,10 +37,13 @@ public:
     // `clock advance` and `background` move it further.
     static constexpr const char* c_StartDate = "2026-01-01 10:00:00";
 
-    ScenarioRunner(BootSettings settings, std::ostream& out);
+    // The runner records what the game plays on a device of its own; with `audioOut` it also keeps
+    // the mix and writes it there as a WAV file once the script has run.
+    ScenarioRunner(BootSettings settings, std::ostream& out, std::optional<std::filesystem::path> audioOut = {});
     ~ScenarioRunner();
 
-    // Runs every line; returns the exit code (0 all well, 1 an expectation failed, 2 a bad line).
+    // Runs every line; returns the exit code (0 all well, 1 an expectation failed, 2 a bad line or
+    // a sound file that could not be written).
     int Run(std::istream& script);
 
 private:
@@ -55,6 +60,7 @@ private:
     void Expect(const Arguments& words);
 
     std::ostream& m_Out;
+    std::optional<std::filesystem::path> m_AudioOut;
     std::unique_ptr<GameBoot> m_Boot;
     std::shared_ptr<engine::ManualLocalClock> m_Clock;
     engine::FixedStepDriver m_Driver;

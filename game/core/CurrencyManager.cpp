@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "game/core/CurrencyView.h"
 #include "game/core/SaveManager.h"
+#include "game/core/SoundService.h"
 #include "game/interface/FXManager.h"
 #include "game/progression/BonusStackable.h"
 #include "game/progression/PrestigeManager.h"
@@ -59,6 +60,7 @@ void CurrencyManager::AddCurrency(ECurrency currencyType, double amount, const g
         default:
             break;
     }
+    SoundService::PlayPayment(priority);
     AddCurrency(currencyType, value);
 }
 
