@@ -89,7 +89,7 @@ void SoundService::Awake() {
             if (!clip) engine::Log::Error("SoundService : no sound named " + name + " in the sound bank");
             return clip;
         };
-        for (size_t i = 0; i < m_Settings.size(); ++i) m_Clips[i] = find(m_Settings[i].m_Clip);
+        for (size_t i = 0; i < m_Settings.size(); ++i) m_Sounds[i] = find(m_Settings[i].m_Sound);
         m_MusicClip = find(m_Music);
     }
     m_ClickToken = engine::Button::OnAnyClick().Add([](const engine::Button&) { PlayClick(); });
@@ -164,7 +164,7 @@ void SoundService::LateUpdate() {
 
 void SoundService::Start(ESound sound, double now) {
     const SoundSetting& setting = m_Settings[IndexOf(sound)];
-    const std::shared_ptr<const engine::SoundClip>& clip = m_Clips[IndexOf(sound)];
+    const std::shared_ptr<const engine::SoundClip>& clip = m_Sounds[IndexOf(sound)];
     if (!clip) return;
     float rate = 1.0f;
     if (setting.m_FollowsGameTime) {

@@ -42,7 +42,7 @@ struct SoundBank {
 
 // How one sound is played; authored in the scene.
 struct SoundSetting {
-    std::string m_Clip;                 // the bank's name
+    std::string m_Sound;                // the bank's name
     float m_Volume = 1.0f;              // 0..1
     float m_MinIntervalSeconds = 0.0f;  // real seconds between two starts
     int32_t m_MaxVoices = 4;            // sounding at once, at most
@@ -50,7 +50,7 @@ struct SoundSetting {
     bool m_FollowsGameTime = false;     // silent while paused, faster with the time scale
 
     void Reflect(engine::Reflector& r) {
-        r.Field("m_Clip", m_Clip);
+        r.Field("m_Sound", m_Sound);
         r.Field("m_Volume", m_Volume);
         r.Field("m_MinIntervalSeconds", m_MinIntervalSeconds);
         r.Field("m_MaxVoices", m_MaxVoices);
@@ -122,7 +122,7 @@ private:
     // machine gun. Empty: every payment at its own pitch.
     std::vector<float> m_PaymentSemitones;
 
-    std::array<std::shared_ptr<const engine::SoundClip>, static_cast<size_t>(ESound::Count)> m_Clips;
+    std::array<std::shared_ptr<const engine::SoundClip>, static_cast<size_t>(ESound::Count)> m_Sounds;
     std::shared_ptr<const engine::SoundClip> m_MusicClip;
     std::array<Voices, static_cast<size_t>(ESound::Count)> m_Voices;
     std::array<ESound, c_MaxRequestsPerFrame> m_Requests{};

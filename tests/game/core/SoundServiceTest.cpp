@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,12 +14,14 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/data/DataError.h"
 #include "engine/data/JsonFieldReader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "game/interface/InterfaceView.h"
 #include "support/AllocationCounter.h"
 #include "support/GameFixture.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -62,13 +66,13 @@ protected:
         object.SetActive(false);
         SoundService& service = object.AddComponent<SoundService>();
         const nlohmann::json settings = nlohmann::json::parse(R"({
-          "m_Coin": {"m_Clip": "coin", "m_Volume": 0.4, "m_MinIntervalSeconds": 0.07, "m_MaxVoices": 4,
+          "m_Coin": {"m_Sound": "coin", "m_Volume": 0.4, "m_MinIntervalSeconds": 0.07, "m_MaxVoices": 4,
                      "m_OverlapVolume": 0.8, "m_FollowsGameTime": true},
-          "m_Banknote": {"m_Clip": "banknote", "m_Volume": 0.5, "m_MinIntervalSeconds": 0.12, "m_MaxVoices": 3,
+          "m_Banknote": {"m_Sound": "banknote", "m_Volume": 0.5, "m_MinIntervalSeconds": 0.12, "m_MaxVoices": 3,
                          "m_FollowsGameTime": true},
-          "m_Click": {"m_Clip": "click", "m_MinIntervalSeconds": 0.04, "m_MaxVoices": 2},
-          "m_LevelBought": {"m_Clip": "level"}, "m_StepReached": {"m_Clip": "step"},
-          "m_RoomOpened": {"m_Clip": "room"}, "m_Popup": {"m_Clip": "popup"}, "m_Prestige": {"m_Clip": "prestige"},
+          "m_Click": {"m_Sound": "click", "m_MinIntervalSeconds": 0.04, "m_MaxVoices": 2},
+          "m_LevelBought": {"m_Sound": "level"}, "m_StepReached": {"m_Sound": "step"},
+          "m_RoomOpened": {"m_Sound": "room"}, "m_Popup": {"m_Sound": "popup"}, "m_Prestige": {"m_Sound": "prestige"},
           "m_Music": "music", "m_MusicVolume": 0.3, "m_MusicFadeSeconds": 1,
           "m_PaymentSemitones": [0, 12]})");
         engine::JsonFieldReader::Read(service, settings, engine::JsonPath(), {"sound service"});
@@ -259,6 +263,51 @@ TEST_F(SoundServiceTest, PlayingAFrameOfSoundsAllocatesNothingOnceWarm) {
     testsupport::AllocationCounter counter;
     for (int i = 0; i < 300; ++i) busyFrame();
     EXPECT_EQ(counter.Count(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SoundBankTest, EverySoundTheSceneNamesIsInTheDataAndLoudnessIsMatched) {
+    const game::SoundBank bank = game::SoundBank::ReadFolder(std::filesystem::path(CINEMA_DATA_DIR) / "sounds");
+    std::ifstream file(std::filesystem::path(CINEMA_DATA_DIR) / "scenes/1.json");
+    const nlohmann::json scene = nlohmann::json::parse(file);
+    const nlohmann::json* service = nullptr;
+    for (const nlohmann::json& object : scene["objects"]) {
+        if (!object.contains("components")) continue;
+        for (const nlohmann::json& component : object["components"]) {
+            if (component.is_object() && component.value("type", "") == "SoundService") service = &component;
+        }
+    }
+    ASSERT_TRUE(service);
+    std::vector<std::string> named = {(*service)["m_Music"].get<std::string>()};
+    for (const auto& [field, value] : service->items()) {
+        if (value.is_object()) named.push_back(value["m_Sound"].get<std::string>());
+    }
+    EXPECT_EQ(named.size(), 9u);
+    for (const std::string& name : named) {
+        const std::shared_ptr<const engine::SoundClip> clip = bank.Find(name);
+        ASSERT_TRUE(clip) << name;
+        float peak = 0.0f;
+        for (const float sample : clip->samples) peak = std::max(peak, std::fabs(sample));
+        EXPECT_LE(peak, 0.71f) << name << " keeps 3 dB below full scale";
+        EXPECT_GT(peak, 0.1f) << name;
+    }
+}
+
+TEST(SoundBankTest, ABadSoundFileStopsTheStartNamingTheFile) {
+    const std::filesystem::path folder = testsupport::MakeTempFolder("cinema-bank");
+    std::ofstream(folder / "coin.wav") << "not a wave";
+    std::ofstream(folder / "notes.txt") << "ignored";
+    try {
+        game::SoundBank::ReadFolder(folder);
+        ADD_FAILURE() << "a broken sound was read";
+    } catch (const engine::DataError& error) {
+        EXPECT_EQ(error.GetFile(), (folder / "coin.wav").generic_string());
+    }
+    EXPECT_TRUE(game::SoundBank::ReadFolder(folder / "absent").clips.empty());
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
