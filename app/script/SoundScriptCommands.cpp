@@ -2,7 +2,7 @@
 //   sound on|off          the sound option (OPTION_SOUND); also before launch
 //   music on|off          the music option (OPTION_MUSIC); also before launch
 //   query: sounds         what was played since launch, one "SECONDS NAME" line each, in order
-//                         ("none" when nothing was), seconds from the end of launch
+//                         ("none" when nothing was), seconds from the start of the launch
 //   query: sounds count NAME   how many times NAME was played since launch
 //   query: music          playing or stopped
 
