@@ -269,9 +269,9 @@ TEST_F(ZoneTest, AStepReportsWithTheTagUnchangedVibratesAndSwapsTheDecor) {
     EXPECT_EQ(Looks(stand), (std::vector<std::string>{"probe_0:DISAPPEAR", "probe_2:APPEAR"}));
 }
 
-TEST_F(ZoneTest, APurchaseChimesAndAStepChimesBrighterInsteadOfIt) {
+TEST_F(ZoneTest, APurchaseChimesAStepChimesBrighterInsteadOfItAndAnOpeningRoomPlaysItsFanfare) {
     auto bank = std::make_shared<game::SoundBank>();
-    for (const char* name : {"level", "step"}) {
+    for (const char* name : {"level", "step", "room"}) {
         auto clip = std::make_shared<engine::SoundClip>();
         clip->name = name;
         clip->sampleRate = 22050;
@@ -284,7 +284,8 @@ TEST_F(ZoneTest, APurchaseChimesAndAStepChimesBrighterInsteadOfIt) {
     engine::AudioDevice::Install(std::move(device));
     LoadComplex();
     LoadObjects(R"({"objects": [{"id": "sound", "name": "Sound", "components": [{"type": "SoundService",
-        "m_LevelBought": {"m_Sound": "level"}, "m_StepReached": {"m_Sound": "step"}}]}]})");
+        "m_LevelBought": {"m_Sound": "level"}, "m_StepReached": {"m_Sound": "step"},
+        "m_RoomOpened": {"m_Sound": "room"}}]}]})");
     ZoneProbe& probe = Get("Probe", 0);
     Currency().AddCurrency(game::ECurrency::PrimacyCurrency, 1000);
 
@@ -294,10 +295,14 @@ TEST_F(ZoneTest, APurchaseChimesAndAStepChimesBrighterInsteadOfIt) {
     RunFrames(10);
     probe.SelectUpgrade("Probe_Speed");
     RunFrames(10);
+    Manager().UnlockRoom(0);
+    RunFrames(10);
+    Manager().UnlockRoom(3);  // no such room: nothing opened, nothing to celebrate
+    RunFrames(10);
 
     std::vector<std::string> played;
     for (const engine::RecordingAudioDevice::Played& sound : recording.GetPlayed()) played.emplace_back(sound.name);
-    EXPECT_EQ(played, (std::vector<std::string>{"level", "step", "level"}));
+    EXPECT_EQ(played, (std::vector<std::string>{"level", "step", "level", "room"}));
     game::SoundService::InstallBank(nullptr);
     engine::AudioDevice::Install(nullptr);
 }
