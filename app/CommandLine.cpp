@@ -77,8 +77,8 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
     if (line.screenshot && (!line.command.empty() || line.frames < 1)) {
         throw UsageError("--screenshot needs --frames N of 1 or more and no command");
     }
-    if (line.audioOut && !line.command.empty() && line.command != "script") {
-        throw UsageError("--audio-out goes with the window or script, not " + line.command);
+    if ((line.audioOut || line.sound || line.music) && !line.command.empty() && line.command != "script") {
+        throw UsageError("--audio-out, --sound and --music go with the window or script, not " + line.command);
     }
     if (!line.command.empty() && line.command != "script" && line.command != "format" && line.command != "curve") {
         throw UsageError("unknown command " + line.command);
