@@ -30,11 +30,18 @@ std::string ParseLanguage(const std::string& text, std::string_view option) {
     return text;
 }
 
+bool ParseSwitch(const std::string& text, std::string_view option) {
+    if (text == "on" || text == "off") return text == "on";
+    throw UsageError(std::string(option) + " needs on or off, not '" + text + "'");
+}
+
 }  // namespace
 
 const char* CommandLine::Usage() {
-    return "usage: cinema [--save DIR] [--data DIR] [--lang CODE] [--frames N] [--screenshot FILE.png]\n"
-           "       cinema [--save DIR] [--data DIR] [--lang CODE] script FILE|-\n"
+    return "usage: cinema [--save DIR] [--data DIR] [--lang CODE] [--sound on|off] [--music on|off]\n"
+           "              [--frames N] [--screenshot FILE.png] [--audio-out FILE.wav]\n"
+           "       cinema [--save DIR] [--data DIR] [--lang CODE] [--sound on|off] [--music on|off]\n"
+           "              [--audio-out FILE.wav] script FILE|-\n"
            "       cinema [--data DIR] sim --minutes M [--seed S] [--strategy cheapest|none] [--save DIR] [--csv "
            "FILE]\n"
            "       cinema format X\n"
@@ -67,6 +74,12 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
             line.frames = ParseCount(TakeValue(i, argc, argv, argument), argument);
         } else if (argument == "--screenshot") {
             line.screenshot = TakeValue(i, argc, argv, argument);
+        } else if (argument == "--audio-out") {
+            line.audioOut = TakeValue(i, argc, argv, argument);
+        } else if (argument == "--sound") {
+            line.sound = ParseSwitch(TakeValue(i, argc, argv, argument), argument);
+        } else if (argument == "--music") {
+            line.music = ParseSwitch(TakeValue(i, argc, argv, argument), argument);
         } else if (argument.starts_with("--")) {
             throw UsageError("unknown option " + std::string(argument));
         } else {
@@ -82,6 +95,9 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
     }
     if (line.screenshot && (!line.command.empty() || line.frames < 1)) {
         throw UsageError("--screenshot needs --frames N of 1 or more and no command");
+    }
+    if ((line.audioOut || line.sound || line.music) && !line.command.empty() && line.command != "script") {
+        throw UsageError("--audio-out, --sound and --music go with the window or script, not " + line.command);
     }
     if (!line.command.empty() && line.command != "script" && line.command != "format" && line.command != "curve" &&
         line.command != "sim" && line.command != "save") {

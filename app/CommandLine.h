@@ -28,7 +28,11 @@ struct CommandLine {
     std::optional<std::string> screenshot;  // --screenshot FILE.png: the last frame drawn, as a PNG
     bool isHelp = false;                    // --help (-h): the usage on standard output, nothing else
     bool isVersion = false;                 // --version: the game's version, nothing else
-    std::string command;                    // empty: the window; "script", "sim", "format", "curve"
+                                            // empty: the window; "script", "sim", "save", "format", "curve"
+    std::optional<std::string> audioOut;    // --audio-out FILE.wav: what the game played, mixed, as a WAV
+    std::optional<bool> sound;              // --sound on|off: sets the stored sound option
+    std::optional<bool> music;              // --music on|off: sets the stored music option
+    std::string command;                    // empty: the window; "script", "sim", "save", "format", "curve"
     std::vector<std::string> arguments;     // after the command
 
     static CommandLine Parse(int argc, const char* const* argv);

@@ -13,6 +13,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/Localization.h"
 #include "game/core/SaveManager.h"
+#include "game/core/SoundService.h"
 #include "game/services/AnalyticsLog.h"
 
 namespace app {
@@ -41,6 +42,8 @@ GameBoot::GameBoot(BootSettings settings)
     }
     game::Localization::InstallPool(std::make_shared<const game::LocalizationPool>(
         game::LocalizationPool::Read(m_Settings.dataDir / c_LocalizationFileName)));
+    game::SoundService::InstallBank(
+        std::make_shared<const game::SoundBank>(game::SoundBank::ReadFolder(m_Settings.dataDir / c_SoundFolderName)));
     InstallSceneLoader();
     m_Lock.emplace(m_Settings.saveDir);
     OpenStore();
@@ -55,6 +58,7 @@ GameBoot::~GameBoot() {
     engine::DataLibraries::Install(nullptr, nullptr);
     CloseStore();
     game::Localization::InstallPool(nullptr);
+    game::SoundService::InstallBank(nullptr);
     game::AnalyticsLog::Close();
 }
 

@@ -27,6 +27,7 @@ public:
     static constexpr const char* c_LocalizationFileName = "localization.json";  // in the data folder
     static constexpr const char* c_BackupFolderName = "backups";
     static constexpr const char* c_BackupStem = "player";
+    static constexpr const char* c_SoundFolderName = "sounds";  // in the data folder
 
     // Loads and checks the data, locks the save folder and opens the save. Throws engine::DataError
     // for bad data and std::runtime_error (engine::StoreOpenError) when the save folder cannot be

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -15,9 +16,10 @@ constexpr int kMaxLaunchFrames = 600;
 
 }  // namespace
 
-HeadlessGame::HeadlessGame(BootSettings settings)
+HeadlessGame::HeadlessGame(BootSettings settings, bool isCapturingAudio)
     : m_Clock(std::make_shared<engine::ManualLocalClock>(*engine::DateTime::Parse(c_StartDate))) {
     engine::Log::SetEcho(false);
+    engine::AudioDevice::Install(std::make_unique<engine::RecordingAudioDevice>(isCapturingAudio));
     engine::Time::Reset();
     engine::Time::SetLocalClock(m_Clock);
     m_Boot = std::make_unique<GameBoot>(std::move(settings));
@@ -41,6 +43,7 @@ std::optional<std::string> HeadlessGame::Shutdown() {
     std::optional<std::string> failure = Quit();
     engine::SceneManager::Reset();
     m_Boot.reset();
+    engine::AudioDevice::Install(nullptr);
     return failure;
 }
 
@@ -48,6 +51,7 @@ void HeadlessGame::RunFrame() {
     m_Clock->AdvanceSeconds(m_Driver.Step());
     m_Driver.BeginFrame();
     engine::SceneManager::RunFrame();
+    engine::AudioDevice::Get().Advance(m_Driver.Step());
 }
 
 void HeadlessGame::Launch() {
@@ -79,9 +83,11 @@ void HeadlessGame::Reopen() {
 void HeadlessGame::GoToBackground() {
     engine::Application::SetFocus(false);
     engine::Application::SetInBackground(true);
+    engine::AudioDevice::Get().SetPaused(true);
 }
 
 void HeadlessGame::ComeBack() {
+    engine::AudioDevice::Get().SetPaused(false);
     engine::Application::SetInBackground(false);
     engine::Application::SetFocus(true);
 }

@@ -19,9 +19,10 @@ public:
     // The date the local clock shows when a headless run starts, unless its owner sets another.
     static constexpr const char* c_StartDate = "2026-01-01 10:00:00";
 
-    // Resets the engine's time, installs the clock (at c_StartDate) and boots: throws what GameBoot
-    // throws. The engine log stops echoing to stderr, so the tool's own output stays clean.
-    explicit HeadlessGame(BootSettings settings);
+    // Resets the engine's time, installs the clock (at c_StartDate) and a recording audio device (one
+    // that keeps its mix with `isCapturingAudio`), and boots: throws what GameBoot throws. The engine
+    // log stops echoing to stderr, so the tool's own output stays clean.
+    explicit HeadlessGame(BootSettings settings, bool isCapturingAudio = false);
     // Shuts down, if that has not been done yet.
     ~HeadlessGame();
     HeadlessGame(const HeadlessGame&) = delete;
@@ -39,7 +40,7 @@ public:
     // After Quit, starts again as a new process would: the scene dropped, real time and the frame
     // count back to 0, the save reopened from disk. The wall clock goes on; the caller launches again.
     void Reopen();
-    // Quit, then drops the scene and the boot. Nothing runs after it; idempotent (only the first call
+    // Quit, then drops the scene, the boot and the audio device. Nothing runs after it; idempotent (only the first call
     // can report a failed save).
     std::optional<std::string> Shutdown();
     // Like a phone: the focus goes before the application is paused, and comes back after it resumes.

@@ -15,13 +15,24 @@
 #include "app/script/ScenarioRunner.h"
 #include "app/sim/Simulator.h"
 #include "app/sim/SimulatorOptions.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/DeviceInfo.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/SystemLocale.h"
 #include "engine/platform/WindowLoop.h"
+#include "engine/store/Store.h"
 #include "game/core/GameVersion.h"
+#include "game/core/SaveManager.h"
 
 namespace {
+
+// --sound and --music set the stored options, as the settings' toggles do, so they last.
+void StoreSoundOptions(const app::CommandLine& line) {
+    engine::Store& store = engine::Store::Get();
+    if (line.sound) store.SetInt(game::SaveManager::c_SoundKey, *line.sound ? 1 : 0);
+    if (line.music) store.SetInt(game::SaveManager::c_MusicKey, *line.music ? 1 : 0);
+    if (line.sound || line.music) store.Flush();
+}
 
 int RunScript(const app::CommandLine& line, const std::filesystem::path& dataDir) {
     // A script never touches a player's save unless it is given one.
@@ -46,7 +57,10 @@ int RunScript(const app::CommandLine& line, const std::filesystem::path& dataDir
     }
     // Without --lang a script runs on a device of no known language (English), whatever the machine's.
     if (line.language) engine::DeviceInfo::SetLocale(*line.language);
-    app::ScenarioRunner runner({dataDir, saveDir}, std::cout);
+    std::optional<std::filesystem::path> audioOut;
+    if (line.audioOut) audioOut = *line.audioOut;
+    app::ScenarioRunner runner({dataDir, saveDir}, std::cout, audioOut);
+    StoreSoundOptions(line);
     return runner.Run(file == "-" ? std::cin : input);
 }
 
@@ -70,9 +84,18 @@ int RunWindow(const app::CommandLine& line, const std::filesystem::path& dataDir
         line.saveDir ? std::filesystem::path(*line.saveDir) : app::GameBoot::DefaultSaveDir();
     engine::DeviceInfo::SetLocale(line.language ? *line.language : engine::platform::ReadSystemLocale());
     app::GameBoot boot({dataDir, saveDir});
+    StoreSoundOptions(line);
     engine::platform::WindowOptions options;
     options.maxFrames = line.frames;
     options.isOffscreen = line.screenshot.has_value();
+    // With --audio-out the frames are heard by a recording that keeps its mix, not the speakers.
+    engine::RecordingAudioDevice* recording = nullptr;
+    if (line.audioOut) {
+        auto capturing = std::make_unique<engine::RecordingAudioDevice>(true);
+        recording = capturing.get();
+        engine::AudioDevice::Install(std::move(capturing));
+        options.isAudioOpened = false;
+    }
     const app::ScreenshotWritten written = app::DrawSceneInWindow(options, dataDir, line.screenshot.value_or(""));
     engine::SceneManager::LoadScene(0);
     const int exitCode = engine::platform::RunWindowLoop(options);
@@ -83,6 +106,14 @@ int RunWindow(const app::CommandLine& line, const std::filesystem::path& dataDir
     if (exitCode == 0 && line.screenshot && !*written) {
         std::cerr << "cinema: the screenshot " << *line.screenshot << " was not written\n";
         return 2;
+    }
+    if (recording) {
+        const bool isWritten = recording->WriteCapture(*line.audioOut);
+        engine::AudioDevice::Install(nullptr);
+        if (!isWritten) {
+            std::cerr << "cinema: cannot write the sound file " << *line.audioOut << '\n';
+            return 2;
+        }
     }
     return exitCode;
 }

@@ -23,6 +23,7 @@
 #include "game/core/LocalizedLabel.h"
 #include "game/core/Preload.h"
 #include "game/core/SaveManager.h"
+#include "game/core/SoundService.h"
 #include "game/decor/StepUnlocks.h"
 #include "game/decor/TimerVisual.h"
 #include "game/decor/UnlockableVisual.h"
@@ -106,6 +107,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<SaveManager>();
     registry.Register<CurrencyManager>();
     registry.Register<CurrencyView>();
+    registry.Register<SoundService>();
     // --- economy ---
     registry.Register<ZoneManager>();
     registry.Register<ZoneGroup>();

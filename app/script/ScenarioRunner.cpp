@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "app/CommandLine.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Application.h"
 #include "engine/core/Culture.h"
 #include "engine/core/Log.h"
@@ -67,8 +68,8 @@ bool Compare(const std::string& actual, const std::string& op, const std::string
 
 // The log is captured from the start: opening the save may move a damaged one aside or start from
 // a backup, which the script must be able to see.
-ScenarioRunner::ScenarioRunner(BootSettings settings, std::ostream& out)
-    : m_Out(out), m_Log(std::in_place), m_Game(settings) {
+ScenarioRunner::ScenarioRunner(BootSettings settings, std::ostream& out, std::optional<std::filesystem::path> audioOut)
+    : m_Out(out), m_Log(std::in_place), m_Game(settings, audioOut.has_value()), m_AudioOut(std::move(audioOut)) {
     m_Commands.dataDir = settings.dataDir;
     m_Commands.out = &m_Out;
     RegisterRunnerCommands();
@@ -86,6 +87,7 @@ ScenarioRunner::ScenarioRunner(BootSettings settings, std::ostream& out)
     RegisterOfflineCommands(m_Commands);
     RegisterVenueCommands(m_Commands);
     RegisterRoomCommands(m_Commands);
+    RegisterSoundCommands(m_Commands);
 }
 
 // Before the commands go: what they keep for the script may be in use by the scene.
@@ -253,6 +255,13 @@ int ScenarioRunner::RunLines(std::istream& script) {
     if (script.bad()) {
         m_Out << "the script could not be read after line " << number << '\n';
         return 2;
+    }
+    if (m_AudioOut) {
+        const auto* recording = dynamic_cast<const engine::RecordingAudioDevice*>(&engine::AudioDevice::Get());
+        if (!recording || !recording->WriteCapture(*m_AudioOut)) {
+            m_Out << "cannot write the sound file " << m_AudioOut->string() << '\n';
+            return 2;
+        }
     }
     return 0;
 }

@@ -7,6 +7,7 @@
 // (launch, frames, time...) are here; each subsystem adds its own through ScriptCommands.
 #pragma once
 
+#include <filesystem>
 #include <iosfwd>
 #include <memory>
 #include <optional>
@@ -30,6 +31,7 @@ void RegisterInterfaceCommands(ScriptCommands& commands);
 void RegisterOfflineCommands(ScriptCommands& commands);
 void RegisterVenueCommands(ScriptCommands& commands);
 void RegisterRoomCommands(ScriptCommands& commands);
+void RegisterSoundCommands(ScriptCommands& commands);
 
 class ScenarioRunner {
 public:
@@ -37,12 +39,14 @@ public:
     // `clock advance` and `background` move it further.
     static constexpr const char* c_StartDate = HeadlessGame::c_StartDate;
 
-    ScenarioRunner(BootSettings settings, std::ostream& out);
+    // The runner records what the game plays on a device of its own; with `audioOut` it also keeps
+    // the mix and writes it there as a WAV file once the script has run.
+    ScenarioRunner(BootSettings settings, std::ostream& out, std::optional<std::filesystem::path> audioOut = {});
     ~ScenarioRunner();
 
     // Runs every line, then quits the game and commits the save; returns the exit code (0 all well,
-    // 1 an expectation failed, 2 a bad line or a script that could not be read to its end, 3 the save
-    // could not be written at the end).
+    // 1 an expectation failed, 2 a bad line, a script that could not be read to its end or a sound
+    // file that could not be written, 3 the save could not be written at the end).
     int Run(std::istream& script);
     const ScriptCommands& GetCommands() const { return m_Commands; }
 
@@ -63,6 +67,7 @@ private:
     // opens the save as it is made.
     std::optional<engine::LogCapture> m_Log;
     HeadlessGame m_Game;
+    std::optional<std::filesystem::path> m_AudioOut;
     ScriptCommands m_Commands;
 };
 

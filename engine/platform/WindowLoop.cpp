@@ -4,8 +4,10 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <thread>
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Application.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -13,6 +15,7 @@
 #include "engine/platform/AppLifecycle.h"
 #include "engine/platform/FrameClock.h"
 #include "engine/platform/FramePacer.h"
+#include "engine/platform/SdlAudioDevice.h"
 #include "engine/platform/SdlHapticDevice.h"
 #include "engine/platform/SdlInput.h"
 #include "engine/platform/Window.h"
@@ -116,8 +119,10 @@ private:
         switch (ToSignal(event)) {
             case Signal::Background:
                 m_Lifecycle.GoToBackground();
+                AudioDevice::Get().SetPaused(true);
                 break;
             case Signal::Foreground:
+                AudioDevice::Get().SetPaused(false);
                 m_Lifecycle.ComeBack();
                 break;
             case Signal::FocusGained:
@@ -150,6 +155,7 @@ private:
         const FrameClock::Step step = m_Clock.NextFrame(Clock::now());
         Time::BeginFrame(step.unscaled, step.real);
         SceneManager::RunFrame();
+        AudioDevice::Get().Advance(step.unscaled);
         Draw();
         ++m_FramesRun;
         m_Lifecycle.AfterFrame();
@@ -184,8 +190,10 @@ int RunWindowLoop(const WindowOptions& options) {
     if (options.isOffscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     const std::unique_ptr<Window> window = Window::Open(options.title, options.width, options.height);
     if (!window) return 1;
-    // Rumble lives within SDL's life, which the window's ends.
+    // Rumble and sound live within SDL's life, which the window's ends.
     const SdlHapticScope haptics;
+    std::optional<SdlAudioScope> audio;
+    if (options.isAudioOpened) audio.emplace();
     FrameLoop loop(*window, options);
     while (loop.Turn()) {
     }

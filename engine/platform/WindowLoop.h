@@ -18,6 +18,9 @@ struct WindowOptions {
     int64_t maxFrames = -1;
     // Asks SDL for its offscreen driver (no display needed) unless SDL_VIDEODRIVER names another.
     bool isOffscreen = false;
+    // Opens SDL's audio output for the game's sounds. Off: whatever AudioDevice is installed (a capturing
+    // recording for --audio-out) hears the frames instead.
+    bool isAudioOpened = true;
     // Draws each frame into the drawable (its size in pixels) after the scene ran, the GL context current;
     // the loop presents it afterwards. Empty: the frame is cleared to the backdrop colour.
     std::function<void(int widthPx, int heightPx)> draw = nullptr;

@@ -18,7 +18,14 @@ void Button::Release(bool isOver) {
     const bool wasPressed = m_IsPressed;
     m_IsPressed = false;
     m_OnRelease.Raise();
-    if (wasPressed && isOver) m_OnClick.Raise();
+    if (!wasPressed || !isOver) return;
+    m_OnClick.Raise();
+    OnAnyClick().Raise(*this);
+}
+
+Event<const Button&>& Button::OnAnyClick() {
+    static Event<const Button&> clicks;
+    return clicks;
 }
 
 }  // namespace engine

@@ -26,6 +26,9 @@ public:
     Event<>& OnRelease() { return m_OnRelease; }
     Event<>& OnLeave() { return m_OnLeave; }
     Event<>& OnClick() { return m_OnClick; }
+    // Every click of any button, after that button's own listeners: for what answers all of them
+    // alike (the game's click sound). Main thread only; listeners remove themselves when they go.
+    static Event<const Button&>& OnAnyClick();
 
     // --- Called by the EventSystem ---
     virtual void Press();

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "game/core/CurrencyView.h"
 #include "game/core/SaveManager.h"
+#include "game/core/SoundService.h"
 #include "game/interface/FXManager.h"
 #include "game/progression/BonusStackable.h"
 #include "game/progression/PrestigeManager.h"
@@ -75,7 +76,9 @@ void CurrencyManager::AddCurrency(ECurrency currencyType, double amount, const g
     // Credited first, so that the pop-up never shows money the balance did not take.
     const std::optional<double> credited = Credit(currencyType, value);
     FXManager* fx = FXManager::Instance();
-    if (!credited || !fx) return;
+    if (!credited) return;
+    SoundService::PlayPayment(priority);
+    if (!fx) return;
     if (priority == 0) fx->CreateCoin(position, *credited);
     if (priority == 1) fx->CreateBanknotes(position, *credited);
 }

@@ -36,12 +36,17 @@ void SaveManager::Reset() {
     // The level as stored, not clamped: the caller has already raised it.
     const int level = Store().GetInt(c_PrestigeLevelKey, 0);
     const bool isHapticActive = IsHapticActive();
+    const bool isSoundActive = IsSoundActive();
+    const bool isMusicActive = IsMusicActive();
     Store().DeleteAll();
     Store().SetInt(c_NewPrestigeKey, 1);
     Store().SetInt(c_PrestigeLevelKey, level);
     // A returning player after the reload: no tutorial, no offline earnings for the time before.
     SetLastConnectionDate();
     SetHapticActive(isHapticActive);
+    // A player who silenced the game keeps it silent after a prestige.
+    SetSoundActive(isSoundActive);
+    SetMusicActive(isMusicActive);
 }
 
 // --- Upgrades and zones ---
@@ -107,6 +112,22 @@ bool SaveManager::IsHapticActive() const {
 
 void SaveManager::SetHapticActive(bool active) {
     Store().SetInt(c_HapticKey, active ? 1 : 0);
+}
+
+bool SaveManager::IsSoundActive() const {
+    return Store().GetInt(c_SoundKey, 1) == 1;
+}
+
+void SaveManager::SetSoundActive(bool active) {
+    Store().SetInt(c_SoundKey, active ? 1 : 0);
+}
+
+bool SaveManager::IsMusicActive() const {
+    return Store().GetInt(c_MusicKey, 1) == 1;
+}
+
+void SaveManager::SetMusicActive(bool active) {
+    Store().SetInt(c_MusicKey, active ? 1 : 0);
 }
 
 float SaveManager::GetCurrentTotalTime() const {

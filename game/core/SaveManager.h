@@ -10,6 +10,8 @@
 //   "TOTAL_TIME"                float seconds  0      stored part of the total time played
 //   "CURRENT_TIME_STACK_BONUS"  float seconds  0      remaining time of the stackable bonus
 //   "OPTION_HAPTIC"             int flag       1      haptic feedback on
+//   "OPTION_SOUND"              int flag       1      sound effects on (kept through a prestige)
+//   "OPTION_MUSIC"              int flag       1      music on (kept through a prestige)
 //   <upgrade tag>_<zone id>     int            0      level bought on one track of one zone
 //   <zone tag>_<zone id>        int flag       0      the zone is unlocked
 //   "DID_TUTO"                  int            absent the tutorial was started (presence only)
@@ -43,6 +45,8 @@ public:
     static constexpr std::string_view c_TotalTimeKey = "TOTAL_TIME";
     static constexpr std::string_view c_StackBonusTimeKey = "CURRENT_TIME_STACK_BONUS";
     static constexpr std::string_view c_HapticKey = "OPTION_HAPTIC";
+    static constexpr std::string_view c_SoundKey = "OPTION_SOUND";
+    static constexpr std::string_view c_MusicKey = "OPTION_MUSIC";
 
     // At least the first level; the highest level stored is one less than the count.
     static constexpr engine::Range<int32_t> c_PrestigeCountRange{1, 1000};
@@ -52,8 +56,8 @@ public:
     // --- Prestige ---
     int GetPrestigeLevel() const;
     void IncrementPrestige();
-    // The prestige reset: everything goes but the level, the haptic option, the new-prestige mark
-    // and the connection date.
+    // The prestige reset: everything goes but the level, the player's options (haptics, sound,
+    // music), the new-prestige mark and the connection date.
     void Reset();
 
     // --- Upgrades and zones (the caller builds the key: tag + "_" + zone id) ---
@@ -76,6 +80,11 @@ public:
     // --- Options and times ---
     bool IsHapticActive() const;
     void SetHapticActive(bool active);
+    // The settings' sound and music toggles; the sound service reads them as it plays.
+    bool IsSoundActive() const;
+    void SetSoundActive(bool active);
+    bool IsMusicActive() const;
+    void SetMusicActive(bool active);
     float GetCurrentTotalTime() const;
     void AddCurrentTotalTime(float additionalTime);
     float GetCurrentTimerStackBonus() const;

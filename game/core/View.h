@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/UIGroup.h"
 #include "game/core/SingletonMB.h"
+#include "game/core/SoundService.h"
 
 namespace game {
 
@@ -23,6 +24,7 @@ public:
         r.Field("m_FadeInDuration", m_FadeInDuration);
         r.Field("m_FadeOutDuration", m_FadeOutDuration);
         r.Field("m_Group", m_Group);
+        r.Field("m_PlaySoundOnShow", m_PlaySoundOnShow);
     }
 
     void Awake() override { Init(); }
@@ -39,8 +41,9 @@ public:
         }
     }
 
-    // Fades in from opacity 0, even when already visible.
+    // Fades in from opacity 0, even when already visible; a hidden view whooshes in.
     virtual void Show() {
+        if (!m_Visible && m_PlaySoundOnShow) SoundService::PlayPopup();
         Transition(true);
         OnShow.Raise();
     }
@@ -89,6 +92,8 @@ protected:
     float m_FadeInDuration = 0.3f;
     float m_FadeOutDuration = 0.3f;
     engine::Ref<engine::UIGroup> m_Group;
+    // Off for what the player does not open (the balance, the effects layer).
+    bool m_PlaySoundOnShow = true;
     bool m_Visible = false;
     float m_StartTime = 0.0f;
     float m_Duration = 0.0f;

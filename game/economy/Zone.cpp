@@ -8,6 +8,7 @@
 #include "game/core/CurrencyManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/SaveManager.h"
+#include "game/core/SoundService.h"
 #include "game/core/Vibrations.h"
 #include "game/decor/VisualManager.h"
 #include "game/interface/InterfaceView.h"
@@ -186,6 +187,8 @@ void Zone::SelectUpgrade(const std::string& categoryTag) {
     }
     currency->RemoveCurrency(ECurrency::PrimacyCurrency, track->GetCurrentCost());
     track->UpgradeLevel(1);
+    // At a step the step chime, which OnNewStep asked for, takes this one's place.
+    SoundService::PlayLevelBought();
     Upgrade(categoryTag);
     const SaveManager* save = GetSaveManager();
     TamberKit::TrackCustomEvent("ON_UPGRADE", {{"TOTAL_TIME", TotalTimePlayed()},
@@ -246,6 +249,7 @@ void Zone::OnNewStep(const std::string& /*tag*/, int step) {
                                                {"ZONE_TAG", GetTag()},
                                                {"UPGRADE_STEP", step}});
     Vibrations::Haptic(HapticTypes::Success);
+    SoundService::PlayStepReached();
     if (step >= static_cast<int>(m_VisualLevels.size())) {
         engine::Log::Error("Not enough content to activate visual level");
         return;

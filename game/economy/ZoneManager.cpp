@@ -1,6 +1,7 @@
 #include "game/economy/ZoneManager.h"
 
 #include "engine/core/Log.h"
+#include "game/core/SoundService.h"
 #include "game/venues/CinemaZoneGroup.h"
 
 namespace game {
@@ -57,6 +58,9 @@ void ZoneManager::MakeAllZoneUnselectable() {
 void ZoneManager::UnlockRoom(int id) {
     if (CinemaZoneGroup* wing = m_CinemaZoneGroup.Get()) {
         wing->UnlockRoom(id);
+        // Rooms come here during play only (the wing reopens saved rooms itself at start), so this
+        // is the moment a built room opens its doors.
+        if (const Zone* room = wing->GetZone(id); room && room->IsUnlock()) SoundService::PlayRoomOpened();
         return;
     }
     engine::Log::Error("ZoneManager : no cinema wing to open room " + std::to_string(id));

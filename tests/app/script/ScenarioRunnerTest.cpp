@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <ios>
@@ -9,6 +10,7 @@
 
 #include "app/CommandLine.h"
 #include "app/script/ScenarioRunner.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Application.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -154,14 +156,48 @@ TEST(CommandLineTest, ReadsOptionsAndRefusesWhatItDoesNotKnow) {
     EXPECT_EQ(line.command, "script");
     EXPECT_EQ(line.arguments, (std::vector<std::string>{"-"}));
 
-    const std::vector<std::vector<const char*>> bad = {{"cinema", "--frames", "-1"},
-                                                       {"cinema", "--frames"},
-                                                       {"cinema", "--speed"},
-                                                       {"cinema", "script"},
-                                                       {"cinema", "fly"}};
+    const char* sound[] = {"cinema", "--sound", "off", "--music", "on", "--audio-out", "x.wav", "--frames", "9"};
+    const app::CommandLine sounding = app::CommandLine::Parse(9, sound);
+    EXPECT_EQ(sounding.sound, false);
+    EXPECT_EQ(sounding.music, true);
+    EXPECT_EQ(sounding.audioOut, "x.wav");
+
+    const std::vector<std::vector<const char*>> bad = {
+        {"cinema", "--frames", "-1"},  {"cinema", "--frames"},    {"cinema", "--speed"},
+        {"cinema", "--sound", "loud"}, {"cinema", "--audio-out"}, {"cinema", "--audio-out", "x.wav", "format", "1"},
+        {"cinema", "script"},          {"cinema", "fly"}};
     for (const auto& args : bad) {
         EXPECT_THROW(app::CommandLine::Parse(static_cast<int>(args.size()), args.data()), app::UsageError) << args[1];
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ScenarioRunnerTest, AudioOutWritesWhatTheScriptPlayedAsAWav) {
+    const std::filesystem::path wav = m_Dir / "play.wav";
+    std::ostringstream out;
+    std::istringstream script("launch\nframes 60\ncurrency add-at 10 0\nframes 59\nexpect sounds count coin == 1\n");
+    int code;
+    {
+        app::ScenarioRunner runner({CINEMA_DATA_DIR, SaveDir()}, out, wav);
+        code = runner.Run(script);
+    }
+    ASSERT_EQ(code, 0) << out.str();
+    const engine::SoundClip mix = engine::SoundClip::ReadWav(wav, "play");
+    EXPECT_EQ(mix.sampleRate, engine::RecordingAudioDevice::c_CaptureRate);
+    // The launch's frames and the two seconds asked for, with the music fading in under the coin.
+    EXPECT_GE(mix.DurationSeconds(), 2.0);
+    EXPECT_LT(mix.DurationSeconds(), 2.5);
+    float loudest = 0.0f;
+    for (const float sample : mix.samples) loudest = std::max(loudest, std::fabs(sample));
+    EXPECT_GT(loudest, 0.05f);
+    EXPECT_LE(loudest, 1.0f);
+
+    std::istringstream again("launch\n");
+    app::ScenarioRunner runner({CINEMA_DATA_DIR, SaveDir()}, out, m_Dir / "no" / "such" / "play.wav");
+    EXPECT_EQ(runner.Run(again), 2) << "a sound file that cannot be written is no success";
 }
 
 }  // namespace

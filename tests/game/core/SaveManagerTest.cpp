@@ -25,6 +25,8 @@ TEST_F(SaveManagerTest, AFreshStoreReadsAsANewPlayer) {
     EXPECT_EQ(Manager().GetCurrentLevel("Parking_Slot_0"), 0);
     EXPECT_FALSE(Manager().IsUnlock("CinemaRoomZone_1"));
     EXPECT_TRUE(Manager().IsHapticActive());
+    EXPECT_TRUE(Manager().IsSoundActive());
+    EXPECT_TRUE(Manager().IsMusicActive());
     EXPECT_FALSE(Manager().AlreadyConnect());
     EXPECT_EQ(Manager().GetDiffTimeSpan().TotalSeconds(), 0.0);
     EXPECT_EQ(Manager().GetLastConnectionDate(), engine::Time::LocalNow());
@@ -49,9 +51,11 @@ TEST_F(SaveManagerTest, PrestigeLevelStaysWithinTheLadder) {
     EXPECT_EQ(Save().GetInt("prestige_level"), 4) << "the last level cannot be passed";
 }
 
-TEST_F(SaveManagerTest, ResetKeepsOnlyTheLevelTheHapticOptionTheMarkAndTheDate) {
+TEST_F(SaveManagerTest, ResetKeepsOnlyTheLevelTheOptionsTheMarkAndTheDate) {
     Save().SetInt("prestige_level", 2);
     Manager().SetHapticActive(false);
+    Manager().SetSoundActive(false);
+    Manager().SetMusicActive(true);
     Manager().SaveCurrencyAmount(ECurrency::PrimacyCurrency, 5000.0);
     Manager().SaveCurrentLevel("Parking_Slot_0", 7);
     Manager().Unlock("CinemaRoomZone_1");
@@ -61,11 +65,13 @@ TEST_F(SaveManagerTest, ResetKeepsOnlyTheLevelTheHapticOptionTheMarkAndTheDate) 
 
     Manager().Reset();
 
-    EXPECT_EQ(Save().Keys(),
-              (std::vector<std::string>{"NEW_PRESTIGE", "OPTION_HAPTIC", "last_dateTime", "prestige_level"}));
+    EXPECT_EQ(Save().Keys(), (std::vector<std::string>{"NEW_PRESTIGE", "OPTION_HAPTIC", "OPTION_MUSIC", "OPTION_SOUND",
+                                                       "last_dateTime", "prestige_level"}));
     EXPECT_EQ(Save().GetInt("NEW_PRESTIGE"), 1);
     EXPECT_EQ(Save().GetInt("prestige_level"), 2);
     EXPECT_EQ(Save().GetInt("OPTION_HAPTIC"), 0);
+    EXPECT_FALSE(Manager().IsSoundActive());
+    EXPECT_TRUE(Manager().IsMusicActive());
     EXPECT_EQ(Save().GetString("last_dateTime"), "2026-01-15 13:00:00");
     EXPECT_EQ(Manager().GetCurrencyAmount(ECurrency::PrimacyCurrency), 0.0);
 }
@@ -108,8 +114,12 @@ TEST_F(SaveManagerTest, TimeSinceTheLastConnectionFollowsTheClockBothWays) {
 TEST_F(SaveManagerTest, FlagsCountOnlyWhenExactlyOne) {
     for (const int value : {0, 2, -1}) {
         Save().SetInt("OPTION_HAPTIC", value);
+        Save().SetInt("OPTION_SOUND", value);
+        Save().SetInt("OPTION_MUSIC", value);
         Save().SetInt("Parking_0", value);
         EXPECT_FALSE(Manager().IsHapticActive()) << value;
+        EXPECT_FALSE(Manager().IsSoundActive()) << value;
+        EXPECT_FALSE(Manager().IsMusicActive()) << value;
         EXPECT_FALSE(Manager().IsUnlock("Parking_0")) << value;
     }
 }

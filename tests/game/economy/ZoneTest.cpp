@@ -9,10 +9,12 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/data/DataError.h"
 #include "engine/input/HapticDevice.h"
 #include "game/core/CurrencyManager.h"
+#include "game/core/SoundService.h"
 #include "game/core/Vibrations.h"
 #include "game/decor/VisualFixture.h"
 #include "game/economy/UpgradePurchase.h"
@@ -307,6 +309,40 @@ TEST_F(ZoneTest, AStepReportsWithTheTagUnchangedVibratesAndSwapsTheDecor) {
     EXPECT_EQ(Looks(stand), (std::vector<std::string>{"probe_0:DISAPPEAR", "probe_1:DISAPPEAR", "probe_2:APPEAR"}));
     RunFrames(60 * 3 + 2);
     EXPECT_EQ(Looks(stand), (std::vector<std::string>{"probe_0:DISAPPEAR", "probe_2:APPEAR"}));
+}
+
+TEST_F(ZoneTest, APurchaseChimesAndAStepChimesBrighterInsteadOfIt) {
+    auto bank = std::make_shared<game::SoundBank>();
+    for (const char* name : {"level", "step", "room"}) {
+        auto clip = std::make_shared<engine::SoundClip>();
+        clip->name = name;
+        clip->sampleRate = 22050;
+        clip->samples.assign(2205, 0.1f);
+        bank->clips[name] = clip;
+    }
+    game::SoundService::InstallBank(bank);
+    auto device = std::make_unique<engine::RecordingAudioDevice>();
+    engine::RecordingAudioDevice& recording = *device;
+    engine::AudioDevice::Install(std::move(device));
+    LoadComplex();
+    LoadObjects(R"({"objects": [{"id": "sound", "name": "Sound", "components": [{"type": "SoundService",
+        "m_LevelBought": {"m_Sound": "level"}, "m_StepReached": {"m_Sound": "step"},
+        "m_RoomOpened": {"m_Sound": "room"}}]}]})");
+    ZoneProbe& probe = Get("Probe", 0);
+    Currency().AddCurrency(game::ECurrency::PrimacyCurrency, 1000);
+
+    probe.SelectUpgrade("Probe_Price");  // level 1
+    RunFrames(10);
+    probe.SelectUpgrade("Probe_Price");  // level 2: a step
+    RunFrames(10);
+    probe.SelectUpgrade("Probe_Speed");
+    RunFrames(10);
+
+    std::vector<std::string> played;
+    for (const engine::RecordingAudioDevice::Played& sound : recording.GetPlayed()) played.emplace_back(sound.name);
+    EXPECT_EQ(played, (std::vector<std::string>{"level", "step", "level"}));
+    game::SoundService::InstallBank(nullptr);
+    engine::AudioDevice::Install(nullptr);
 }
 
 TEST_F(ZoneTest, AStepPastTheAuthoredDecorIsReportedAndLeavesTheLookAsItWas) {

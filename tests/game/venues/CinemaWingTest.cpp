@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <glm/geometric.hpp>
 
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/SoundClip.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -19,6 +21,7 @@
 #include "game/agents/NodeAgent.h"
 #include "game/core/Constants.h"
 #include "game/core/CurrencyManager.h"
+#include "game/core/SoundService.h"
 #include "game/economy/ZoneManager.h"
 #include "game/interface/CoinAnimation.h"
 #include "game/interface/MainCamera.h"
@@ -379,3 +382,28 @@ TEST_F(CinemaWingTest, EveryRoomSeatsTheSeatTracksMaximumAndItsCycleStaysAboveZe
 }
 
 }  // namespace
+
+TEST_F(CinemaWingTest, ARoomOpenedDuringPlayPlaysItsFanfareOnce) {
+    auto bank = std::make_shared<game::SoundBank>();
+    auto clip = std::make_shared<engine::SoundClip>();
+    clip->name = "room";
+    clip->sampleRate = 22050;
+    clip->samples.assign(2205, 0.1f);
+    bank->clips["room"] = clip;
+    game::SoundService::InstallBank(bank);
+    auto device = std::make_unique<engine::RecordingAudioDevice>();
+    const engine::RecordingAudioDevice& recording = *device;
+    engine::AudioDevice::Install(std::move(device));
+    LoadWing(0);
+    const auto fanfares = [&recording] { return recording.CountPlayed("room"); };
+    EXPECT_EQ(fanfares(), 0) << "room 0 opens at every start, without a fanfare";
+
+    game::ZoneManager::Instance()->UnlockRoom(1);
+    RunFrames(2);
+    EXPECT_EQ(fanfares(), 1);
+    game::ZoneManager::Instance()->UnlockRoom(9);  // no such room: nothing opened, nothing to celebrate
+    RunFrames(2);
+    EXPECT_EQ(fanfares(), 1);
+    game::SoundService::InstallBank(nullptr);
+    engine::AudioDevice::Install(nullptr);
+}
