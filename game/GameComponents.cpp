@@ -41,6 +41,8 @@
 #include "game/economy/ZoneGroup.h"
 #include "game/economy/ZoneManager.h"
 #include "game/economy/ZoneProbe.h"
+#include "game/interface/BonusButton.h"
+#include "game/interface/BonusView.h"
 #include "game/interface/CameraFocusPoint.h"
 #include "game/interface/ClickableZone.h"
 #include "game/interface/CoinAnimation.h"
@@ -50,15 +52,23 @@
 #include "game/interface/InterfaceView.h"
 #include "game/interface/MainCamera.h"
 #include "game/interface/MainMenuView.h"
+#include "game/interface/MenuBonusView.h"
+#include "game/interface/MenuStackBonusView.h"
 #include "game/interface/ScaleEffect.h"
 #include "game/interface/ScaleEffectData.h"
 #include "game/interface/SelfDestroy.h"
+#include "game/interface/StackBonusView.h"
+#include "game/progression/BonusData.h"
 #include "game/progression/BonusManager.h"
 #include "game/progression/BonusStackable.h"
+#include "game/progression/CashbackBonus.h"
+#include "game/progression/EarningsMultiplierBonus.h"
 #include "game/progression/OfflineEarningsManager.h"
 #include "game/progression/PrestigeData.h"
 #include "game/progression/PrestigeManager.h"
+#include "game/progression/SpeedUpBonus.h"
 #include "game/progression/TutorialManager.h"
+#include "game/progression/VIPBonus.h"
 #include "game/venues/CinemaSeat.h"
 #include "game/venues/CinemaTheater.h"
 #include "game/venues/CinemaTheaterLane.h"
@@ -118,6 +128,10 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<PrestigeManager>();
     registry.Register<BonusManager>();
     registry.Register<BonusStackable>();
+    registry.Register<SpeedUpBonus>();
+    registry.Register<EarningsMultiplierBonus>();
+    registry.Register<VIPBonus>();
+    registry.Register<CashbackBonus>();
     // --- interface ---
     registry.Register<InputManager>();
     registry.Register<MainCamera>();
@@ -130,6 +144,11 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<CoinAnimation>();
     registry.Register<SelfDestroy>();
     registry.Register<ScaleEffect>();
+    registry.Register<BonusButton>();
+    registry.Register<MenuBonusView>();
+    registry.Register<BonusView>();
+    registry.Register<StackBonusView>();
+    registry.Register<MenuStackBonusView>();
 }
 
 void RegisterGameRecords(engine::RecordRegistry& registry) {
@@ -147,6 +166,7 @@ void RegisterGameRecords(engine::RecordRegistry& registry) {
     registry.Register<ZoneData>();
     // --- progression ---
     registry.Register<PrestigeData>();
+    registry.Register<BonusData>();
     // --- interface ---
     registry.Register<ScaleEffectData>();
 }
