@@ -26,6 +26,7 @@ void RegisterFormatCommands(ScriptCommands& commands);
 void RegisterCurrencyCommands(ScriptCommands& commands);
 void RegisterRenderCommands(ScriptCommands& commands);
 void RegisterZoneCommands(ScriptCommands& commands);
+void RegisterBonusCommands(ScriptCommands& commands);
 
 class ScenarioRunner {
 public:

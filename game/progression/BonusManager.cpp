@@ -10,6 +10,7 @@
 #include "game/progression/Bonus.h"
 #include "game/progression/BonusStackable.h"
 #include "game/progression/VIPBonus.h"
+#include "game/venues/ParkingZone.h"
 
 namespace game {
 
@@ -19,8 +20,13 @@ void BonusManager::Reflect(engine::Reflector& r) {
 }
 
 void BonusManager::CheckScene(const engine::SceneFile& scene) {
+    bool hasRoad = false;
+    scene.ForEachComponent([&hasRoad](const engine::Component& component) {
+        const auto* parking = dynamic_cast<const ParkingZone*>(&component);
+        if (parking && !parking->m_GeneratorNode.empty()) hasRoad = true;
+    });
     std::string problem;
-    scene.ForEachComponent([&problem](const engine::Component& component) {
+    scene.ForEachComponent([&problem, hasRoad](const engine::Component& component) {
         const auto* manager = dynamic_cast<const BonusManager*>(&component);
         if (!manager || !problem.empty()) return;
         std::set<std::string> tags;
@@ -37,10 +43,18 @@ void BonusManager::CheckScene(const engine::SceneFile& scene) {
                 return;
             }
             const auto* vip = dynamic_cast<const VIPBonus*>(bonus);
-            if (vip && !vip->GetGenerator()) {
+            if (!vip) continue;
+            const ParkingZone* parking = vip->m_ParkingZone.Get();
+            if (!parking && hasRoad) {
                 problem = "m_Bonuses[" + std::to_string(i) + "] (VIP bonus '" + bonus->GetTag() +
-                          "'): its m_ParkingZone needs a first road generator listing two cars, the ordinary "
-                          "car then the VIP car";
+                          "'): m_ParkingZone names no parking, and this scene has one with road generators";
+                return;
+            }
+            // A parking without generators has no cars to make VIP.
+            if (parking && !parking->m_GeneratorNode.empty() && !vip->GetGenerator()) {
+                problem = "m_Bonuses[" + std::to_string(i) + "] (VIP bonus '" + bonus->GetTag() +
+                          "'): its parking's first road generator must list two cars, the ordinary car then the "
+                          "VIP car";
                 return;
             }
         }

@@ -307,7 +307,7 @@ TEST_F(BonusTest, TheBootRefusesSharedTagsAndAVipBonusWithoutItsTwoCars) {
     EXPECT_EQ(check(R"(["a", "vip"])", two), "accepted");
     EXPECT_NE(check(R"(["a", "b"])", two).find("m_Bonuses[1] has the tag 'speed' of an earlier bonus"),
               std::string::npos);
-    EXPECT_NE(check(R"(["vip"])", R"([{"m_Weight": 1}])").find("needs a first road generator listing two cars"),
+    EXPECT_NE(check(R"(["vip"])", R"([{"m_Weight": 1}])").find("its parking's first road generator must list two cars"),
               std::string::npos);
 }
 
