@@ -58,6 +58,8 @@ public:
     engine::Ref<engine::Button> m_DeclineButton;
 
 private:
+    // A popup opens only with its offer's actions.
+    using View::Show;
     void Listen();
     void StopListening();
 
