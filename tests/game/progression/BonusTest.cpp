@@ -285,16 +285,21 @@ TEST_F(BonusTest, ASecondButtonForATagIsRefusedWithALogLine) {
 TEST_F(BonusTest, TheBootRefusesSharedTagsAndAVipBonusWithoutItsTwoCars) {
     WriteBonus("speed", {1, 5, 30});
     WriteBonus("vip", {1, 5, 30});
-    const auto check = [this](const std::string& bonuses, const std::string& weights) {
+    // `parking` is what the VIP bonus names; `weights` the road's cars, or "" for a scene without a parking.
+    const auto check = [this](const std::string& bonuses, const std::string& parking, const std::string& weights) {
+        const std::string road =
+            weights.empty()
+                ? ""
+                : R"(, {"id": "parking", "components": [{"type": "ParkingZone", "m_GeneratorNode": ["road"]}],
+           "children": [{"id": "road", "components": [{"type": "NodeGenerator", "m_AgentsToGenerate": )" +
+                      weights + "}]}]}";
         Write("scenes/check.json", R"({"objects": [
           {"id": "managers", "components": [{"type": "BonusManager", "m_Bonuses": )" +
                                        bonuses + R"(}]},
           {"id": "a", "components": [{"type": "SpeedUpBonus", "m_BonusData": "bonuses/speed"}]},
           {"id": "b", "components": [{"type": "SpeedUpBonus", "m_BonusData": "bonuses/speed"}]},
-          {"id": "vip", "components": [{"type": "VIPBonus", "m_BonusData": "bonuses/vip", "m_ParkingZone": "parking"}]},
-          {"id": "parking", "components": [{"type": "ParkingZone", "m_GeneratorNode": ["road"]}],
-           "children": [{"id": "road", "components": [{"type": "NodeGenerator", "m_AgentsToGenerate": )" +
-                                       weights + "}]}]}]}");
+          {"id": "vip", "components": [{"type": "VIPBonus", "m_BonusData": "bonuses/vip", "m_ParkingZone": )" +
+                                       parking + "}]}" + road + "]}");
         const engine::SceneFile file = engine::SceneFile::Read(Root() / "scenes/check.json", Templates());
         try {
             game::BonusManager::CheckScene(file);
@@ -304,11 +309,14 @@ TEST_F(BonusTest, TheBootRefusesSharedTagsAndAVipBonusWithoutItsTwoCars) {
         return std::string("accepted");
     };
     const std::string two = R"([{"m_Weight": 1}, {"m_Weight": 0}])";
-    EXPECT_EQ(check(R"(["a", "vip"])", two), "accepted");
-    EXPECT_NE(check(R"(["a", "b"])", two).find("m_Bonuses[1] has the tag 'speed' of an earlier bonus"),
+    EXPECT_EQ(check(R"(["a", "vip"])", R"("parking")", two), "accepted");
+    EXPECT_EQ(check(R"(["a", "vip"])", "null", ""), "accepted") << "no road yet: nothing to make VIP";
+    EXPECT_NE(check(R"(["a", "b"])", R"("parking")", two).find("m_Bonuses[1] has the tag 'speed' of an earlier bonus"),
               std::string::npos);
-    EXPECT_NE(check(R"(["vip"])", R"([{"m_Weight": 1}])").find("its parking's first road generator must list two cars"),
+    EXPECT_NE(check(R"(["vip"])", R"("parking")", R"([{"m_Weight": 1}])")
+                  .find("its parking's first road generator must list two cars"),
               std::string::npos);
+    EXPECT_NE(check(R"(["vip"])", "null", two).find("m_ParkingZone names no parking"), std::string::npos);
 }
 
 }  // namespace

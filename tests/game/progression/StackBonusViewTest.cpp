@@ -2,6 +2,7 @@
 #include "game/interface/StackBonusView.h"
 
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,11 @@ TEST_F(StackBonusViewTest, ThreePortionsInARowLeaveThePopupOpenAtFifteenMinutesA
     EXPECT_TRUE(StackPopup().IsVisible());
     EXPECT_EQ(StackText("Timer"), "15m 0s");
     EXPECT_FLOAT_EQ(GetScene().FindObject("Bar")->GetComponent<engine::Image>()->GetFillAmount(), 0.5f);
-    EXPECT_EQ(StackText("Title"), "") << "no localisation here; no reward line either";
+    std::vector<engine::TextLabel*> labels;
+    GetScene().FindObject("Stack Popup")->GetComponentsInChildren(labels, true);
+    for (const engine::TextLabel* label : labels) {
+        EXPECT_EQ(label->GetText().find("REVENUES"), std::string::npos) << "no reward line: " << label->GetText();
+    }
     EXPECT_TRUE(Stackable().IsActive());
     EXPECT_EQ(EntryTimer(), "15:00");
     EXPECT_EQ(game::CurrencyManager::Instance()->GetMultiplier(true),
