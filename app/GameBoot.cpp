@@ -14,6 +14,7 @@
 #include "game/core/Localization.h"
 #include "game/core/SaveManager.h"
 #include "game/core/SoundService.h"
+#include "game/progression/BonusManager.h"
 #include "game/services/AnalyticsLog.h"
 
 namespace app {
@@ -39,6 +40,7 @@ GameBoot::GameBoot(BootSettings settings)
         const std::filesystem::path file = m_Settings.dataDir / "scenes" / (std::to_string(index) + ".json");
         m_Data->scenes.push_back(engine::SceneFile::Read(file, m_Data->libraries.templates));
         game::GameManager::CheckServices(m_Data->scenes.back());
+        game::BonusManager::CheckScene(m_Data->scenes.back());
     }
     game::Localization::InstallPool(std::make_shared<const game::LocalizationPool>(
         game::LocalizationPool::Read(m_Settings.dataDir / c_LocalizationFileName)));

@@ -43,6 +43,8 @@
 #include "game/economy/ZoneGroup.h"
 #include "game/economy/ZoneManager.h"
 #include "game/economy/ZoneProbe.h"
+#include "game/interface/BonusButton.h"
+#include "game/interface/BonusView.h"
 #include "game/interface/CameraFocusPoint.h"
 #include "game/interface/CircleFillBar.h"
 #include "game/interface/ClickableZone.h"
@@ -54,11 +56,14 @@
 #include "game/interface/InterfaceView.h"
 #include "game/interface/MainCamera.h"
 #include "game/interface/MainMenuView.h"
+#include "game/interface/MenuBonusView.h"
+#include "game/interface/MenuStackBonusView.h"
 #include "game/interface/MonetizationManager.h"
 #include "game/interface/RewardedVideoButton.h"
 #include "game/interface/ScaleEffect.h"
 #include "game/interface/ScaleEffectData.h"
 #include "game/interface/SelfDestroy.h"
+#include "game/interface/StackBonusView.h"
 #include "game/interface/UIBinding.h"
 #include "game/interface/UICategoryButton.h"
 #include "game/interface/UIFullLevelUpgradeCategory.h"
@@ -67,13 +72,18 @@
 #include "game/interface/UIUpgrade.h"
 #include "game/interface/UIZoneCategoriesInterface.h"
 #include "game/interface/UIZoneFullLevelInterface.h"
+#include "game/progression/BonusData.h"
 #include "game/progression/BonusManager.h"
 #include "game/progression/BonusStackable.h"
+#include "game/progression/CashbackBonus.h"
+#include "game/progression/EarningsMultiplierBonus.h"
 #include "game/progression/OfflineEarningsManager.h"
 #include "game/progression/OfflineEarningsView.h"
 #include "game/progression/PrestigeData.h"
 #include "game/progression/PrestigeManager.h"
+#include "game/progression/SpeedUpBonus.h"
 #include "game/progression/TutorialManager.h"
+#include "game/progression/VIPBonus.h"
 #include "game/venues/CinemaFlat.h"
 #include "game/venues/CinemaRoomZone.h"
 #include "game/venues/CinemaSeat.h"
@@ -157,6 +167,10 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<PrestigeManager>();
     registry.Register<BonusManager>();
     registry.Register<BonusStackable>();
+    registry.Register<SpeedUpBonus>();
+    registry.Register<EarningsMultiplierBonus>();
+    registry.Register<VIPBonus>();
+    registry.Register<CashbackBonus>();
     // --- interface ---
     registry.Register<InputManager>();
     registry.Register<MainCamera>();
@@ -181,6 +195,11 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<UICategoryButton>();
     registry.Register<UIUpgrade>();
     registry.Register<CircleFillBar>();
+    registry.Register<BonusButton>();
+    registry.Register<MenuBonusView>();
+    registry.Register<BonusView>();
+    registry.Register<StackBonusView>();
+    registry.Register<MenuStackBonusView>();
 }
 
 void RegisterGameRecords(engine::RecordRegistry& registry) {
@@ -200,6 +219,7 @@ void RegisterGameRecords(engine::RecordRegistry& registry) {
     registry.Register<RoomZoneData>();
     // --- progression ---
     registry.Register<PrestigeData>();
+    registry.Register<BonusData>();
     // --- interface ---
     registry.Register<ScaleEffectData>();
 }

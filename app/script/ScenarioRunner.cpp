@@ -88,6 +88,7 @@ ScenarioRunner::ScenarioRunner(BootSettings settings, std::ostream& out, std::op
     RegisterVenueCommands(m_Commands);
     RegisterRoomCommands(m_Commands);
     RegisterSoundCommands(m_Commands);
+    RegisterBonusCommands(m_Commands);
 }
 
 // Before the commands go: what they keep for the script may be in use by the scene.

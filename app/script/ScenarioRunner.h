@@ -32,6 +32,7 @@ void RegisterOfflineCommands(ScriptCommands& commands);
 void RegisterVenueCommands(ScriptCommands& commands);
 void RegisterRoomCommands(ScriptCommands& commands);
 void RegisterSoundCommands(ScriptCommands& commands);
+void RegisterBonusCommands(ScriptCommands& commands);
 
 class ScenarioRunner {
 public:

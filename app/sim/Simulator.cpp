@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "app/HeadlessGame.h"
+#include "app/sim/BonusPlayer.h"
 #include "app/sim/ZoneTracks.h"
 #include "engine/core/Culture.h"
 #include "engine/core/Log.h"
@@ -252,23 +253,29 @@ SimulationSummary Simulator::Run() {
     const std::vector<ZoneTrack> tracks = CollectZoneTracks();
     std::vector<int> startLevels;
     for (const ZoneTrack& track : tracks) startLevels.push_back(track.Get()->GetLevel());
+    const double playStart = engine::Time::RealTimeSinceStartup();
     MoneyRecorder money(start);
     strategy->Begin();
+    BonusPlayer bonuses(m_Options.acceptsBonuses);
+    bonuses.Begin();
 
     SimulationSummary summary;
     summary.minutes = m_Options.minutes;
     summary.seed = m_Options.seed;
     summary.strategy = m_Options.strategy;
+    summary.acceptsBonuses = m_Options.acceptsBonuses;
     const std::string totalText = FormatGameTime(static_cast<double>(m_Options.minutes) * kSecondsPerMinute);
 
-    // The loop: a frame, the strategy, and one comparison for the minute mark.
+    // The loop: a frame, the strategy, the bonuses, and one comparison for the minute mark. Minutes
+    // are minutes of play (real time), so a speed-up plays more game time in the same run.
     const auto wallStart = std::chrono::steady_clock::now();
     int64_t stalledFrames = 0;
     for (int64_t minute = 1; minute <= m_Options.minutes; ++minute) {
-        const double mark = start + static_cast<double>(minute) * kSecondsPerMinute;
-        while (engine::Time::TimeSinceStart() + kTimeTolerance < mark) {
+        const double mark = playStart + static_cast<double>(minute) * kSecondsPerMinute;
+        while (engine::Time::RealTimeSinceStartup() + kTimeTolerance < mark) {
             game.RunFrame();
             strategy->OnFrame();
+            bonuses.OnFrame();
             ++summary.frames;
             stalledFrames = engine::Time::TimeScale() > 0.0f ? 0 : stalledFrames + 1;
             if (stalledFrames > kMaxStalledFrames) {
@@ -277,15 +284,21 @@ SimulationSummary Simulator::Run() {
             }
         }
         const double gameSeconds = engine::Time::TimeSinceStart() - start;
+        const double playSeconds = engine::Time::RealTimeSinceStartup() - playStart;
         const double balance = Balance();
         const double nominal = ZoneEarnings() * Multiplier();
         summary.earnedLastMinutePerSecond = money.TakeEarnedThisMinute() / kSecondsPerMinute;
         csv.Row(gameSeconds, balance, nominal, summary.earnedLastMinutePerSecond, AgentCount());
-        m_Progress << "sim " << FormatGameTime(gameSeconds) << " of " << totalText << "  balance " << Fixed(balance)
+        m_Progress << "sim " << FormatGameTime(playSeconds) << " of " << totalText << "  balance " << Fixed(balance)
                    << std::endl;
     }
     summary.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     summary.gameSeconds = engine::Time::TimeSinceStart() - start;
+    summary.playSeconds = engine::Time::RealTimeSinceStartup() - playStart;
+    for (const BonusPlayer::Offer& offer : bonuses.GetOffers()) {
+        summary.offers.push_back({offer.tag + " (" + offer.kind + ")", offer.seen, offer.accepted});
+    }
+    summary.stackPortions = bonuses.GetStackPortions();
 
     FillEndFigures(summary, tracks, startLevels);
     money.Fill(summary);
@@ -316,8 +329,9 @@ double SimulationSummary::GetGameSecondsPerWallSecond() const {
 }
 
 void SimulationSummary::Write(std::ostream& out, bool withSpeed) const {
-    out << "Simulated " << Simulator::FormatGameTime(gameSeconds) << " of game time (seed " << seed << ", strategy "
-        << strategy << ")\n";
+    out << "Simulated " << Simulator::FormatGameTime(playSeconds) << " of play, "
+        << Simulator::FormatGameTime(gameSeconds) << " of game time (seed " << seed << ", strategy " << strategy
+        << ", bonuses " << (acceptsBonuses ? "accept" : "ignore") << ")\n";
     // The short form as the player reads it, without the digit group's leading space (" 124").
     std::string shortBalance = game::ExtensionInt::Format(balance);
     shortBalance.erase(0, shortBalance.find_first_not_of(' '));
@@ -364,6 +378,18 @@ void SimulationSummary::Write(std::ostream& out, bool withSpeed) const {
                 << Padded(std::to_string(track.level), 11, true) << '\n';
         }
     }
+    out << "Bonus offers:" << (offers.empty() ? " none" : "") << '\n';
+    if (!offers.empty()) {
+        size_t offerWidth = 8;
+        for (const Offer& offer : offers) offerWidth = std::max(offerWidth, offer.label.size());
+        offerWidth += 2;
+        out << "  " << Padded("", offerWidth) << Padded("seen", 10, true) << Padded("accepted", 11, true) << '\n';
+        for (const Offer& offer : offers) {
+            out << "  " << Padded(offer.label, offerWidth) << Padded(std::to_string(offer.seen), 10, true)
+                << Padded(std::to_string(offer.accepted), 11, true) << '\n';
+        }
+    }
+    out << "Stackable boost portions taken: " << stackPortions << '\n';
     if (withSpeed) {
         out << "Speed: " << Fixed(GetGameSecondsPerWallSecond(), 0) << " game seconds per wall second (" << frames
             << " frames in " << Fixed(wallSeconds, 3) << " s)\n";

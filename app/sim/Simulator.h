@@ -1,7 +1,9 @@
 // `cinema sim`: the designer's simulator. It runs the real game headless, as a returning player (no
 // tutorial, no offline earnings), with the runner's fixed 1/60 s step and a local clock that moves
-// with the frames, as fast as the machine allows, while a strategy plays. It writes a progress line
-// per game minute, optionally a CSV row per game minute, and gathers the figures of the summary.
+// with the frames, as fast as the machine allows, while a strategy plays and the bonuses are taken
+// or left. It counts minutes of play (real time: the speed-up bonus makes game time run faster),
+// writes a progress line per minute, optionally a CSV row per minute, and gathers the figures of
+// the summary.
 #pragma once
 
 #include <chrono>
@@ -32,9 +34,19 @@ struct SimulationSummary {
         int level = 0;
     };
 
+    // One timed bonus: how often it was offered and accepted.
+    struct Offer {
+        std::string label;  // "SpeedUp (SpeedUpBonus)": the tag, then the kind
+        int64_t seen = 0;
+        int64_t accepted = 0;
+    };
+
     int64_t minutes = 0;
     uint32_t seed = 0;
     std::string strategy;
+    bool acceptsBonuses = false;
+    std::vector<Offer> offers;
+    int64_t stackPortions = 0;
     double balance = 0.0;
     double zoneEarnings = 0.0;  // per second, before the multiplier
     double multiplier = 0.0;
@@ -52,6 +64,7 @@ struct SimulationSummary {
     std::vector<Track> tracks;
     int64_t frames = 0;
     double gameSeconds = 0.0;
+    double playSeconds = 0.0;  // real time, what --minutes counts; game time runs faster under the speed-up
     double wallSeconds = 0.0;
 
     double GetNominalIncomePerSecond() const { return zoneEarnings * multiplier; }

@@ -33,7 +33,7 @@ SimulatorOptions SimulatorOptions::Parse(const CommandLine& line) {
             const std::string& text = TakeValue(words, i, option);
             const std::optional<int64_t> minutes = ParseWholeNumber<int64_t>(text);
             if (!minutes || *minutes < 1) {
-                throw UsageError("--minutes needs a whole number of game minutes, 1 or more, not '" + text + "'");
+                throw UsageError("--minutes needs a whole number of minutes of play, 1 or more, not '" + text + "'");
             }
             options.minutes = *minutes;
         } else if (option == "--seed") {
@@ -47,6 +47,12 @@ SimulatorOptions SimulatorOptions::Parse(const CommandLine& line) {
             if (std::find(names.begin(), names.end(), options.strategy) == names.end()) {
                 throw UsageError("unknown strategy '" + options.strategy + "' (" + StrategyList() + ")");
             }
+        } else if (option == "--bonuses") {
+            const std::string& choice = TakeValue(words, i, option);
+            if (choice != "accept" && choice != "ignore") {
+                throw UsageError("--bonuses takes accept or ignore, not '" + choice + "'");
+            }
+            options.acceptsBonuses = choice == "accept";
         } else if (option == "--save") {
             const std::string& folder = TakeValue(words, i, option);
             if (options.saveDir) throw UsageError("--save is given twice");

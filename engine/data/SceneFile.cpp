@@ -60,6 +60,17 @@ bool SceneFile::Holds(const RefTarget& target) const {
     return false;
 }
 
+void SceneFile::ForEachComponent(const std::function<void(const Component&)>& visit) const {
+    std::vector<const SceneObject*> open;
+    for (const Root& root : m_Roots) open.push_back(root.prototype.get());
+    while (!open.empty()) {
+        const SceneObject& object = *open.back();
+        open.pop_back();
+        for (size_t i = 0; i < object.GetComponentCount(); ++i) visit(object.GetComponentAt(i));
+        for (size_t i = 0; i < object.GetChildCount(); ++i) open.push_back(&object.GetChild(i));
+    }
+}
+
 void LoadSceneFile(const std::filesystem::path& file, Scene& scene, TemplateLibrary& templates) {
     SceneFile::Read(file, templates).PlaceIn(scene);
 }

@@ -20,6 +20,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,6 +44,8 @@ public:
     const std::string& GetFile() const { return m_File; }
     // Whether any object of the file, at any depth, carries a component `target` accepts.
     bool Holds(const RefTarget& target) const;
+    // Calls `visit` with every component of the file's objects, at any depth, for checks at load.
+    void ForEachComponent(const std::function<void(const Component&)>& visit) const;
 
 private:
     struct Root {

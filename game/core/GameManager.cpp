@@ -16,6 +16,7 @@
 #include "game/economy/ZoneManager.h"
 #include "game/interface/MainCamera.h"
 #include "game/interface/MainMenuView.h"
+#include "game/interface/MenuStackBonusView.h"
 #include "game/progression/BonusManager.h"
 #include "game/progression/BonusStackable.h"
 #include "game/progression/OfflineEarningsManager.h"
@@ -116,6 +117,8 @@ void GameManager::OnTutorialEnd() {
 void GameManager::InitSideSystems() {
     BonusManager::Instance()->Init();
     MainMenuView::Instance()->Show();
+    // The stackable boost's entry comes with the side systems, beside the bonus menu.
+    if (MenuStackBonusView* stackEntry = MenuStackBonusView::Instance()) stackEntry->Show();
 }
 
 void GameManager::OnApplicationPause(bool isInBackground) {

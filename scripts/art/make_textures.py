@@ -9,6 +9,8 @@ Makes, under data/textures/:
   clips/countdown.png     512x288  film-leader still shown on a screen before a film starts
   clips/film_0..3.png     512x288  stills of the four films: sunset, space, ocean, night city
   posters/poster_0..2.png 256x384  framed posters of the first three films for the hall wall
+  ui/bonus_*.png          160x160  the bonus icons; ui/disc, gauge_ring, panel, pill, check, cross,
+                                   play: white interface shapes that an Image's colour tints
 
 The PNGs are committed, so building or running the game never needs Python; run this script again
 (python3 scripts/art/make_textures.py, from the repository root) only after changing the art here.
@@ -941,6 +943,144 @@ def make_poster(index):
     return c
 
 
+# --- Bonus icons ---
+# The bonus buttons, the stackable entry and the offer popups. Icons are 160x160 and drawn in
+# their own colours; the discs, the gauge ring, the bar and the pill are white so that an Image's
+# colour tints them (the gauge takes the bonus's button colour, the halo its main colour).
+
+BONUS_ICON = 160
+
+
+def draw_bonus_disc(c, colour):
+    m = BONUS_ICON / 2
+    c.fill_circle(m, m + 3, m - 4, rgba('#1b1430', 0.35))
+    c.fill_circle(m, m, m - 6, colour)
+
+
+def make_bonus_speed():
+    c = Canvas(BONUS_ICON, BONUS_ICON)
+    draw_bonus_disc(c, '#ff8a1f')
+    c.ring(80, 80, 70, 5, '#ffd29a')
+    # Fast forward: two arrows, outlined dark so they read on any button.
+    for dx in (-26, 14):
+        pts = [(40 + dx + 10, 44), (88 + dx + 10, 80), (40 + dx + 10, 116)]
+        c.fill(outline(polygon(pts), 6), '#7a3300')
+        c.fill_polygon(pts, '#ffffff')
+    return c
+
+
+def make_bonus_revenue():
+    c = Canvas(BONUS_ICON, BONUS_ICON)
+    draw_bonus_disc(c, '#2fa84f')
+    # A stack of coins and an arrow going up.
+    for i in range(3):
+        y = 112 - i * 16
+        c.fill(ellipse(66, y + 4, 34, 12), '#8a5a00')
+        c.fill(ellipse(66, y, 34, 12), '#ffc93c')
+        c.fill(outline(ellipse(66, y, 34, 12), 2.5), '#b97d0c')
+    arrow = [(112, 30), (140, 66), (122, 66), (122, 112), (102, 112), (102, 66), (84, 66)]
+    c.fill(outline(polygon(arrow), 6), '#0d4d1f')
+    c.fill_polygon(arrow, '#ffffff')
+    return c
+
+
+def make_bonus_vip():
+    c = Canvas(BONUS_ICON, BONUS_ICON)
+    draw_bonus_disc(c, '#7b3fe4')
+    crown = [(34, 110), (30, 54), (58, 80), (80, 40), (102, 80), (130, 54), (126, 110)]
+    c.fill(outline(polygon(crown), 6), '#3a1670')
+    c.fill_polygon(crown, '#ffd23f')
+    c.fill_rounded_rect(32, 108, 128, 124, 4, '#e0a800')
+    for x, y in ((30, 54), (80, 40), (130, 54)):
+        c.fill_circle(x, y, 8, '#ffffff')
+    c.fill_circle(80, 94, 9, '#ff4f7a')
+    return c
+
+
+def make_bonus_cash():
+    c = Canvas(BONUS_ICON, BONUS_ICON)
+    draw_bonus_disc(c, '#f0b400')
+    # A money bag: a round sack, a tied neck and a coin sign on its belly.
+    c.fill(ellipse(80, 102, 46, 40), '#6b4210')
+    c.fill(ellipse(80, 100, 42, 36), '#c98a3a')
+    c.fill_polygon([(62, 64), (98, 64), (90, 48), (70, 48)], '#c98a3a')
+    c.fill(outline(polygon([(62, 64), (98, 64), (90, 48), (70, 48)]), 3), '#6b4210')
+    c.fill_rounded_rect(60, 60, 100, 70, 4, '#6b4210')
+    c.fill_polygon([(64, 46), (72, 30), (80, 42), (88, 30), (96, 46)], '#c98a3a')
+    c.fill_circle(80, 102, 20, '#ffc93c')
+    c.ring(80, 102, 20, 3, '#8a5a00')
+    c.fill_polygon(star_points(80, 102, 12, 5), '#8a5a00')
+    return c
+
+
+def make_bonus_stack():
+    c = Canvas(BONUS_ICON, BONUS_ICON)
+    draw_bonus_disc(c, '#e8344e')
+    # A stopwatch with a lightning bolt: time that earns double.
+    c.fill_rounded_rect(70, 18, 90, 34, 4, '#5a0f1c')
+    c.fill_circle(80, 88, 50, '#5a0f1c')
+    c.fill_circle(80, 88, 44, '#ffffff')
+    bolt = [(86, 50), (60, 94), (78, 94), (70, 128), (102, 80), (84, 80), (94, 50)]
+    c.fill(outline(polygon(bolt), 4), '#7a1a00')
+    c.fill_polygon(bolt, '#ffc21a')
+    return c
+
+
+def make_white_disc():
+    c = Canvas(BONUS_ICON, BONUS_ICON)
+    c.fill_circle(80, 80, 78, '#ffffff')
+    return c
+
+
+def make_gauge_ring():
+    c = Canvas(BONUS_ICON, BONUS_ICON)
+    c.ring(80, 80, 72, 12, '#ffffff')
+    return c
+
+
+def make_round_rect(width, height, radius):
+    c = Canvas(width, height)
+    c.fill_rounded_rect(0, 0, width, height, radius, '#ffffff')
+    return c
+
+
+def make_check():
+    c = Canvas(96, 96)
+    # Two thick strokes: the short one down to the corner, the long one up to the right.
+    c.fill(rounded_rect(12, 54, 48, 70, 8, 45), '#ffffff')
+    c.fill(rounded_rect(30, 40, 92, 56, 8, -50), '#ffffff')
+    return c
+
+
+def make_cross():
+    c = Canvas(96, 96)
+    for a in (45, -45):
+        c.fill(rounded_rect(12, 40, 84, 56, 8, a), '#ffffff')
+    return c
+
+
+def make_play():
+    c = Canvas(64, 64)
+    c.fill_polygon([(18, 10), (54, 32), (18, 54)], '#ffffff')
+    return c
+
+
+BONUS_OUTPUTS = [
+    ('ui/bonus_speed.png', make_bonus_speed),
+    ('ui/bonus_revenue.png', make_bonus_revenue),
+    ('ui/bonus_vip.png', make_bonus_vip),
+    ('ui/bonus_cash.png', make_bonus_cash),
+    ('ui/bonus_stack.png', make_bonus_stack),
+    ('ui/disc.png', make_white_disc),
+    ('ui/gauge_ring.png', make_gauge_ring),
+    ('ui/panel.png', lambda: make_round_rect(256, 256, 40)),
+    ('ui/pill.png', lambda: make_round_rect(192, 64, 30)),
+    ('ui/check.png', make_check),
+    ('ui/cross.png', make_cross),
+    ('ui/play.png', make_play),
+]
+
+
 # --- Main ---
 
 
@@ -952,6 +1092,7 @@ def main():
     outputs += [('clips/film_%d.png' % i, lambda i=i: make_film(i)) for i in range(len(FILMS))]
     outputs += [('posters/poster_%d.png' % i, lambda i=i: make_poster(i))
                 for i in range(len(POSTER_THEMES))]
+    outputs += BONUS_OUTPUTS
     for relative, make in outputs:
         path = os.path.normpath(os.path.join(root, relative))
         make().write_png(path)

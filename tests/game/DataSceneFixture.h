@@ -44,6 +44,7 @@ protected:
     }
 
     engine::TemplateLibrary& Templates() { return m_Templates; }
+    const std::filesystem::path& Root() const { return m_Root; }
 
 private:
     std::filesystem::path m_Root = testsupport::MakeTempFolder("cinema-game-data");

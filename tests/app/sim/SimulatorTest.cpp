@@ -36,9 +36,10 @@ protected:
 
     app::SimulationSummary Run(int64_t minutes, const std::filesystem::path& saveDir,
                                const std::filesystem::path& dataDir = kZoneData, uint32_t seed = 1,
-                               std::optional<std::filesystem::path> csv = std::nullopt) {
+                               std::optional<std::filesystem::path> csv = std::nullopt, bool acceptsBonuses = false) {
         app::SimulatorOptions options;
         options.minutes = minutes;
+        options.acceptsBonuses = acceptsBonuses;
         options.seed = seed;
         options.strategy = "cheapest";
         options.csvFile = std::move(csv);
@@ -64,6 +65,30 @@ protected:
     std::filesystem::path m_Dir;
     std::ostringstream progress;
 };
+
+TEST_F(SimulatorTest, AcceptingBonusesTakesEveryOfferAndPlaysMoreGameTimeThanPlayTime) {
+    for (const bool accepts : {false, true}) {
+        SCOPED_TRACE(accepts ? "accept" : "ignore");
+        const std::filesystem::path save = m_Dir / (accepts ? "accept" : "ignore");
+        const app::SimulationSummary summary =
+            Run(20, save, std::filesystem::path(CINEMA_DATA_DIR), 1, std::nullopt, accepts);
+        EXPECT_NEAR(summary.playSeconds, 20 * 60.0, 0.05) << "--minutes counts play";
+        ASSERT_EQ(summary.offers.size(), 4u) << "one bonus of each kind";
+        for (const app::SimulationSummary::Offer& offer : summary.offers) {
+            EXPECT_GT(offer.seen, 0) << offer.label;
+            EXPECT_EQ(offer.accepted, accepts ? offer.seen : 0) << offer.label;
+        }
+        if (accepts) {
+            EXPECT_GT(summary.gameSeconds, summary.playSeconds + 60.0) << "the speed-up ran";
+            EXPECT_GT(summary.stackPortions, 0);
+        } else {
+            EXPECT_NEAR(summary.gameSeconds, summary.playSeconds, 0.05);
+            EXPECT_EQ(summary.stackPortions, 0);
+        }
+        EXPECT_NE(Text(summary).find(accepts ? "bonuses accept)" : "bonuses ignore)"), std::string::npos);
+        EXPECT_NE(Text(summary).find("Bonus offers:\n"), std::string::npos);
+    }
+}
 
 TEST_F(SimulatorTest, TheSameSeedGivesTheSameSummary) {
     for (const std::filesystem::path& data : {kZoneData, std::filesystem::path(CINEMA_DATA_DIR)}) {
@@ -178,13 +203,14 @@ TEST(SimulatorOptionsTest, ReadsTheSimulatorsWordsAndRefusesBadOnes) {
     };
     for (const Case& c :
          {Case{{}, "sim needs --minutes M"},
-          Case{{"--minutes", "ten"}, "--minutes needs a whole number of game minutes, 1 or more, not 'ten'"},
-          Case{{"--minutes", "0"}, "--minutes needs a whole number of game minutes, 1 or more, not '0'"},
-          Case{{"--minutes", "1.5"}, "--minutes needs a whole number of game minutes, 1 or more, not '1.5'"},
+          Case{{"--minutes", "ten"}, "--minutes needs a whole number of minutes of play, 1 or more, not 'ten'"},
+          Case{{"--minutes", "0"}, "--minutes needs a whole number of minutes of play, 1 or more, not '0'"},
+          Case{{"--minutes", "1.5"}, "--minutes needs a whole number of minutes of play, 1 or more, not '1.5'"},
           Case{{"--minutes", "1", "--strategy", "richest"}, "unknown strategy 'richest' (cheapest, none)"},
           Case{{"--minutes", "1", "--save", ""}, "--save needs a folder, not an empty path"},
           Case{{"--minutes", "1", "--seed", "-1"}, "--seed needs a whole number from 0 to 4294967295, not '-1'"},
           Case{{"--minutes", "1", "--csv"}, "--csv needs a value"},
+          Case{{"--minutes", "1", "--bonuses", "all"}, "--bonuses takes accept or ignore, not 'all'"},
           Case{{"--minutes", "1", "--fast"}, "sim does not know '--fast'"}}) {
         try {
             parse(c.words);

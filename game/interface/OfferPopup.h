@@ -1,0 +1,35 @@
+// What the bonus popup and the stackable popup share: dressing their widgets from a bonus record
+// and reporting that an offer was shown.
+#pragma once
+
+#include <string>
+
+namespace engine {
+class Image;
+class TextLabel;
+}  // namespace engine
+
+namespace game {
+
+class BonusData;
+
+struct OfferPopup {
+    OfferPopup() = delete;
+
+    // Any widget may be absent.
+    struct Widgets {
+        engine::Image* mainIcon = nullptr;
+        engine::Image* subIcon = nullptr;
+        engine::Image* subBackground = nullptr;
+        engine::TextLabel* title = nullptr;
+        engine::TextLabel* description = nullptr;
+    };
+
+    // Icons, translated title and description; the title and the band in the bonus's colour; the
+    // secondary icon in opaque white, or fully transparent when the bonus has none.
+    static void Dress(const BonusData& bonusData, const Widgets& widgets);
+    // "ON_SHOW_VIEW" with the total time played, "BONUS_VIEW" and the tag.
+    static void ReportShown(const std::string& tag);
+};
+
+}  // namespace game

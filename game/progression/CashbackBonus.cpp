@@ -1,0 +1,32 @@
+#include "game/progression/CashbackBonus.h"
+
+#include "engine/core/Random.h"
+#include "game/core/Constants.h"
+#include "game/core/CurrencyManager.h"
+#include "game/core/ExtensionInt.h"
+#include "game/economy/ZoneManager.h"
+#include "game/interface/FXView.h"
+
+namespace game {
+
+void CashbackBonus::ProcessReward() {
+    if (CurrencyManager* currency = CurrencyManager::Instance()) {
+        currency->AddCurrency(ECurrency::PrimacyCurrency, m_LastReward);
+    }
+    if (FXView* fx = FXView::Instance()) fx->ShowCoinsFX();
+}
+
+std::string CashbackBonus::GetRewardLabel() {
+    const float total = static_cast<float>(m_TotalSecondsEarnings);
+    const float spread = m_PercentageRandom * total;
+    const float r = engine::Random::Range(-spread, spread);
+    const ZoneManager* zones = ZoneManager::Instance();
+    const CurrencyManager* currency = CurrencyManager::Instance();
+    const double perSecond = zones ? zones->GetTotalEarnings() : 0.0;
+    // The boost never enlarges the gift.
+    const double multiplier = currency ? static_cast<double>(currency->GetMultiplier(false)) : 1.0;
+    m_LastReward = perSecond * static_cast<double>(r + total) * multiplier;
+    return Constants::c_Coin + ExtensionInt::Format(m_LastReward);
+}
+
+}  // namespace game
