@@ -252,7 +252,9 @@ def parking_group():
              "m_GeneratorNode": ["roadGenerator0", "roadGenerator1"]},
             {"type": "ClickableZone", "m_HeightLayer": 1, "m_RectClickableScale": [0, 0, 14, 12]},
         ],
-        "children": [focus("parkingFocus", (-19.0, -1.0), (-19.0, 0.0, -1.0))],
+        # The lot is deep: looked at from higher up and from its front edge, both rows stand above
+        # the panel that opens over the lower half of the screen.
+        "children": [focus("parkingFocus", (-19.0, -9.5), (-19.0, 0.0, -1.0), height=24.0)],
     }]
     for pid, x, z, turn in lot:
         instance = {"template": "templates/venues/parking_place", "id": pid, "name": "Parking Place " + pid[5:],
