@@ -1,8 +1,5 @@
-// Script commands of the cinema wing: the room buttons as a finger taps them, the debug timer option,
-// and what a designer reads of the rooms. ID is a room's index in the wing.
-//   room ID tap                  presses and releases the room's button through its pointer handlers;
-//                                a button the finger could not use prints `hidden` or
-//                                `not-interactable` and nothing happens
+// Script commands of the cinema wing: the debug timer option and what a designer reads of the rooms.
+// ID is a room's index in the wing. A finger taps a room's button with `ui click "Cinema Room N/Button"`.
 //   room debug-timer on|off      the debug option that ends every construction at its next refresh
 //   queries: room ID state       for-sale, construction, built, open or hidden
 //            room ID label       the button's label (price, countdown or opening label)
@@ -140,28 +137,12 @@ std::string WingQuery(const Arguments& q) {
 }  // namespace
 
 void RegisterRoomCommands(ScriptCommands& commands) {
-    commands.AddVerb("room",
-                     "room ID tap | room debug-timer on|off: a finger on the room's button; the debug option that ends "
-                     "constructions",
-                     [&out = *commands.out](const Arguments& w) {
-                         if (w.size() == 3 && w[1] == "debug-timer" && (w[2] == "on" || w[2] == "off")) {
-                             for (const auto& room : Wing().GetRooms()) {
-                                 if (room) room->m_DebugRemoveTimerConstruction = w[2] == "on";
-                             }
-                             return;
-                         }
-                         if (w.size() != 3 || w[2] != "tap")
-                             throw ScriptError("usage: room ID tap | room debug-timer on|off");
-                         const game::CinemaUnlockButton* button = FindRoom(w[1]).GetUnlockButton();
-                         engine::Button* control = button ? button->GetButton() : nullptr;
-                         // What the event system would refuse, a finger cannot do either.
-                         if (!control || !button->IsShown()) {
-                             out << "hidden\n";
-                         } else if (!control->IsInteractable()) {
-                             out << "not-interactable\n";
-                         } else {
-                             control->Press();
-                             control->Release(true);
+    commands.AddVerb("room", "room debug-timer on|off: the debug option that ends constructions at once",
+                     [](const Arguments& w) {
+                         if (w.size() != 3 || w[1] != "debug-timer" || (w[2] != "on" && w[2] != "off"))
+                             throw ScriptError("usage: room debug-timer on|off");
+                         for (const auto& room : Wing().GetRooms()) {
+                             if (room) room->m_DebugRemoveTimerConstruction = w[2] == "on";
                          }
                      });
     commands.AddQuery("room", "room ID state|label|description|button|screen|light|clip|seats|seated: a cinema room",

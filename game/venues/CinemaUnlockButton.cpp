@@ -17,8 +17,7 @@ CinemaUnlockButton::CinemaUnlockButton(const CinemaUnlockButton& other)
       m_Button(other.m_Button),
       m_Price(other.m_Price),
       m_ZoneButton(other.m_ZoneButton),
-      m_TextDescription(other.m_TextDescription),
-      m_EnabledColor(other.m_EnabledColor) {}
+      m_TextDescription(other.m_TextDescription) {}
 
 void CinemaUnlockButton::Reflect(engine::Reflector& r) {
     r.Field("m_Canvas", m_Canvas);
@@ -30,11 +29,10 @@ void CinemaUnlockButton::Reflect(engine::Reflector& r) {
 
 void CinemaUnlockButton::Awake() {
     StopListening();
-    engine::Button* button = m_Button.Get();
+    UIFullUpgradeButton* button = m_Button.Get();
     if (!button) return;
-    if (const engine::Image* image = GetButtonImage()) m_EnabledColor = image->GetColor();
     const engine::Ref<CinemaUnlockButton> self(this);
-    m_ClickToken = button->OnClick().Add([self] {
+    m_ClickToken = button->OnClick.Add([self] {
         if (self) self->OnClick();
     });
     m_ListenedButton = button;
@@ -45,29 +43,10 @@ void CinemaUnlockButton::OnDestroy() {
 }
 
 void CinemaUnlockButton::StopListening() {
-    if (engine::Button* button = m_ListenedButton.Get(); button && m_ClickToken != 0)
-        button->OnClick().Remove(m_ClickToken);
+    if (UIFullUpgradeButton* button = m_ListenedButton.Get(); button && m_ClickToken != 0)
+        button->OnClick.Remove(m_ClickToken);
     m_ListenedButton = nullptr;
     m_ClickToken = 0;
-}
-
-void CinemaUnlockButton::Enable() {
-    engine::Button* button = m_Button.Get();
-    if (!button) return;
-    button->SetInteractable(true);
-    if (engine::Image* image = GetButtonImage()) image->SetColor(m_EnabledColor);
-}
-
-void CinemaUnlockButton::Disable() {
-    engine::Button* button = m_Button.Get();
-    if (!button) return;
-    button->SetInteractable(false);
-    if (engine::Image* image = GetButtonImage()) image->SetColor(c_DisabledColor);
-}
-
-engine::Image* CinemaUnlockButton::GetButtonImage() const {
-    const engine::Button* button = m_Button.Get();
-    return button ? button->GetSceneObject().GetComponent<engine::Image>() : nullptr;
 }
 
 void CinemaUnlockButton::RefreshPrice(double price) {
@@ -96,7 +75,7 @@ bool CinemaUnlockButton::IsShown() const {
 }
 
 bool CinemaUnlockButton::IsInteractable() const {
-    const engine::Button* button = m_Button.Get();
+    const UIFullUpgradeButton* button = m_Button.Get();
     return button && button->IsInteractable();
 }
 

@@ -2,31 +2,26 @@
 // price while the room is for sale, the countdown while it is built and the opening label once it is
 // ready. The room drives it; a tap on the button raises OnClickUnlock, which the room listens to.
 //
-// The button is the engine's plain Button for now: Enable makes it tappable in its authored colour,
-// Disable makes it untappable and greys its Image, keeping its label readable (the countdown shows
-// on a disabled button).
+// The button is a UIFullUpgradeButton: Enable makes it tappable, Disable makes it untappable and
+// fades its face, whose group holds the face alone so that the label stays readable (the countdown
+// shows on a disabled button).
 #pragma once
 
 #include <string>
-
-#include <glm/vec4.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
+#include "game/interface/UIFullUpgradeButton.h"
 
 namespace game {
 
 class CinemaUnlockButton : public engine::Component {
     ENGINE_COMPONENT(CinemaUnlockButton)
 public:
-    static constexpr glm::vec4 c_DisabledColor{0.46f, 0.48f, 0.52f, 1.0f};
-
     // A tap on the button.
     engine::Event<> OnClickUnlock;
 
@@ -35,8 +30,8 @@ public:
     CinemaUnlockButton(const CinemaUnlockButton& other);
 
     void Reflect(engine::Reflector& r) override;
-    // Listens to the button's click and keeps the Image's authored colour. World canvases take taps through the main
-    // camera's ray, so there is no event camera to set.
+    // Listens to the button's click. World canvases take taps through the main camera's ray, so there is no event
+    // camera to set.
     void Awake() override;
     void OnDestroy() override;
 
@@ -57,24 +52,25 @@ public:
     bool IsInteractable() const;
     const std::string& GetLabel() const;
     const std::string& GetDescription() const;
-    engine::Button* GetButton() const { return m_Button.Get(); }
+    UIFullUpgradeButton* GetButton() const { return m_Button.Get(); }
 
     // --- Authored ---
     engine::Ref<engine::Canvas> m_Canvas;
-    engine::Ref<engine::Button> m_Button;
+    engine::Ref<UIFullUpgradeButton> m_Button;
     engine::Ref<engine::TextLabel> m_Price;
     engine::Ref<engine::SceneObject> m_ZoneButton;  // shown while the room is locked
     engine::Ref<engine::TextLabel> m_TextDescription;
 
 private:
-    void Enable();
-    void Disable();
+    void Enable() {
+        if (UIFullUpgradeButton* button = m_Button.Get()) button->Enable();
+    }
+    void Disable() {
+        if (UIFullUpgradeButton* button = m_Button.Get()) button->Disable();
+    }
     void StopListening();
 
-    engine::Image* GetButtonImage() const;
-
-    glm::vec4 m_EnabledColor{1.0f};
-    engine::Ref<engine::Button> m_ListenedButton;
+    engine::Ref<UIFullUpgradeButton> m_ListenedButton;
     engine::EventToken m_ClickToken = 0;
 };
 

@@ -15,7 +15,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/SceneFile.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UIGroup.h"
 #include "game/GameComponents.h"
 #include "game/agents/AgentManager.h"
 #include "game/agents/NodeAgent.h"
@@ -58,7 +59,7 @@ protected:
 
     // A finger on the room's button: press and release over it, as the event system delivers them.
     void Tap(int id) {
-        engine::Button& button = *Button(id).GetButton();
+        engine::Button& button = *Button(id).GetButton()->GetSceneObject().GetComponent<engine::Button>();
         ASSERT_TRUE(Button(id).IsShown());
         if (!button.IsInteractable()) return;
         button.Press();
@@ -257,13 +258,20 @@ TEST_F(CinemaWingTest, WhenEveryOpenRoomIsFullCustomersTakeTheHighestOpenRoomsWa
 TEST_F(CinemaWingTest, ThePriceButtonFollowsTheBalanceUntilTheRoomIsBought) {
     LoadWing(0);
     EXPECT_FALSE(Button(1).IsInteractable());
-    const engine::Image& image = *Button(1).GetButton()->GetSceneObject().GetComponent<engine::Image>();
-    EXPECT_EQ(image.GetColor(), game::CinemaUnlockButton::c_DisabledColor) << "a button the player cannot use looks it";
+    // The face fades and the label over it does not: the countdown stays readable on a disabled button.
+    const engine::SceneObject& buttonObject = Button(1).GetButton()->GetSceneObject();
+    const engine::UIGroup& face = *buttonObject.FindChild("Face")->GetComponent<engine::UIGroup>();
+    EXPECT_EQ(face.GetAlpha(), game::UIFullUpgradeButton::c_DisabledAlpha) << "a button the player cannot use looks it";
+    for (const engine::SceneObject* at = buttonObject.FindChild("Price"); at; at = at->GetParent()) {
+        if (const engine::UIGroup* group = at->GetComponent<engine::UIGroup>()) {
+            EXPECT_EQ(group->GetAlpha(), 1.0f);
+        }
+    }
     AddMoney(24999);
     EXPECT_FALSE(Button(1).IsInteractable());
     AddMoney(1);
     EXPECT_TRUE(Button(1).IsInteractable());
-    EXPECT_NE(image.GetColor(), game::CinemaUnlockButton::c_DisabledColor);
+    EXPECT_EQ(face.GetAlpha(), 1.0f);
     AddMoney(-1);
     EXPECT_FALSE(Button(1).IsInteractable());
     AddMoney(1);
