@@ -5,6 +5,7 @@ the waypoint graph that links them, and the templates they are built from.
 Rewrites, in data/scenes/1.json, only these spans (the rest of the file keeps its text):
   the groups "parkingGroup", "ticketOfficeGroup" and "foodDrinksGroup" under "Zones"
   the AgentManager line of "Managers" (its m_ParkingZone)
+  the next list of the cinema wing's "Wing Exit" (the wing's own graph is authored in the scene)
 and writes data/templates/venues/parking_place.json and queue_place.json.
 
 Run it from the repository root (python3 scripts/scene/author_road.py) after changing the layout here;
@@ -16,7 +17,7 @@ Index:
   Templates     a parking place, a waiting-line place
   Parking       places, overflow lot, entrance gate, road, counters
   Ticket office sale spots, line exit and entry, the waiting line
-  Snacks        the choice of stand, two stands, the walk back to the cars
+  Snacks        the choice of stand, two stands, the walk to the cinema wing and back to the cars
 
 Coordinates: x to the right of the screen, z up the screen (towards the hall), y up. The camera looks
 down +z from the road's side; cars drive in from the right on the near lane and leave to the left.
@@ -60,7 +61,11 @@ OFFICE_OUT = (-2.6, -2.9)
 SNACK_CHOICE = (1.2, -3.6)
 STANDS = [(3.5, 0.5), (8.0, 0.5)]  # the first at the hall's own booth
 STAND_SPOTS = 5  # the "Food&Drinks_SaleSpots" track's maximum
-PLAZA_WALK = (7.0, -8.3)
+# From the counters to the hall's door, past the first stand's booth, and from the door back down to
+# the pavement and along it to the cars.
+HALL_WALK = (0.3, -1.8)
+HALL_STEPS = (1.1, -1.4)
+PLAZA_WALK = (0.8, -8.3)
 BACK_TO_CAR = (-10.5, -8.3)
 
 PASSENGERS = [{"template": "templates/passenger"}, {"template": "templates/vip_passenger"}]
@@ -380,7 +385,7 @@ def stand(i, at):
         children.append({"id": spots[k], "name": "Stand " + str(i) + " Counter " + str(k),
                          "position": [round(-1.2 + 0.6 * k, 3), 0, -3.2],
                          "components": [{"type": "NodeQueue", "m_Capacity": 1, "m_PassRate": 4,
-                                         "m_Nexts": ["plazaWalk"]}]})
+                                         "m_Nexts": ["hallWalk"]}]})
     if i > 0:
         # The hall was built with one stand; the others bring their own booth.
         children += [mesh("Stand Block", BOX, "materials/ground/wall_mint", [0, 1.25, 0], [3.5, 2.5, 2.5]),
@@ -397,7 +402,12 @@ def snacks_group():
     children += [
         {"id": "snackChoice", "name": "Snack Choice", "position": local(SNACK_CHOICE, g),
          "components": [{"type": "Node", "m_Nexts": ["stand" + str(i) + "Entry" for i in range(len(STANDS))]}]},
-        # Until the cinema rooms open, customers walk from the stands back to their car.
+        # With a snack, on to the cinema wing's door, whose choice sends each customer to a room.
+        {"id": "hallWalk", "name": "Hall Walk", "position": local(HALL_WALK, g),
+         "components": [{"type": "Node", "m_Nexts": ["wingEntry"], "m_HasPathNoise": True, "m_PathNoise": 0.1}]},
+        # Out of the wing's door after the film, down the plaza and along the pavement to the car.
+        {"id": "hallSteps", "name": "Hall Steps", "position": local(HALL_STEPS, g),
+         "components": [{"type": "Node", "m_Nexts": ["plazaWalk"], "m_HasPathNoise": True, "m_PathNoise": 0.1}]},
         {"id": "plazaWalk", "name": "Plaza Walk", "position": local(PLAZA_WALK, g),
          "components": [{"type": "Node", "m_Nexts": ["backToCar"], "m_HasPathNoise": True, "m_PathNoise": 0.05}]},
         {"id": "backToCar", "name": "Back To Car", "position": local(BACK_TO_CAR, g),
@@ -406,6 +416,16 @@ def snacks_group():
     return {"id": "foodDrinksGroup", "name": "Food and Drinks", "position": list(SNACKS_GROUP),
             "components": [{"type": "FoodDrinkZoneGroup", "m_Zones": ["stand" + str(i) for i in range(len(STANDS))]}],
             "children": children}
+
+
+def set_wing_exit(text):
+    """Every room's way out and the wing's arrival lead to "Wing Exit"; from there the road goes home."""
+    start, end = object_span(text, r'"id": "wingExit"')
+    exit_node = json.loads(text[start:end])
+    for component in exit_node["components"]:
+        if component["type"] == "Node":
+            component["m_Nexts"] = ["hallSteps"]
+    return text[:start] + json.dumps(exit_node) + text[end:]
 
 
 def main():
@@ -418,6 +438,7 @@ def main():
     text = replace_object(text, r'"id": "parkingGroup"', write(parking_group(), 8))
     text = replace_object(text, r'"id": "ticketOfficeGroup"', write(office_group(), 8))
     text = replace_object(text, r'"id": "foodDrinksGroup"', write(snacks_group(), 8))
+    text = set_wing_exit(text)
     text = re.sub(r'\{ "type": "AgentManager"[^}]*\}', '{ "type": "AgentManager", "m_ParkingZone": "parking" }', text)
     # The old painted lines ran along what is now the aisle; the bays bring their own.
     text = remove_objects(text, r'"name": "Parking Line"')
