@@ -340,12 +340,14 @@ SimulationSummary Simulator::Run() {
     const auto wallStart = std::chrono::steady_clock::now();
     int64_t stalledFrames = 0;
     int64_t purchasesSeen = money.GetPurchases();
+    int64_t agentFrames = 0;
     for (int64_t minute = 1; minute <= m_Options.minutes; ++minute) {
         const double mark = start + static_cast<double>(minute) * kSecondsPerMinute;
         while (engine::Time::TimeSinceStart() + kTimeTolerance < mark) {
             game.RunFrame();
             strategy->OnFrame();
             ++summary.frames;
+            agentFrames += AgentCount();
             if (money.GetPurchases() != purchasesSeen) {
                 purchasesSeen = money.GetPurchases();
                 rooms.OnPurchase();
@@ -366,6 +368,9 @@ SimulationSummary Simulator::Run() {
     }
     summary.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     summary.gameSeconds = engine::Time::TimeSinceStart() - start;
+    summary.meanAgents =
+        summary.frames > 0 ? static_cast<double>(agentFrames) / static_cast<double>(summary.frames) : 0.0;
+    summary.agentsAtEnd = AgentCount();
 
     FillEndFigures(summary, tracks, startLevels);
     money.Fill(summary);
@@ -430,6 +435,7 @@ void SimulationSummary::Write(std::ostream& out, bool withSpeed) const {
     }
     if (purchases >= 1) out << "Last purchase at " << Simulator::FormatGameTime(lastPurchaseSeconds, 2) << '\n';
 
+    out << "Agents: " << Fixed(meanAgents, 1) << " on average, " << agentsAtEnd << " at the end\n";
     out << "Log: " << logWarnings << (logWarnings == 1 ? " warning, " : " warnings, ") << logErrors
         << (logErrors == 1 ? " error" : " errors");
     if (logErrors > 0) out << ", the first: " << firstLogError;

@@ -62,6 +62,8 @@ struct SimulationSummary {
     std::vector<Room> rooms;
     std::vector<Track> tracks;
     int64_t frames = 0;
+    double meanAgents = 0.0;  // agents in the scene, averaged over the frames
+    int agentsAtEnd = 0;
     double gameSeconds = 0.0;
     double wallSeconds = 0.0;
 
