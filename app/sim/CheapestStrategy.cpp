@@ -24,10 +24,16 @@ std::vector<engine::Ref<game::CinemaRoomZone>> CollectRooms() {
     return rooms;
 }
 
+// Only the next room in line shows its button, for sale, under construction or built; an open
+// room's is hidden. Asked first, it spares the other rooms' look into the save.
+bool IsOffered(const game::CinemaRoomZone& room) {
+    const game::CinemaUnlockButton* button = room.GetUnlockButton();
+    return button && button->IsShown();
+}
+
 // A room a finger could buy now or later: its button is offered and it is not bought.
 bool IsForSale(const game::CinemaRoomZone& room) {
-    const game::CinemaUnlockButton* button = room.GetUnlockButton();
-    return button && button->IsShown() && !room.IsUnlock() && !room.IsCinemaBought() && room.GetRoomData();
+    return !room.IsCinemaBought() && !room.IsUnlock() && room.GetRoomData();
 }
 
 bool IsWaitingToOpen(const game::CinemaRoomZone& room) {
@@ -76,13 +82,11 @@ void CheapestStrategy::Buy() {
 
 void CheapestStrategy::OpenBuiltRoom() {
     game::CinemaRoomZone* room = m_RoomBought.Get();
-    // The tap hides the button; the wing opens the room a moment later.
-    if (!room || !IsWaitingToOpen(*room)) {
-        m_RoomBought = nullptr;
-        return;
-    }
-    if (room->IsUnderConstruction()) return;
-    TapRoomButton(*room);
+    // Asked first and on every frame of the construction: the routine's state costs nothing, while
+    // the purchase and open states read the save under keys built as text.
+    if (room && room->IsUnderConstruction()) return;
+    // The tap hides the button and the wing opens the room a moment later, on its own.
+    if (!room || !IsWaitingToOpen(*room) || TapRoomButton(*room)) m_RoomBought = nullptr;
 }
 
 void CheapestStrategy::Scan() {
@@ -108,7 +112,7 @@ void CheapestStrategy::Scan() {
     }
     for (const engine::Ref<game::CinemaRoomZone>& ref : m_Rooms) {
         game::CinemaRoomZone* room = ref.Get();
-        if (!room) continue;
+        if (!room || !IsOffered(*room)) continue;
         // A room bought in an earlier run, or by another hand, is opened when built all the same.
         if (!m_RoomBought && IsWaitingToOpen(*room)) m_RoomBought = room;
         if (!IsForSale(*room)) continue;
