@@ -1,6 +1,8 @@
-// The simplest player who spends: whenever the balance covers it, buys the cheapest level on offer
-// across every open venue (the first in panel order among equal prices), one purchase a frame, through
-// the buy button's own entry point (UpgradePurchase::TryBuy).
+// The simplest player who spends: whenever the balance covers it, buys the cheapest purchase on offer,
+// a level of an open venue or the room the wing offers for sale (the first in panel order among equal
+// prices, levels before the room), one purchase a frame, through the entry points a player uses: the
+// buy button's (UpgradePurchase::TryBuy) and the room's button, pressed and released like a finger.
+// A room whose construction is over is opened at once, through the same button.
 #pragma once
 
 #include <limits>
@@ -10,6 +12,7 @@
 #include "app/sim/ZoneTracks.h"
 #include "engine/core/Object.h"
 #include "game/economy/ZoneManager.h"
+#include "game/venues/CinemaRoomZone.h"
 
 namespace app {
 
@@ -20,16 +23,27 @@ public:
     static constexpr int c_RescanFrames = 60;
 
     void Begin() override;
-    // Most frames cost one comparison of the balance with the cheapest price found.
+    // Most frames cost one comparison of the balance with the cheapest price found, and a look at the
+    // room under construction, if there is one.
     void OnFrame() override;
 
+    // Presses and releases the room's button as a finger does; false (and nothing happens) when a
+    // finger could not: no button, a hidden canvas or a button that is not interactable.
+    static bool TapRoomButton(const game::CinemaRoomZone& room);
+
 private:
-    // Finds the cheapest track that an open zone offers below its maximum.
+    // Finds the cheapest track that an open zone offers below its maximum, and the room for sale.
     void Scan();
+    void Buy();
+    // Opens the bought room once its construction is over.
+    void OpenBuiltRoom();
 
     engine::Ref<game::ZoneManager> m_ZoneManager;  // the scene the tracks were collected in
     std::vector<ZoneTrack> m_Tracks;
-    const ZoneTrack* m_Cheapest = nullptr;  // invalidated by every Scan
+    std::vector<engine::Ref<game::CinemaRoomZone>> m_Rooms;  // every room of the wing, in order
+    const ZoneTrack* m_Cheapest = nullptr;                   // invalidated by every Scan
+    engine::Ref<game::CinemaRoomZone> m_RoomForSale;         // the cheapest purchase when set
+    engine::Ref<game::CinemaRoomZone> m_RoomBought;          // bought, not yet open
     double m_CheapestCost = std::numeric_limits<double>::infinity();
     int m_FramesSinceScan = 0;
 };

@@ -22,6 +22,8 @@
 #include "game/core/ExtensionInt.h"
 #include "game/core/SaveManager.h"
 #include "game/economy/ZoneManager.h"
+#include "game/venues/CinemaRoomZone.h"
+#include "game/venues/CinemaZoneGroup.h"
 
 namespace app {
 
@@ -90,6 +92,7 @@ public:
     MoneyRecorder(const MoneyRecorder&) = delete;
     MoneyRecorder& operator=(const MoneyRecorder&) = delete;
 
+    int64_t GetPurchases() const { return m_Purchases; }
     // Earned since the last call.
     double TakeEarnedThisMinute() { return std::exchange(m_EarnedThisMinute, 0.0); }
     void Fill(SimulationSummary& summary) const {
@@ -157,6 +160,77 @@ private:
     int64_t m_Warnings = 0;
     int64_t m_Errors = 0;
     std::string m_FirstError;
+};
+
+// When each room of the wing was bought and opened. A room's purchase spends money, so the rooms are
+// looked at only on frames with a purchase; the opening is the room's own event.
+class RoomRecorder {
+public:
+    explicit RoomRecorder(double startSeconds) : m_StartSeconds(startSeconds) {
+        const game::ZoneManager* manager = game::ZoneManager::Instance();
+        if (!manager) return;
+        for (const engine::Ref<game::ZoneGroup>& group : manager->m_ZoneGroups) {
+            const auto* wing = dynamic_cast<const game::CinemaZoneGroup*>(group.Get());
+            if (!wing) continue;
+            const auto& rooms = wing->GetRooms();
+            for (int id = 0; id < wing->GetTotalRoomCount() && id < static_cast<int>(rooms.size()); ++id) {
+                game::CinemaRoomZone* room = rooms[static_cast<size_t>(id)].Get();
+                if (!room) continue;
+                Watched watched;
+                watched.room = room;
+                watched.row.id = id;
+                watched.row.wasOpenBefore = room->IsUnlock();
+                watched.row.wasBoughtBefore = room->IsCinemaBought() || watched.row.wasOpenBefore;
+                const size_t index = m_Rooms.size();
+                watched.token = room->OnUnlockRoom.Add([this, index] { OnOpened(index); });
+                m_Rooms.push_back(std::move(watched));
+            }
+            break;
+        }
+    }
+    ~RoomRecorder() {
+        for (Watched& watched : m_Rooms) {
+            if (game::CinemaRoomZone* room = watched.room.Get()) room->OnUnlockRoom.Remove(watched.token);
+        }
+    }
+    RoomRecorder(const RoomRecorder&) = delete;
+    RoomRecorder& operator=(const RoomRecorder&) = delete;
+
+    // After a frame in which something was bought.
+    void OnPurchase() {
+        for (Watched& watched : m_Rooms) {
+            const game::CinemaRoomZone* room = watched.room.Get();
+            if (!room || watched.row.wasBoughtBefore || watched.row.boughtSeconds || !room->IsCinemaBought()) continue;
+            watched.row.boughtSeconds = Now();
+        }
+    }
+    void Fill(SimulationSummary& summary) const {
+        summary.rooms.clear();
+        for (const Watched& watched : m_Rooms) {
+            SimulationSummary::Room row = watched.row;
+            if (const game::CinemaRoomZone* room = watched.room.Get()) {
+                row.isOpen = room->IsUnlock();
+                row.seated = room->GetCustomerCount();
+            }
+            summary.rooms.push_back(row);
+        }
+    }
+
+private:
+    struct Watched {
+        engine::Ref<game::CinemaRoomZone> room;
+        engine::EventToken token = 0;
+        SimulationSummary::Room row;
+    };
+
+    double Now() const { return engine::Time::TimeSinceStart() - m_StartSeconds; }
+    void OnOpened(size_t index) {
+        SimulationSummary::Room& row = m_Rooms[index].row;
+        if (!row.wasOpenBefore && !row.openedSeconds) row.openedSeconds = Now();
+    }
+
+    double m_StartSeconds;
+    std::vector<Watched> m_Rooms;
 };
 
 // The rows of --csv: one per game minute.
@@ -255,6 +329,7 @@ SimulationSummary Simulator::Run() {
     for (const ZoneTrack& track : tracks) startLevels.push_back(track.Get()->GetLevel());
     const double playStart = engine::Time::RealTimeSinceStartup();
     MoneyRecorder money(start);
+    RoomRecorder rooms(start);
     strategy->Begin();
     BonusPlayer bonuses(m_Options.acceptsBonuses);
     bonuses.Begin();
@@ -270,6 +345,8 @@ SimulationSummary Simulator::Run() {
     // are minutes of play (real time), so a speed-up plays more game time in the same run.
     const auto wallStart = std::chrono::steady_clock::now();
     int64_t stalledFrames = 0;
+    int64_t purchasesSeen = money.GetPurchases();
+    int64_t agentFrames = 0;
     for (int64_t minute = 1; minute <= m_Options.minutes; ++minute) {
         const double mark = playStart + static_cast<double>(minute) * kSecondsPerMinute;
         while (engine::Time::RealTimeSinceStartup() + kTimeTolerance < mark) {
@@ -277,6 +354,11 @@ SimulationSummary Simulator::Run() {
             strategy->OnFrame();
             bonuses.OnFrame();
             ++summary.frames;
+            agentFrames += AgentCount();
+            if (money.GetPurchases() != purchasesSeen) {
+                purchasesSeen = money.GetPurchases();
+                rooms.OnPurchase();
+            }
             stalledFrames = engine::Time::TimeScale() > 0.0f ? 0 : stalledFrames + 1;
             if (stalledFrames > kMaxStalledFrames) {
                 throw std::runtime_error("the game's time scale stayed at 0 for an hour of real time, at game time " +
@@ -299,9 +381,13 @@ SimulationSummary Simulator::Run() {
         summary.offers.push_back({offer.tag + " (" + offer.kind + ")", offer.seen, offer.accepted});
     }
     summary.stackPortions = bonuses.GetStackPortions();
+    summary.meanAgents =
+        summary.frames > 0 ? static_cast<double>(agentFrames) / static_cast<double>(summary.frames) : 0.0;
+    summary.agentsAtEnd = AgentCount();
 
     FillEndFigures(summary, tracks, startLevels);
     money.Fill(summary);
+    rooms.Fill(summary);
     log.Fill(summary);
     // The game goes to the background and quits, which commits the save where a player's would be.
     m_SaveFailure = game.Shutdown();
@@ -328,6 +414,17 @@ double SimulationSummary::GetGameSecondsPerWallSecond() const {
     return gameSeconds / std::max(wallSeconds, 1e-9);
 }
 
+int SimulationSummary::GetRoomsOpen() const {
+    return static_cast<int>(std::count_if(rooms.begin(), rooms.end(), [](const Room& room) { return room.isOpen; }));
+}
+
+std::optional<double> SimulationSummary::GetRoomOpenedSeconds(int id) const {
+    for (const Room& room : rooms) {
+        if (room.id == id) return room.openedSeconds;
+    }
+    return std::nullopt;
+}
+
 void SimulationSummary::Write(std::ostream& out, bool withSpeed) const {
     out << "Simulated " << Simulator::FormatGameTime(playSeconds) << " of play, "
         << Simulator::FormatGameTime(gameSeconds) << " of game time (seed " << seed << ", strategy " << strategy
@@ -352,6 +449,7 @@ void SimulationSummary::Write(std::ostream& out, bool withSpeed) const {
     }
     if (purchases >= 1) out << "Last purchase at " << Simulator::FormatGameTime(lastPurchaseSeconds, 2) << '\n';
 
+    out << "Agents: " << Fixed(meanAgents, 1) << " on average, " << agentsAtEnd << " at the end\n";
     out << "Log: " << logWarnings << (logWarnings == 1 ? " warning, " : " warnings, ") << logErrors
         << (logErrors == 1 ? " error" : " errors");
     if (logErrors > 0) out << ", the first: " << firstLogError;
@@ -368,6 +466,22 @@ void SimulationSummary::Write(std::ostream& out, bool withSpeed) const {
             out << "  " << Padded(venue.label + (venue.isOpen ? "" : " (locked)"), width)
                 << Padded(std::to_string(venue.payments), 10, true) << Padded(std::to_string(venue.customers), 11, true)
                 << '\n';
+        }
+    }
+    // "start" for what the launch already had, "-" for what has not happened.
+    const auto when = [](bool wasBefore, const std::optional<double>& seconds) -> std::string {
+        if (wasBefore) return "start";
+        return seconds ? Simulator::FormatGameTime(*seconds, 2) : "-";
+    };
+    out << "Rooms open: " << GetRoomsOpen() << " of " << rooms.size() << '\n';
+    if (!rooms.empty()) {
+        out << "  " << Padded("", width) << Padded("bought", 10, true) << Padded("opened", 11, true)
+            << Padded("seated", 11, true) << '\n';
+        for (const Room& room : rooms) {
+            out << "  " << Padded("Room " + std::to_string(room.id), width)
+                << Padded(room.id == 0 ? "-" : when(room.wasBoughtBefore, room.boughtSeconds), 10, true)
+                << Padded(when(room.wasOpenBefore, room.openedSeconds), 11, true)
+                << Padded(std::to_string(room.seated), 11, true) << '\n';
         }
     }
     out << "Levels bought per track:" << (tracks.empty() ? " none" : "") << '\n';

@@ -28,6 +28,16 @@ struct SimulationSummary {
         int64_t payments = 0;
         int64_t customers = 0;
     };
+    // A room of the wing at this prestige level. Times are game seconds since the launch.
+    struct Room {
+        int id = 0;
+        bool isOpen = false;
+        bool wasBoughtBefore = false;  // bought in an earlier run (or never sold: room 0)
+        bool wasOpenBefore = false;    // open at the launch
+        std::optional<double> boughtSeconds;
+        std::optional<double> openedSeconds;
+        int64_t seated = 0;  // customers who sat through a screening and paid
+    };
     struct Track {
         std::string label;  // "Food&Drinks 1 Food&Drinks_Quality": the zone, then the track's tag
         int levelsBought = 0;
@@ -61,12 +71,18 @@ struct SimulationSummary {
     int64_t logErrors = 0;
     std::string firstLogError;
     std::vector<Venue> venues;
+    std::vector<Room> rooms;
     std::vector<Track> tracks;
     int64_t frames = 0;
+    double meanAgents = 0.0;  // agents in the scene, averaged over the frames
+    int agentsAtEnd = 0;
     double gameSeconds = 0.0;
     double playSeconds = 0.0;  // real time, what --minutes counts; game time runs faster under the speed-up
     double wallSeconds = 0.0;
 
+    int GetRoomsOpen() const;
+    // When room `id` opened in this run; none when it was open at the launch, is not open or does not exist.
+    std::optional<double> GetRoomOpenedSeconds(int id) const;
     double GetNominalIncomePerSecond() const { return zoneEarnings * multiplier; }
     double GetGameSecondsPerWallSecond() const;
     // The summary for a designer; `withSpeed` false leaves out the one line that depends on the machine.

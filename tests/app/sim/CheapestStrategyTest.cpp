@@ -14,6 +14,8 @@
 #include "engine/core/Time.h"
 #include "game/core/CurrencyManager.h"
 #include "game/economy/ZoneManager.h"
+#include "game/venues/CinemaRoomZone.h"
+#include "game/venues/CinemaZoneGroup.h"
 
 #include "support/AllocationCounter.h"
 #include "support/TempFolder.h"
@@ -80,6 +82,37 @@ TEST_F(CheapestStrategyTest, AFrameWithNothingToBuyAllocatesNothing) {
     // Several fresh looks at the tracks included.
     for (int frame = 0; frame < 10 * app::CheapestStrategy::c_RescanFrames; ++frame) strategy.OnFrame();
     EXPECT_EQ(allocations.Count(), 0);
+}
+
+// On the project's data: a room being built is watched on every frame, and that look is free too.
+TEST(CheapestStrategyRoomTest, AFrameWhileARoomIsBuiltAllocatesNothing) {
+    const std::filesystem::path dir = testsupport::MakeTempFolder("cinema-strategy-room-test");
+    {
+        app::HeadlessGame game(app::BootSettings{CINEMA_DATA_DIR, dir});
+        game.Launch();
+        game::CinemaZoneGroup* wing = nullptr;
+        for (const auto& group : game::ZoneManager::Instance()->m_ZoneGroups) {
+            if (auto* found = dynamic_cast<game::CinemaZoneGroup*>(group.Get())) wing = found;
+        }
+        ASSERT_NE(wing, nullptr);
+        game::CinemaRoomZone& room = *wing->GetRoom(1);
+        game::CurrencyManager::Instance()->AddCurrency(game::ECurrency::PrimacyCurrency,
+                                                       room.GetRoomData()->m_SellPrice);
+        ASSERT_TRUE(app::CheapestStrategy::TapRoomButton(room));
+        ASSERT_TRUE(room.IsUnderConstruction());
+
+        app::CheapestStrategy strategy;
+        strategy.Begin();
+        // The frames between two fresh looks: a look at this scene reads the locked rooms' unlock keys,
+        // which the zones build as text longer than a short string holds.
+        testsupport::AllocationCounter allocations;
+        for (int frame = 1; frame < app::CheapestStrategy::c_RescanFrames; ++frame) strategy.OnFrame();
+        EXPECT_EQ(allocations.Count(), 0);
+        EXPECT_TRUE(room.IsUnderConstruction());
+    }
+    std::filesystem::remove_all(dir);
+    engine::Application::Reset();
+    engine::Time::Reset();
 }
 
 }  // namespace

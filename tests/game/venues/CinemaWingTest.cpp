@@ -112,7 +112,7 @@ TEST_F(CinemaWingTest, AtLevelZeroFourRoomsExistRoomZeroIsOpenAndOnlyRoomOneOffe
     EXPECT_FALSE(Button(0).IsShown());
     EXPECT_TRUE(Button(1).IsShown());
     EXPECT_FALSE(Button(1).IsInteractable()) << "the player cannot pay for it yet";
-    EXPECT_EQ(Button(1).GetLabel(), "<sprite=0>25 000");
+    EXPECT_EQ(Button(1).GetLabel(), "<sprite=0>70");
     EXPECT_FALSE(Button(2).IsShown());
     EXPECT_FALSE(Button(3).IsShown());
     for (int i = 4; i < 8; ++i) {
@@ -257,6 +257,7 @@ TEST_F(CinemaWingTest, WhenEveryOpenRoomIsFullCustomersTakeTheHighestOpenRoomsWa
 
 TEST_F(CinemaWingTest, ThePriceButtonFollowsTheBalanceUntilTheRoomIsBought) {
     LoadWing(0);
+    const int price = Room(1).GetRoomData()->m_SellPrice;
     EXPECT_FALSE(Button(1).IsInteractable());
     // The face fades and the label over it does not: the countdown stays readable on a disabled button.
     const engine::SceneObject& buttonObject = Button(1).GetButton()->GetSceneObject();
@@ -267,7 +268,7 @@ TEST_F(CinemaWingTest, ThePriceButtonFollowsTheBalanceUntilTheRoomIsBought) {
             EXPECT_EQ(group->GetAlpha(), 1.0f);
         }
     }
-    AddMoney(24999);
+    AddMoney(price - 1);
     EXPECT_FALSE(Button(1).IsInteractable());
     AddMoney(1);
     EXPECT_TRUE(Button(1).IsInteractable());
@@ -287,7 +288,7 @@ TEST_F(CinemaWingTest, ThePriceButtonFollowsTheBalanceUntilTheRoomIsBought) {
 
 TEST_F(CinemaWingTest, TheCountdownRunsOnRealTimeAndAPurchaseOnAWholeSecondEndsOnTime) {
     LoadWing(0);
-    AddMoney(25000);
+    AddMoney(Room(1).GetRoomData()->m_SellPrice);
     // The fixture's clock stands on a whole second: the construction ends exactly one minute later.
     Tap(1);
     EXPECT_EQ(Save().GetString("CINE_BOUGHT_1"), "2026-01-15 12:00:00");
@@ -307,7 +308,7 @@ TEST_F(CinemaWingTest, TheCountdownRunsOnRealTimeAndAPurchaseOnAWholeSecondEndsO
 
 TEST_F(CinemaWingTest, TheOpeningTapOpensTheRoomAfterAThirdOfASecondReportingBothEventsInOrder) {
     LoadWing(0);
-    AddMoney(25000);
+    AddMoney(Room(1).GetRoomData()->m_SellPrice);
     Tap(1);
     const std::vector<std::string> bought = Lines("ON_BUY_ROOM");
     ASSERT_EQ(bought.size(), 1u);
@@ -385,7 +386,7 @@ TEST_F(CinemaWingTest, EveryRoomSeatsTheSeatTracksMaximumAndItsCycleStaysAboveZe
             EXPECT_GT(data->m_ConstructionTime, Room(i - 1).GetRoomData()->m_ConstructionTime);
         }
     }
-    EXPECT_EQ(Room(1).GetRoomData()->m_SellPrice, 25000);
+    EXPECT_EQ(Room(1).GetRoomData()->m_SellPrice, 70);
     EXPECT_EQ(Room(1).GetRoomData()->m_ConstructionTime, 1);
 }
 
