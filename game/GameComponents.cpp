@@ -52,7 +52,12 @@
 #include "game/interface/MainMenuView.h"
 #include "game/interface/ScaleEffect.h"
 #include "game/interface/ScaleEffectData.h"
+#include "game/interface/ScriptType.h"
+#include "game/interface/ScriptTypeData.h"
+#include "game/interface/ScriptTypeManager.h"
 #include "game/interface/SelfDestroy.h"
+#include "game/interface/SpeechView.h"
+#include "game/interface/TextManager.h"
 #include "game/progression/BonusManager.h"
 #include "game/progression/BonusStackable.h"
 #include "game/progression/OfflineEarningsManager.h"
@@ -130,6 +135,10 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<CoinAnimation>();
     registry.Register<SelfDestroy>();
     registry.Register<ScaleEffect>();
+    registry.Register<SpeechView>();
+    registry.Register<ScriptType>();
+    registry.Register<ScriptTypeManager>();
+    registry.Register<TextManager>();
 }
 
 void RegisterGameRecords(engine::RecordRegistry& registry) {
@@ -149,6 +158,7 @@ void RegisterGameRecords(engine::RecordRegistry& registry) {
     registry.Register<PrestigeData>();
     // --- interface ---
     registry.Register<ScaleEffectData>();
+    registry.Register<ScriptTypeData>();
 }
 
 GameLibraries::GameLibraries(const std::filesystem::path& dataDir)
