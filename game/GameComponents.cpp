@@ -56,13 +56,19 @@
 #include "game/interface/ScriptTypeData.h"
 #include "game/interface/ScriptTypeManager.h"
 #include "game/interface/SelfDestroy.h"
+#include "game/interface/SettingsView.h"
 #include "game/interface/SpeechView.h"
 #include "game/interface/TextManager.h"
+#include "game/interface/ToggleButton.h"
+#include "game/interface/UISlider.h"
 #include "game/progression/BonusManager.h"
 #include "game/progression/BonusStackable.h"
 #include "game/progression/OfflineEarningsManager.h"
+#include "game/progression/PrestigeComponent.h"
 #include "game/progression/PrestigeData.h"
 #include "game/progression/PrestigeManager.h"
+#include "game/progression/PrestigeView.h"
+#include "game/progression/Prestige_MatSwitcher.h"
 #include "game/progression/TutorialManager.h"
 #include "game/venues/CinemaSeat.h"
 #include "game/venues/CinemaTheater.h"
@@ -121,6 +127,9 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<TutorialManager>();
     registry.Register<OfflineEarningsManager>();
     registry.Register<PrestigeManager>();
+    registry.Register<PrestigeView>();
+    registry.Register<PrestigeComponent>();
+    registry.Register<Prestige_MatSwitcher>();
     registry.Register<BonusManager>();
     registry.Register<BonusStackable>();
     // --- interface ---
@@ -129,6 +138,9 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<ClickableZone>();
     registry.Register<CameraFocusPoint>();
     registry.Register<MainMenuView>();
+    registry.Register<SettingsView>();
+    registry.Register<ToggleButton>();
+    registry.Register<UISlider>();
     registry.Register<InterfaceView>();
     registry.Register<FXManager>();
     registry.Register<FXView>();

@@ -12,6 +12,9 @@ public:
     // Starts the bonuses. Called once the tutorial and prestige are ready.
     void Init();
     bool IsInitialised() const { return m_IsInitialised; }
+    // Ends every running bonus at once, without a restart (a prestige calls it before the reset), so
+    // that nothing a bonus changed outlives the scene: the time scale is back to 1.
+    void ForceEnd();
 
 private:
     bool m_IsInitialised = false;
