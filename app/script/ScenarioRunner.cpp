@@ -64,6 +64,7 @@ ScenarioRunner::ScenarioRunner(BootSettings settings, std::ostream& out) : m_Out
     RegisterCurrencyCommands(m_Commands);
     RegisterRenderCommands(m_Commands);
     RegisterZoneCommands(m_Commands);
+    RegisterPrestigeCommands(m_Commands);
 }
 
 // Before the commands go: what they keep for the script may be in use by the scene.

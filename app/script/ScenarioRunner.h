@@ -26,6 +26,7 @@ void RegisterFormatCommands(ScriptCommands& commands);
 void RegisterCurrencyCommands(ScriptCommands& commands);
 void RegisterRenderCommands(ScriptCommands& commands);
 void RegisterZoneCommands(ScriptCommands& commands);
+void RegisterPrestigeCommands(ScriptCommands& commands);
 
 class ScenarioRunner {
 public:
