@@ -35,8 +35,8 @@ std::string ParseLanguage(const std::string& text, std::string_view option) {
 const char* CommandLine::Usage() {
     return "usage: cinema [--save DIR] [--data DIR] [--lang CODE] [--frames N] [--screenshot FILE.png]\n"
            "       cinema [--save DIR] [--data DIR] [--lang CODE] script FILE|-\n"
-           "       cinema [--data DIR] sim --minutes M [--seed S] [--strategy cheapest|none] [--save DIR] [--csv "
-           "FILE]\n"
+           "       cinema [--data DIR] sim --minutes M [--seed S] [--strategy cheapest|none] [--prestige] [--save DIR] "
+           "[--csv FILE]\n"
            "       cinema format X\n"
            "       cinema curve FILE [--from A] [--to B]\n"
            "       cinema --help | --version";

@@ -1,5 +1,6 @@
 // What `cinema sim` was asked to run, read from its command line:
-//   cinema [--data DIR] sim --minutes M [--seed S] [--strategy cheapest|none] [--save DIR] [--csv FILE]
+//   cinema [--data DIR] sim --minutes M [--seed S] [--strategy cheapest|none] [--prestige] [--save DIR]
+//                           [--csv FILE]
 // A bad line is an app::UsageError with a one-line reason (main exits 2).
 #pragma once
 
@@ -18,6 +19,7 @@ struct SimulatorOptions {
     std::string strategy;                          // one of Strategy::Names(), the first unless told
     std::optional<std::filesystem::path> saveDir;  // a save to go on from and leave there
     std::optional<std::filesystem::path> csvFile;  // one row per game minute
+    bool prestige = false;                         // buy each prestige once the badge invites it
 
     // Reads the words after `sim`; --save may also come before it, as for every mode, but only once.
     static SimulatorOptions Parse(const CommandLine& line);
