@@ -113,7 +113,6 @@ TEST_F(PrestigeTest, CardsFollowTheLevelAndAlternateTemplatesAndTheBuyButtonFoll
     engine::SceneManager::LoadScene(1);
     RunFrames(1);
     EXPECT_EQ(Cards(), "sold sold sold here nobuy soon");
-    EXPECT_FALSE(cards.empty());
     EXPECT_FALSE(Panel().GetPrestigeComponent(0)->GetSceneObject().FindChild("Info")->IsActiveSelf())
         << "a passed level shows no percentage";
 }
