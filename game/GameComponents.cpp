@@ -60,6 +60,7 @@
 #include "game/interface/SpeechView.h"
 #include "game/interface/TextManager.h"
 #include "game/interface/ToggleButton.h"
+#include "game/interface/TranslatedLabel.h"
 #include "game/interface/UISlider.h"
 #include "game/progression/BonusManager.h"
 #include "game/progression/BonusStackable.h"
@@ -139,6 +140,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<CameraFocusPoint>();
     registry.Register<MainMenuView>();
     registry.Register<SettingsView>();
+    registry.Register<TranslatedLabel>();
     registry.Register<ToggleButton>();
     registry.Register<UISlider>();
     registry.Register<InterfaceView>();

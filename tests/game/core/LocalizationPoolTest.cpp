@@ -71,7 +71,8 @@ TEST(LocalizationPoolTest, BadPoolsNameTheFileAndTheValueToFix) {
 // English for a single key. The keys are found where they are used:
 //   - code: a literal passed to GetTranslation("..."), or a constant named ...TextKey = "...";
 //   - data: every "m_Title" and "m_Description" of a record (data/records, data/resources), the
-//     fields by which records name their texts;
+//     fields by which records name their texts, and every "m_TextKey" of a translated label
+//     (templates and scenes too);
 //   - keys the code builds: "Room_Name_0" + (room index + 1), for every room there can be;
 //   - keys of screens whose code comes later, listed below until their lookups exist.
 
@@ -111,26 +112,28 @@ void ScanSource(KeyUses& uses) {
     }
 }
 
-void CollectRecordKeys(const nlohmann::json& json, const std::string& file, KeyUses& uses) {
+// In templates and scenes "m_Title" names a label object, not a key: there only "m_TextKey" counts.
+void CollectRecordKeys(const nlohmann::json& json, const std::string& file, KeyUses& uses, bool isRecord) {
     if (json.is_object()) {
         for (const auto& [field, value] : json.items()) {
-            if ((field == "m_Title" || field == "m_Description") && value.is_string()) {
-                uses.emplace(value.get<std::string>(), file);
-            }
-            CollectRecordKeys(value, file, uses);
+            const bool isKeyField =
+                field == "m_TextKey" || (isRecord && (field == "m_Title" || field == "m_Description"));
+            if (isKeyField && value.is_string()) uses.emplace(value.get<std::string>(), file);
+            CollectRecordKeys(value, file, uses, isRecord);
         }
     } else if (json.is_array()) {
-        for (const nlohmann::json& element : json) CollectRecordKeys(element, file, uses);
+        for (const nlohmann::json& element : json) CollectRecordKeys(element, file, uses, isRecord);
     }
 }
 
 void ScanRecords(KeyUses& uses) {
-    for (const char* folder : {"records", "resources"}) {
+    for (const char* folder : {"records", "resources", "templates", "scenes"}) {
         if (!std::filesystem::exists(kDataDir / folder)) continue;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(kDataDir / folder)) {
             if (entry.path().extension() != ".json") continue;
             const std::string file = entry.path().lexically_relative(kDataDir).string();
-            CollectRecordKeys(nlohmann::json::parse(ReadText(entry.path())), file, uses);
+            const bool isRecord = std::string_view(folder) == "records" || std::string_view(folder) == "resources";
+            CollectRecordKeys(nlohmann::json::parse(ReadText(entry.path())), file, uses, isRecord);
         }
     }
 }
