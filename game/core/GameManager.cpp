@@ -16,10 +16,12 @@
 #include "game/economy/ZoneManager.h"
 #include "game/interface/MainCamera.h"
 #include "game/interface/MainMenuView.h"
+#include "game/interface/SpeechView.h"
 #include "game/progression/BonusManager.h"
 #include "game/progression/BonusStackable.h"
 #include "game/progression/OfflineEarningsManager.h"
 #include "game/progression/PrestigeManager.h"
+#include "game/progression/PrestigeView.h"
 #include "game/progression/TutorialManager.h"
 #include "game/services/TamberKit.h"
 
@@ -63,8 +65,9 @@ std::span<const GameManager::RequiredService> GameManager::RequiredServices() {
     static constexpr RequiredService kServices[] = {
         Service<CurrencyManager>(), Service<SaveManager>(),     Service<ZoneManager>(),
         Service<MainCamera>(),      Service<TutorialManager>(), Service<OfflineEarningsManager>(),
-        Service<PrestigeManager>(), Service<BonusManager>(),    Service<MainMenuView>(),
-        Service<BonusStackable>(),  Service<AgentManager>(),
+        Service<PrestigeManager>(), Service<PrestigeView>(),    Service<SpeechView>(),
+        Service<BonusManager>(),    Service<MainMenuView>(),    Service<BonusStackable>(),
+        Service<AgentManager>(),
     };
     return kServices;
 }
