@@ -62,13 +62,21 @@
 #include "game/interface/RewardedVideoButton.h"
 #include "game/interface/ScaleEffect.h"
 #include "game/interface/ScaleEffectData.h"
+#include "game/interface/ScriptType.h"
+#include "game/interface/ScriptTypeData.h"
+#include "game/interface/ScriptTypeManager.h"
 #include "game/interface/SelfDestroy.h"
+#include "game/interface/SettingsView.h"
+#include "game/interface/SpeechView.h"
 #include "game/interface/StackBonusView.h"
+#include "game/interface/TextManager.h"
+#include "game/interface/ToggleButton.h"
 #include "game/interface/UIBinding.h"
 #include "game/interface/UICategoryButton.h"
 #include "game/interface/UIFullLevelUpgradeCategory.h"
 #include "game/interface/UIFullUpgradeButton.h"
 #include "game/interface/UIFullUpgradeCategory.h"
+#include "game/interface/UISlider.h"
 #include "game/interface/UIUpgrade.h"
 #include "game/interface/UIZoneCategoriesInterface.h"
 #include "game/interface/UIZoneFullLevelInterface.h"
@@ -79,8 +87,11 @@
 #include "game/progression/EarningsMultiplierBonus.h"
 #include "game/progression/OfflineEarningsManager.h"
 #include "game/progression/OfflineEarningsView.h"
+#include "game/progression/PrestigeComponent.h"
 #include "game/progression/PrestigeData.h"
 #include "game/progression/PrestigeManager.h"
+#include "game/progression/PrestigeView.h"
+#include "game/progression/Prestige_MatSwitcher.h"
 #include "game/progression/SpeedUpBonus.h"
 #include "game/progression/TutorialManager.h"
 #include "game/progression/VIPBonus.h"
@@ -165,6 +176,9 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<OfflineEarningsManager>();
     registry.Register<OfflineEarningsView>();
     registry.Register<PrestigeManager>();
+    registry.Register<PrestigeView>();
+    registry.Register<PrestigeComponent>();
+    registry.Register<Prestige_MatSwitcher>();
     registry.Register<BonusManager>();
     registry.Register<BonusStackable>();
     registry.Register<SpeedUpBonus>();
@@ -177,6 +191,9 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<ClickableZone>();
     registry.Register<CameraFocusPoint>();
     registry.Register<MainMenuView>();
+    registry.Register<SettingsView>();
+    registry.Register<ToggleButton>();
+    registry.Register<UISlider>();
     registry.Register<InterfaceView>();
     registry.Register<FXManager>();
     registry.Register<FXView>();
@@ -200,6 +217,10 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<BonusView>();
     registry.Register<StackBonusView>();
     registry.Register<MenuStackBonusView>();
+    registry.Register<SpeechView>();
+    registry.Register<ScriptType>();
+    registry.Register<ScriptTypeManager>();
+    registry.Register<TextManager>();
 }
 
 void RegisterGameRecords(engine::RecordRegistry& registry) {
@@ -222,6 +243,7 @@ void RegisterGameRecords(engine::RecordRegistry& registry) {
     registry.Register<BonusData>();
     // --- interface ---
     registry.Register<ScaleEffectData>();
+    registry.Register<ScriptTypeData>();
 }
 
 GameLibraries::GameLibraries(const std::filesystem::path& dataDir)

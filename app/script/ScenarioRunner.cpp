@@ -89,6 +89,7 @@ ScenarioRunner::ScenarioRunner(BootSettings settings, std::ostream& out, std::op
     RegisterRoomCommands(m_Commands);
     RegisterSoundCommands(m_Commands);
     RegisterBonusCommands(m_Commands);
+    RegisterPrestigeCommands(m_Commands);
 }
 
 // Before the commands go: what they keep for the script may be in use by the scene.

@@ -33,6 +33,7 @@ void RegisterVenueCommands(ScriptCommands& commands);
 void RegisterRoomCommands(ScriptCommands& commands);
 void RegisterSoundCommands(ScriptCommands& commands);
 void RegisterBonusCommands(ScriptCommands& commands);
+void RegisterPrestigeCommands(ScriptCommands& commands);
 
 class ScenarioRunner {
 public:

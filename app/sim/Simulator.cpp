@@ -11,6 +11,7 @@
 
 #include "app/HeadlessGame.h"
 #include "app/sim/BonusPlayer.h"
+#include "app/sim/PrestigeStrategy.h"
 #include "app/sim/ZoneTracks.h"
 #include "engine/core/Culture.h"
 #include "engine/core/Log.h"
@@ -22,6 +23,7 @@
 #include "game/core/ExtensionInt.h"
 #include "game/core/SaveManager.h"
 #include "game/economy/ZoneManager.h"
+#include "game/progression/PrestigeManager.h"
 #include "game/venues/CinemaRoomZone.h"
 #include "game/venues/CinemaZoneGroup.h"
 
@@ -80,14 +82,24 @@ int AgentCount() {
 // Listens to the money of one run: what comes in, what purchases take, and when they happen.
 class MoneyRecorder {
 public:
-    explicit MoneyRecorder(double startSeconds) : m_StartSeconds(startSeconds) {
-        m_Currency = game::CurrencyManager::Instance();
-        if (game::CurrencyManager* currency = m_Currency.Get()) {
-            m_Token = currency->OnAddCurrency.Add([this](game::ECurrency, double amount) { OnAdd(amount); });
-        }
-    }
+    explicit MoneyRecorder(double startSeconds) : m_StartSeconds(startSeconds) { Follow(); }
     ~MoneyRecorder() {
         if (game::CurrencyManager* currency = m_Currency.Get()) currency->OnAddCurrency.Remove(m_Token);
+        if (game::PrestigeManager* prestige = m_Prestige.Get()) prestige->OnPrestige.Remove(m_PrestigeToken);
+    }
+
+    // A prestige reloads the scene: its new managers are the ones to listen to. Called every frame;
+    // most frames it compares two handles.
+    void Follow() {
+        if (game::CurrencyManager* currency = game::CurrencyManager::Instance(); currency != m_Currency.Get()) {
+            m_Currency = currency;
+            if (currency)
+                m_Token = currency->OnAddCurrency.Add([this](game::ECurrency, double amount) { OnAdd(amount); });
+        }
+        if (game::PrestigeManager* prestige = game::PrestigeManager::Instance(); prestige != m_Prestige.Get()) {
+            m_Prestige = prestige;
+            if (prestige) m_PrestigeToken = prestige->OnPrestige.Add([this] { OnPrestige(); });
+        }
     }
     MoneyRecorder(const MoneyRecorder&) = delete;
     MoneyRecorder& operator=(const MoneyRecorder&) = delete;
@@ -102,6 +114,7 @@ public:
         summary.longestWaitSeconds = m_LongestWait;
         summary.longestWaitEndSeconds = m_LongestWaitEnd;
         summary.lastPurchaseSeconds = m_LastPurchase;
+        summary.prestiges = m_Prestiges;
     }
 
 private:
@@ -122,8 +135,18 @@ private:
         ++m_Purchases;
     }
 
+    // Raised before the level goes up: the level reached is the one after the saved one.
+    void OnPrestige() {
+        const game::SaveManager* save = game::SaveManager::Instance();
+        m_Prestiges.push_back(
+            {save ? save->GetPrestigeLevel() + 1 : 0, engine::Time::TimeSinceStart() - m_StartSeconds});
+    }
+
     engine::Ref<game::CurrencyManager> m_Currency;
     engine::EventToken m_Token = 0;
+    engine::Ref<game::PrestigeManager> m_Prestige;
+    engine::EventToken m_PrestigeToken = 0;
+    std::vector<SimulationSummary::Prestige> m_Prestiges;
     double m_StartSeconds;
     double m_Earned = 0.0;
     double m_EarnedThisMinute = 0.0;
@@ -315,6 +338,7 @@ Simulator::Simulator(SimulatorOptions options, std::filesystem::path dataDir, st
 SimulationSummary Simulator::Run() {
     std::unique_ptr<Strategy> strategy = Strategy::Make(m_Options.strategy);
     if (!strategy) throw std::invalid_argument("unknown strategy " + m_Options.strategy);
+    if (m_Options.prestige) strategy = std::make_unique<PrestigeStrategy>(std::move(strategy));
     CsvWriter csv(m_Options.csvFile);
 
     LogTally log;
@@ -339,6 +363,7 @@ SimulationSummary Simulator::Run() {
     summary.seed = m_Options.seed;
     summary.strategy = m_Options.strategy;
     summary.acceptsBonuses = m_Options.acceptsBonuses;
+    summary.isPrestigeOn = m_Options.prestige;
     const std::string totalText = FormatGameTime(static_cast<double>(m_Options.minutes) * kSecondsPerMinute);
 
     // The loop: a frame, the strategy, the bonuses, and one comparison for the minute mark. Minutes
@@ -350,7 +375,9 @@ SimulationSummary Simulator::Run() {
     for (int64_t minute = 1; minute <= m_Options.minutes; ++minute) {
         const double mark = playStart + static_cast<double>(minute) * kSecondsPerMinute;
         while (engine::Time::RealTimeSinceStartup() + kTimeTolerance < mark) {
+            strategy->BeforeFrame();
             game.RunFrame();
+            money.Follow();
             strategy->OnFrame();
             bonuses.OnFrame();
             ++summary.frames;
@@ -448,6 +475,14 @@ void SimulationSummary::Write(std::ostream& out, bool withSpeed) const {
         out << "Longest wait between two purchases: none (fewer than two purchases)\n";
     }
     if (purchases >= 1) out << "Last purchase at " << Simulator::FormatGameTime(lastPurchaseSeconds, 2) << '\n';
+    if (isPrestigeOn) {
+        out << "Prestiges:" << (prestiges.empty() ? " none" : "");
+        for (size_t i = 0; i < prestiges.size(); ++i) {
+            out << (i == 0 ? " " : ", ") << "level " << prestiges[i].level << " at "
+                << Simulator::FormatGameTime(prestiges[i].seconds);
+        }
+        out << '\n';
+    }
 
     out << "Agents: " << Fixed(meanAgents, 1) << " on average, " << agentsAtEnd << " at the end\n";
     out << "Log: " << logWarnings << (logWarnings == 1 ? " warning, " : " warnings, ") << logErrors

@@ -67,7 +67,13 @@ struct SimulationSummary {
     double longestWaitSeconds = 0.0;     // between two purchases; 0 with fewer than two
     double longestWaitEndSeconds = 0.0;  // game time of the purchase that ended it
     double lastPurchaseSeconds = 0.0;
-    int64_t logWarnings = 0;  // lines the game wrote to its log during the run
+    struct Prestige {
+        int level = 0;         // the level reached
+        double seconds = 0.0;  // game time since the launch of the run
+    };
+    bool isPrestigeOn = false;        // --prestige
+    std::vector<Prestige> prestiges;  // each prestige bought, in order
+    int64_t logWarnings = 0;          // lines the game wrote to its log during the run
     int64_t logErrors = 0;
     std::string firstLogError;
     std::vector<Venue> venues;

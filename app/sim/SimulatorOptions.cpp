@@ -58,6 +58,8 @@ SimulatorOptions SimulatorOptions::Parse(const CommandLine& line) {
             if (options.saveDir) throw UsageError("--save is given twice");
             if (folder.empty()) throw UsageError("--save needs a folder, not an empty path");
             options.saveDir = folder;
+        } else if (option == "--prestige") {
+            options.prestige = true;
         } else if (option == "--csv") {
             const std::string& file = TakeValue(words, i, option);
             if (file.empty()) throw UsageError("--csv needs a file, not an empty path");

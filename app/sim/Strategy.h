@@ -16,6 +16,8 @@ public:
 
     // Once the game scene has had its first frame, before the first simulated frame.
     virtual void Begin() {}
+    // Before every simulated frame: where a strategy that taps feeds the input of that frame.
+    virtual void BeforeFrame() {}
     // After every simulated frame.
     virtual void OnFrame() = 0;
 

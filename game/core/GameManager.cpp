@@ -17,10 +17,12 @@
 #include "game/interface/MainCamera.h"
 #include "game/interface/MainMenuView.h"
 #include "game/interface/MenuStackBonusView.h"
+#include "game/interface/SpeechView.h"
 #include "game/progression/BonusManager.h"
 #include "game/progression/BonusStackable.h"
 #include "game/progression/OfflineEarningsManager.h"
 #include "game/progression/PrestigeManager.h"
+#include "game/progression/PrestigeView.h"
 #include "game/progression/TutorialManager.h"
 #include "game/services/TamberKit.h"
 
@@ -64,8 +66,9 @@ std::span<const GameManager::RequiredService> GameManager::RequiredServices() {
     static constexpr RequiredService kServices[] = {
         Service<CurrencyManager>(), Service<SaveManager>(),     Service<ZoneManager>(),
         Service<MainCamera>(),      Service<TutorialManager>(), Service<OfflineEarningsManager>(),
-        Service<PrestigeManager>(), Service<BonusManager>(),    Service<MainMenuView>(),
-        Service<BonusStackable>(),  Service<AgentManager>(),
+        Service<PrestigeManager>(), Service<PrestigeView>(),    Service<SpeechView>(),
+        Service<BonusManager>(),    Service<MainMenuView>(),    Service<BonusStackable>(),
+        Service<AgentManager>(),
     };
     return kServices;
 }

@@ -28,11 +28,13 @@ int SaveManager::GetPrestigeLevel() const {
 }
 
 void SaveManager::IncrementPrestige() {
+    if (m_IsSealedByReset) return;
     const int level = Store().GetInt(c_PrestigeLevelKey, 0);
     if (level + 1 < m_PrestigeCount) Store().SetInt(c_PrestigeLevelKey, level + 1);
 }
 
 void SaveManager::Reset() {
+    if (m_IsSealedByReset) return;
     // The level as stored, not clamped: the caller has already raised it.
     const int level = Store().GetInt(c_PrestigeLevelKey, 0);
     const bool isHapticActive = IsHapticActive();
@@ -47,11 +49,22 @@ void SaveManager::Reset() {
     // A player who silenced the game keeps it silent after a prestige.
     SetSoundActive(isSoundActive);
     SetMusicActive(isMusicActive);
+    m_IsSealedByReset = true;
+}
+
+bool SaveManager::HasNewPrestigeMark() const {
+    return Store().GetInt(c_NewPrestigeKey, 0) == 1;
+}
+
+void SaveManager::ClearNewPrestigeMark() {
+    if (m_IsSealedByReset) return;
+    Store().SetInt(c_NewPrestigeKey, 0);
 }
 
 // --- Upgrades and zones ---
 
 void SaveManager::SaveCurrentLevel(const std::string& upgradeTag, int level) {
+    if (m_IsSealedByReset) return;
     Store().SetInt(upgradeTag, level);
     // A bought level is money spent: it must not be lost to a crash.
     Store().Flush();
@@ -66,12 +79,14 @@ bool SaveManager::IsUnlock(const std::string& zoneTag) const {
 }
 
 void SaveManager::Unlock(const std::string& zoneTag) {
+    if (m_IsSealedByReset) return;
     Store().SetInt(zoneTag, 1);
 }
 
 // --- Currency ---
 
 void SaveManager::SaveCurrencyAmount(ECurrency currency, double totalAmount) {
+    if (m_IsSealedByReset) return;
     Store().SetString(CurrencyKey(currency), engine::Culture::FormatGeneral(totalAmount));
 }
 
@@ -83,6 +98,7 @@ double SaveManager::GetCurrencyAmount(ECurrency currency) const {
 // --- Dates ---
 
 void SaveManager::SetLastConnectionDate() {
+    if (m_IsSealedByReset) return;
     Store().SetString(c_LastDateTimeKey, engine::Time::LocalNow().ToText());
 }
 
@@ -111,6 +127,7 @@ bool SaveManager::IsHapticActive() const {
 }
 
 void SaveManager::SetHapticActive(bool active) {
+    if (m_IsSealedByReset) return;
     Store().SetInt(c_HapticKey, active ? 1 : 0);
 }
 
@@ -119,6 +136,7 @@ bool SaveManager::IsSoundActive() const {
 }
 
 void SaveManager::SetSoundActive(bool active) {
+    if (m_IsSealedByReset) return;
     Store().SetInt(c_SoundKey, active ? 1 : 0);
 }
 
@@ -127,6 +145,7 @@ bool SaveManager::IsMusicActive() const {
 }
 
 void SaveManager::SetMusicActive(bool active) {
+    if (m_IsSealedByReset) return;
     Store().SetInt(c_MusicKey, active ? 1 : 0);
 }
 
@@ -135,6 +154,7 @@ float SaveManager::GetCurrentTotalTime() const {
 }
 
 void SaveManager::AddCurrentTotalTime(float additionalTime) {
+    if (m_IsSealedByReset) return;
     Store().SetFloat(c_TotalTimeKey, GetCurrentTotalTime() + additionalTime);
 }
 
@@ -143,6 +163,7 @@ float SaveManager::GetCurrentTimerStackBonus() const {
 }
 
 void SaveManager::SetCurrentTimerStackBonus(float totalSeconds) {
+    if (m_IsSealedByReset) return;
     Store().SetFloat(c_StackBonusTimeKey, totalSeconds);
 }
 

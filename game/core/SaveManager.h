@@ -57,8 +57,14 @@ public:
     int GetPrestigeLevel() const;
     void IncrementPrestige();
     // The prestige reset: everything goes but the level, the player's options (haptics, sound,
-    // music), the new-prestige mark and the connection date.
+    // music), the new-prestige mark and the connection date. The scene reloads after it, at the end of
+    // the frame; until then this save manager writes nothing more, so the old scene cannot put its
+    // state back into the reset save.
     void Reset();
+    bool IsSealedByReset() const { return m_IsSealedByReset; }
+    // "NEW_PRESTIGE" is set (exactly 1): the first start after a prestige.
+    bool HasNewPrestigeMark() const;
+    void ClearNewPrestigeMark();
 
     // --- Upgrades and zones (the caller builds the key: tag + "_" + zone id) ---
     void SaveCurrentLevel(const std::string& upgradeTag, int level);
@@ -101,6 +107,7 @@ private:
 
     // Must not exceed the number of prestige records.
     int m_PrestigeCount = 5;
+    bool m_IsSealedByReset = false;
 };
 
 }  // namespace game

@@ -1,7 +1,10 @@
-// The main menu along the bottom of the screen: shown once the side systems start. Its buttons
-// arrive with the menus work; until then it keeps the prestige button's badge as a flag.
+// The main menu: shown once the side systems start. Its buttons open the prestige panel and the
+// settings; a badge on the prestige button invites a prestige once every room of the level is open.
 #pragma once
 
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "game/core/View.h"
 
 namespace game {
@@ -9,12 +12,43 @@ namespace game {
 class MainMenuView : public View<MainMenuView> {
     ENGINE_COMPONENT(MainMenuView)
 public:
-    // The wing opened the last room of this level: a prestige is possible.
-    void AddPastilleOnPresigeButton() { m_HasPrestigePastille = true; }
-    bool HasPrestigePastille() const { return m_HasPrestigePastille; }
+    MainMenuView() = default;
+    // A copy keeps its widgets, not who listens to them.
+    MainMenuView(const MainMenuView& other)
+        : View(other),
+          m_PastillePrestige(other.m_PastillePrestige),
+          m_PrestigeButton(other.m_PrestigeButton),
+          m_SettingsButton(other.m_SettingsButton) {}
+
+    void Reflect(engine::Reflector& r) override {
+        View::Reflect(r);
+        r.Field("m_PastillePrestige", m_PastillePrestige);
+        r.Field("m_PrestigeButton", m_PrestigeButton);
+        r.Field("m_SettingsButton", m_SettingsButton);
+    }
+
+    void Awake() override;
+
+    void ShowPrestigeView();
+    void ShowSettingsView();
+    // Shows the badge on the prestige button. The cinema wing calls it when every room of the level
+    // is open; nothing hides it again during the run, and a reload restores the authored state.
+    void AddPastilleOnPresigeButton();
+    // Whether the badge shows: every room of the level is open and a prestige is possible.
+    bool IsPastillePrestigeShown() const;
+
+    engine::Button* GetPrestigeButton() const { return m_PrestigeButton.Get(); }
+    engine::Button* GetSettingsButton() const { return m_SettingsButton.Get(); }
+
+protected:
+    void OnDestroySpecific() override;
 
 private:
-    bool m_HasPrestigePastille = false;
+    engine::Ref<engine::Image> m_PastillePrestige;
+    engine::Ref<engine::Button> m_PrestigeButton;
+    engine::Ref<engine::Button> m_SettingsButton;
+    engine::EventToken m_PrestigeToken = 0;
+    engine::EventToken m_SettingsToken = 0;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/data/DataError.h"
 #include "engine/data/SceneFile.h"
 #include "game/interface/BonusView.h"
@@ -150,6 +151,8 @@ void BonusManager::ForceEnd() {
     for (const engine::Ref<Bonus>& bonus : m_Bonuses) {
         if (Bonus* b = bonus.Get()) b->ForceEnd();
     }
+    // The time scale is engine state and survives a prestige's reload, whatever any bonus did to it.
+    engine::Time::SetTimeScale(1.0f);
 }
 
 }  // namespace game

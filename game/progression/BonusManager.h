@@ -45,7 +45,8 @@ public:
     void OnHidePopup() { ResumeBonuses(); }
     // 2 while the stackable boost runs and it is asked for, else 1.
     float GetGlobalMultiplier(bool withStackBonus) const;
-    // Before a prestige reload: every running reward is undone and no countdown goes on.
+    // Before a prestige reload: every running reward is undone, no countdown goes on and the time
+    // scale is back to 1, so that nothing a bonus changed outlives the scene.
     void ForceEnd();
 
     // The first bonus with that tag, or nullptr.

@@ -1,5 +1,6 @@
 // One level of the prestige ladder, authored in data/records/prestige/: what reaching it costs, the
-// income multiplier it gives and the localisation key of its name. The list index is the level.
+// income multiplier it gives, the localisation key of its name and the picture of its card. The
+// list index is the level.
 #pragma once
 
 #include <string>
@@ -15,6 +16,7 @@ public:
         r.Field("m_Price", m_Price);
         r.Field("m_Multiplier", m_Multiplier);
         r.Field("m_Title", m_Title);
+        r.Field("m_Icon", m_Icon);
     }
 
     // Price of reaching this level from the one below; level 0 has nothing to pay.
@@ -22,6 +24,8 @@ public:
     // Income multiplier while this is the current level.
     float m_Multiplier = 1.0f;
     std::string m_Title;
+    // The card's picture: an image under the data folder ("textures/ui/prestige_1.png").
+    std::string m_Icon;
 };
 
 }  // namespace game

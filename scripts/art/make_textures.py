@@ -11,6 +11,11 @@ Makes, under data/textures/:
   posters/poster_0..2.png 256x384  framed posters of the first three films for the hall wall
   ui/bonus_*.png          160x160  the bonus icons; ui/disc, gauge_ring, panel, pill, check, cross,
                                    play: white interface shapes that an Image's colour tints
+  ui/prestige_0..4.png    256x256  the prestige cards' pictures: the hall with one star per level
+  ui/star.png, gear.png   128x128  the main menu's prestige and settings buttons
+  ui/badge.png            64x64    the badge that invites a prestige
+  ui/prestige_check.png   128x128  the mark of a passed prestige level
+  ui/guide.png            256x256  the guide's face beside the speech bubble
 
 The PNGs are committed, so building or running the game never needs Python; run this script again
 (python3 scripts/art/make_textures.py, from the repository root) only after changing the art here.
@@ -1044,6 +1049,78 @@ def make_round_rect(width, height, radius):
     return c
 
 
+# --- Prestige and menus ---
+# The prestige cards' pictures (the complex at each level: one more star per level), the menu's
+# buttons (a star for prestige, a gear for settings), the badge, the sold mark and the guide's face.
+
+PRESTIGE_PALETTES = [
+    ('#7a8fb8', '#c9d6f0'),  # level 0: plain blue-grey
+    ('#3f8fd8', '#bfe0ff'),  # level 1: blue
+    ('#2fa866', '#c8f2d6'),  # level 2: green
+    ('#c0582d', '#ffd9c2'),  # level 3: copper
+    ('#7d3fc0', '#e6d2ff'),  # level 4: violet
+]
+
+
+def draw_prestige_icon(c, level):
+    body, light = PRESTIGE_PALETTES[level]
+    size = c.width
+    c.fill_rounded_rect(4, 4, size - 4, size - 4, 26, '#1b2236')
+    c.fill_rounded_rect(10, 10, size - 10, size - 10, 22, body)
+    # The hall: a block with a roof band and a door, seen from the front.
+    c.fill_rounded_rect(40, 112, 216, 210, 8, light)
+    c.fill_rect(32, 100, 224, 120, '#1b2236')
+    c.fill_rounded_rect(108, 150, 148, 210, 6, '#1b2236')
+    for x in (56, 168):
+        c.fill_rounded_rect(x, 134, x + 32, 160, 4, '#ffd34d')
+    # One star per level above the roof, centred.
+    stars = level + 1
+    step = 40
+    x0 = size / 2 - (stars - 1) * step / 2
+    for i in range(stars):
+        c.fill_polygon(star_points(x0 + i * step + 2, 62 + 3, 19, 8), rgba('#000000', 0.35))
+        c.fill_polygon(star_points(x0 + i * step, 62, 19, 8), '#ffd34d')
+
+
+def make_prestige_icon(level):
+    c = Canvas(256, 256)
+    draw_prestige_icon(c, level)
+    return c
+
+
+def make_star_button():
+    c = Canvas(128, 128)
+    c.fill_polygon(star_points(66, 70, 58, 25), rgba('#000000', 0.35))
+    c.fill_polygon(star_points(64, 66, 58, 25), '#b97d0c')
+    c.fill_polygon(star_points(64, 66, 50, 21), '#ffd34d')
+    return c
+
+
+def make_gear():
+    c = Canvas(128, 128)
+    # Each tooth is turned about the centre, not about its own middle.
+    teeth = [polygon([_turn(64, 64, x, y, angle) for x, y in ((55, 6), (73, 6), (75, 32), (53, 32))])
+             for angle in range(0, 360, 45)]
+    gear = union(circle(64, 64, 44), *teeth)
+    c.fill(subtract(gear, circle(64, 64, 18)), '#e9eef7')
+    c.fill(outline(subtract(gear, circle(64, 64, 18)), 4), '#1b2236')
+    return c
+
+
+def _turn(cx, cy, x, y, angleDeg):
+    u, v = _rotate(x - cx, y - cy, math.radians(angleDeg))
+    return (cx + u, cy + v)
+
+
+def make_badge():
+    c = Canvas(64, 64)
+    c.fill_circle(32, 32, 30, '#ffffff')
+    c.fill_circle(32, 32, 25, '#e8384f')
+    c.fill_rounded_rect(28, 14, 36, 38, 3, '#ffffff')
+    c.fill_circle(32, 47, 4.5, '#ffffff')
+    return c
+
+
 def make_check():
     c = Canvas(96, 96)
     # Two thick strokes: the short one down to the corner, the long one up to the right.
@@ -1081,6 +1158,37 @@ BONUS_OUTPUTS = [
 ]
 
 
+def make_prestige_check():
+    c = Canvas(128, 128)
+    c.fill_circle(64, 64, 60, '#1d6b2e')
+    c.fill_circle(64, 64, 52, '#3fae55')
+    c.fill_polygon([(34, 66), (46, 54), (58, 68), (88, 36), (100, 48), (58, 92)], '#ffffff')
+    return c
+
+
+def make_guide():
+    c = Canvas(256, 256)
+    c.fill_circle(128, 140, 104, '#1b2236')
+    c.fill_circle(128, 140, 96, '#f2c79b')
+    # Cap of an usher, with its gold band.
+    c.fill_rounded_rect(40, 36, 216, 92, 28, '#b3263a')
+    c.fill_rect(40, 78, 216, 92, '#ffd34d')
+    for x in (92, 164):
+        c.fill_circle(x, 138, 13, '#1b2236')
+        c.fill_circle(x + 4, 134, 4, '#ffffff')
+    c.fill(intersect(outline(circle(128, 150, 46), 7), half_plane(128, 160, -90)), '#1b2236')
+    c.fill_circle(70, 172, 14, rgba('#e8747c', 0.6))
+    c.fill_circle(186, 172, 14, rgba('#e8747c', 0.6))
+    return c
+
+
+def prestige_outputs():
+    outputs = [('ui/prestige_%d.png' % i, lambda i=i: make_prestige_icon(i)) for i in range(len(PRESTIGE_PALETTES))]
+    outputs += [('ui/star.png', make_star_button), ('ui/gear.png', make_gear), ('ui/badge.png', make_badge),
+                ('ui/prestige_check.png', make_prestige_check), ('ui/guide.png', make_guide)]
+    return outputs
+
+
 # --- Main ---
 
 
@@ -1093,6 +1201,7 @@ def main():
     outputs += [('posters/poster_%d.png' % i, lambda i=i: make_poster(i))
                 for i in range(len(POSTER_THEMES))]
     outputs += BONUS_OUTPUTS
+    outputs += prestige_outputs()
     for relative, make in outputs:
         path = os.path.normpath(os.path.join(root, relative))
         make().write_png(path)

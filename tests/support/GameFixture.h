@@ -19,10 +19,12 @@
 #include "game/economy/ZoneManager.h"
 #include "game/interface/MainCamera.h"
 #include "game/interface/MainMenuView.h"
+#include "game/interface/SpeechView.h"
 #include "game/progression/BonusManager.h"
 #include "game/progression/BonusStackable.h"
 #include "game/progression/OfflineEarningsManager.h"
 #include "game/progression/PrestigeManager.h"
+#include "game/progression/PrestigeView.h"
 #include "game/progression/TutorialManager.h"
 #include "game/services/AnalyticsLog.h"
 #include "support/EngineFixture.h"
@@ -106,6 +108,12 @@ inline void GameFixture::BuildScene(int index, engine::Scene& scene) {
     engine::SceneObject& menu = managers->CreateChild("MainMenu");
     menu.AddComponent<engine::UIGroup>();
     menu.AddComponent<game::MainMenuView>();
+    engine::SceneObject& prestigePanel = managers->CreateChild("PrestigePanel");
+    prestigePanel.AddComponent<engine::UIGroup>();
+    prestigePanel.AddComponent<game::PrestigeView>();
+    engine::SceneObject& speech = managers->CreateChild("Speech");
+    speech.AddComponent<engine::UIGroup>();
+    speech.AddComponent<game::SpeechView>();
     const engine::SceneObject* roots[] = {managers.get()};
     scene.InstantiateAll(roots);
 }

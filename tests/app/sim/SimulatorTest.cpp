@@ -196,6 +196,8 @@ TEST(SimulatorOptionsTest, ReadsTheSimulatorsWordsAndRefusesBadOnes) {
     EXPECT_EQ(options.csvFile, std::filesystem::path("m.csv"));
     EXPECT_EQ(parse({"--minutes", "1"}).strategy, "cheapest");
     EXPECT_EQ(parse({"--minutes", "1"}).seed, 1u);
+    EXPECT_FALSE(parse({"--minutes", "1"}).prestige);
+    EXPECT_TRUE(parse({"--minutes", "1", "--prestige"}).prestige);
 
     struct Case {
         std::vector<const char*> words;

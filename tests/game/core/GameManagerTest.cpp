@@ -131,8 +131,8 @@ TEST_F(GameManagerTest, ASceneMissingAServiceStartsNothingInsteadOfCrashing) {
     EXPECT_FALSE(manager.DidStart());
     EXPECT_TRUE(
         log.Contains("GameManager : the scene has no CurrencyManager, ZoneManager, MainCamera, "
-                     "TutorialManager, OfflineEarningsManager, PrestigeManager, BonusManager, "
-                     "MainMenuView, BonusStackable, AgentManager; the game does not start"))
+                     "TutorialManager, OfflineEarningsManager, PrestigeManager, PrestigeView, SpeechView, "
+                     "BonusManager, MainMenuView, BonusStackable, AgentManager; the game does not start"))
         << (log.Lines().empty() ? "" : log.Lines().front());
     EXPECT_TRUE(Events().empty());
 }

@@ -129,7 +129,7 @@ TEST_F(CinemaWingTest, AtLevelZeroFourRoomsExistRoomZeroIsOpenAndOnlyRoomOneOffe
     EXPECT_GT(Room(7).GetSceneObject().GetPosition().z, deepest);
     EXPECT_FLOAT_EQ(Wing().GetMaxDepth(), deepest);
     EXPECT_FLOAT_EQ(game::MainCamera::Instance()->GetZoneBounds().y, deepest);
-    EXPECT_FALSE(game::MainMenuView::Instance()->HasPrestigePastille());
+    EXPECT_FALSE(game::MainMenuView::Instance()->IsPastillePrestigeShown());
 }
 
 TEST_F(CinemaWingTest, OpeningTheLevelsLastRoomShowsThePrestigeBadgeUnlessNoPrestigeIsLeft) {
@@ -146,7 +146,7 @@ TEST_F(CinemaWingTest, OpeningTheLevelsLastRoomShowsThePrestigeBadgeUnlessNoPres
         EXPECT_EQ(Wing().GetTotalRoomCount(), rooms);
         EXPECT_TRUE(Room(rooms - 2).IsUnlock());
         EXPECT_TRUE(Button(rooms - 1).IsShown()) << "the last room of the level offers its button";
-        EXPECT_FALSE(game::MainMenuView::Instance()->HasPrestigePastille());
+        EXPECT_FALSE(game::MainMenuView::Instance()->IsPastillePrestigeShown());
         if (rooms < 8) {
             EXPECT_FALSE(Room(rooms).IsFocusable());
         }
@@ -156,7 +156,7 @@ TEST_F(CinemaWingTest, OpeningTheLevelsLastRoomShowsThePrestigeBadgeUnlessNoPres
         EXPECT_TRUE(Room(rooms - 1).IsUnlock());
         EXPECT_FALSE(Button(rooms - 1).IsShown());
         EXPECT_EQ(log.Contains("SHOW PASTILLE"), c.badge);
-        EXPECT_EQ(game::MainMenuView::Instance()->HasPrestigePastille(), c.badge);
+        EXPECT_EQ(game::MainMenuView::Instance()->IsPastillePrestigeShown(), c.badge);
         TearDown();
     }
     SetUp();
@@ -169,7 +169,7 @@ TEST_F(CinemaWingTest, APrestigeLevelWithMoreRoomsThanTheSceneHoldsUsesTheRoomsP
     EXPECT_TRUE(log.Contains("6 rooms at this prestige level, but the wing holds 5"));
     EXPECT_TRUE(Button(1).IsShown());
     game::ZoneManager::Instance()->UnlockRoom(4);
-    EXPECT_TRUE(game::MainMenuView::Instance()->HasPrestigePastille()) << "the rooms present are all open";
+    EXPECT_TRUE(game::MainMenuView::Instance()->IsPastillePrestigeShown()) << "the rooms present are all open";
 }
 
 TEST_F(CinemaWingTest, SavedOpenRoomsReopenAndTheDefaultChoiceEndsOnTheHighest) {

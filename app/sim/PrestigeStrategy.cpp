@@ -1,0 +1,69 @@
+#include "app/sim/PrestigeStrategy.h"
+
+#include "app/WidgetTap.h"
+#include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
+#include "game/interface/MainMenuView.h"
+#include "game/interface/SpeechView.h"
+#include "game/progression/PrestigeManager.h"
+#include "game/progression/PrestigeView.h"
+
+namespace app {
+
+bool PrestigeStrategy::IsPrestigeInvited() {
+    const game::MainMenuView* menu = game::MainMenuView::Instance();
+    const game::PrestigeManager* prestige = game::PrestigeManager::Instance();
+    return menu && prestige && menu->IsPastillePrestigeShown() &&
+           prestige->CheckPurchase() != game::EPrestigeCheck::LAST;
+}
+
+void PrestigeStrategy::BeforeFrame() {
+    if (m_Input.HasPending()) {
+        m_Input.FeedNextFrame();
+        return;
+    }
+    if (m_IsTapping) {
+        // The release was seen last frame; this one starts with nothing held.
+        engine::Input::NewFrame();
+        m_IsTapping = false;
+    }
+}
+
+void PrestigeStrategy::TapOn(const engine::SceneObject* widget) {
+    if (widget && PlanTap(m_Input, *widget)) m_IsTapping = true;
+}
+
+void PrestigeStrategy::OnFrame() {
+    if (m_IsTapping) return;
+    // The welcome after a prestige holds the main menu back: a player reads it and taps on.
+    if (const game::SpeechView* speech = game::SpeechView::Instance();
+        speech && speech->GetCurrentSpeechAction() != game::ESpeechAction::NONE) {
+        if (speech->GetCurrentSpeechAction() == game::ESpeechAction::END && speech->GetTapArea())
+            TapOn(&speech->GetTapArea()->GetSceneObject());
+        m_Inner->OnFrame();
+        return;
+    }
+    if (!IsPrestigeInvited()) {
+        m_Inner->OnFrame();
+        return;
+    }
+    // Saving for the prestige: no level is bought until it is paid for.
+    const game::PrestigeManager& prestige = *game::PrestigeManager::Instance();
+    if (prestige.CheckPurchase() != game::EPrestigeCheck::OK) return;
+    game::PrestigeView* panel = game::PrestigeView::Instance();
+    const game::MainMenuView* menu = game::MainMenuView::Instance();
+    if (!panel || !menu || !menu->IsVisible() || menu->IsInTransition()) return;
+    if (panel->IsInTransition()) return;
+    if (!panel->IsVisible()) {
+        if (const engine::Button* button = menu->GetPrestigeButton()) TapOn(&button->GetSceneObject());
+        return;
+    }
+    for (const auto& card : panel->GetPrestigeComponents()) {
+        if (card && card->GetStateName() == "buy") {
+            TapOn(card->GetEnableButton());
+            return;
+        }
+    }
+}
+
+}  // namespace app
