@@ -5,14 +5,14 @@
 //                                    the reloaded scene's first frame; prints closed, last or
 //                                    unaffordable when there is no button to tap
 //   menu prestige|settings           taps a button of the main menu
-//   settings toggle|privacy|close    taps the haptics toggle, the privacy entry or the close button
+//   settings toggle|sound|music|privacy|close   taps the haptics, sound or music toggle, the privacy entry or close
 //   prestige close                   taps the panel's close button
 //   consent applies yes|no           the consent kit's answer arrives (also before launch)
 //   key press SPACE                  the space key goes down for one frame
 //   query: speech state|text|chars   writing, end or none; the phrase; its characters visible
 //   query: prestige level            the saved prestige level
 //   query: prestige cards            one word per card: sold here buy nobuy dim hidden, then soon
-//   query: settings haptic           on or off, as the toggle shows it
+//   query: settings haptic|sound|music   on or off, as the toggle shows it
 //   query: haptics                   vibrations played since launch
 
 #include <memory>
@@ -174,30 +174,37 @@ void RegisterPrestigeCommands(ScriptCommands& commands) {
         throw ScriptError("usage: menu prestige|settings");
     });
     commands.AddVerb(
-        "settings", "settings toggle|privacy|close: taps the haptics toggle, the privacy entry or close",
+        "settings",
+        "settings toggle|sound|music|privacy|close: taps the haptics, sound or music toggle, the privacy entry or "
+        "close",
         [&commands](const Arguments& w) {
-            NeedArguments(w, 1, "settings toggle|privacy|close");
+            NeedArguments(w, 1, "settings toggle|sound|music|privacy|close");
             commands.NeedLaunch("settings");
             const game::SettingsView& settings = Need<game::SettingsView>("settings panel");
             if (w[1] == "toggle") return Tap(commands, ObjectOf(settings.GetHapticToggle()), "the haptics toggle");
+            if (w[1] == "sound") return Tap(commands, ObjectOf(settings.GetSoundToggle()), "the sound toggle");
+            if (w[1] == "music") return Tap(commands, ObjectOf(settings.GetMusicToggle()), "the music toggle");
             if (w[1] == "privacy")
                 return Tap(commands, settings.GetSceneObject().FindChild("Window/Privacy"), "the privacy entry");
             if (w[1] == "close")
                 return Tap(commands, settings.GetSceneObject().FindChild("Window/Close"), "the settings' close button");
-            throw ScriptError("usage: settings toggle|privacy|close");
+            throw ScriptError("usage: settings toggle|sound|music|privacy|close");
         });
-    commands.AddQuery("settings", "settings haptic|privacy: on or off as the toggle shows it; the privacy entry shown",
+    commands.AddQuery("settings",
+                      "settings haptic|sound|music|privacy: on or off as the toggle shows it; the privacy entry shown",
                       [&commands](const Arguments& q) {
-                          NeedArguments(q, 1, "settings haptic|privacy");
+                          NeedArguments(q, 1, "settings haptic|sound|music|privacy");
                           commands.NeedLaunch("settings");
                           const game::SettingsView& settings = Need<game::SettingsView>("settings panel");
-                          if (q[1] == "haptic") {
-                              const game::ToggleButton* toggle = settings.GetHapticToggle();
+                          const auto shown = [](const game::ToggleButton* toggle) {
                               return std::string(toggle && toggle->IsOn() ? "on" : "off");
-                          }
+                          };
+                          if (q[1] == "haptic") return shown(settings.GetHapticToggle());
+                          if (q[1] == "sound") return shown(settings.GetSoundToggle());
+                          if (q[1] == "music") return shown(settings.GetMusicToggle());
                           if (q[1] == "privacy")
                               return std::string(settings.IsPrivacyEntryShown() ? "shown" : "hidden");
-                          throw ScriptError("usage: settings haptic|privacy");
+                          throw ScriptError("usage: settings haptic|sound|music|privacy");
                       });
     commands.AddQuery("haptics", "haptics: vibrations played since launch", [hapticsAtLaunch](const Arguments& q) {
         NeedArguments(q, 0, "haptics");

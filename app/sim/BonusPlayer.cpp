@@ -46,7 +46,23 @@ void BonusPlayer::OnFrame() {
     if (m_Accepts) Play();
 }
 
+void BonusPlayer::Rewatch() {
+    const game::BonusManager* bonuses = game::BonusManager::Instance();
+    if (!bonuses) return;
+    for (const engine::Ref<game::Bonus>& ref : bonuses->GetBonuses()) {
+        const game::Bonus* bonus = ref.Get();
+        if (!bonus) continue;
+        size_t i = 0;
+        while (i < m_Offers.size() && m_Offers[i].tag != bonus->GetTag()) ++i;
+        if (i == m_Offers.size()) m_Offers.push_back({bonus->GetTag(), std::string(bonus->TypeName()), 0, 0});
+        if (i >= m_Watched.size()) m_Watched.resize(i + 1, {engine::Ref<game::Bonus>(), bonus->GetState()});
+        m_Watched[i] = {ref, bonus->GetState()};
+    }
+}
+
 void BonusPlayer::Count() {
+    // A prestige reloads the scene: the same offers come from new bonuses, counted on the same lines.
+    if (!m_Watched.empty() && !m_Watched.front().bonus.Get()) Rewatch();
     for (size_t i = 0; i < m_Watched.size(); ++i) {
         const game::Bonus* bonus = m_Watched[i].bonus.Get();
         if (!bonus) continue;

@@ -41,6 +41,8 @@ private:
     };
     void Count();
     void Play();
+    // Follows the bonuses of a reloaded scene (after a prestige), by tag.
+    void Rewatch();
 
     bool m_Accepts;
     std::vector<Watched> m_Watched;

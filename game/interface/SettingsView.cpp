@@ -13,8 +13,12 @@ namespace game {
 SettingsView::SettingsView(const SettingsView& other)
     : View(other),
       m_HapticToggleButon(other.m_HapticToggleButon),
+      m_SoundToggleButton(other.m_SoundToggleButton),
+      m_MusicToggleButton(other.m_MusicToggleButton),
       m_PrivacyPolicyLayer(other.m_PrivacyPolicyLayer),
       m_HapticButton(other.m_HapticButton),
+      m_SoundButton(other.m_SoundButton),
+      m_MusicButton(other.m_MusicButton),
       m_PrivacyButton(other.m_PrivacyButton),
       m_CloseButton(other.m_CloseButton),
       m_VersionText(other.m_VersionText) {}
@@ -22,8 +26,12 @@ SettingsView::SettingsView(const SettingsView& other)
 void SettingsView::Reflect(engine::Reflector& r) {
     View::Reflect(r);
     r.Field("m_HapticToggleButon", m_HapticToggleButon);
+    r.Field("m_SoundToggleButton", m_SoundToggleButton);
+    r.Field("m_MusicToggleButton", m_MusicToggleButton);
     r.Field("m_PrivacyPolicyLayer", m_PrivacyPolicyLayer);
     r.Field("m_HapticButton", m_HapticButton);
+    r.Field("m_SoundButton", m_SoundButton);
+    r.Field("m_MusicButton", m_MusicButton);
     r.Field("m_PrivacyButton", m_PrivacyButton);
     r.Field("m_CloseButton", m_CloseButton);
     r.Field("m_VersionText", m_VersionText);
@@ -33,6 +41,8 @@ void SettingsView::Awake() {
     View::Awake();
     if (engine::Button* haptic = m_HapticButton.Get())
         m_HapticToken = haptic->OnClick().Add([this] { ToggleHaptic(); });
+    if (engine::Button* sound = m_SoundButton.Get()) m_SoundToken = sound->OnClick().Add([this] { ToggleSound(); });
+    if (engine::Button* music = m_MusicButton.Get()) m_MusicToken = music->OnClick().Add([this] { ToggleMusic(); });
     if (engine::Button* privacy = m_PrivacyButton.Get())
         m_PrivacyToken = privacy->OnClick().Add([this] { ShowGDPRSettings(); });
     if (engine::Button* close = m_CloseButton.Get()) m_CloseToken = close->OnClick().Add([this] { Hide(); });
@@ -41,6 +51,8 @@ void SettingsView::Awake() {
 
 void SettingsView::OnDestroySpecific() {
     if (engine::Button* haptic = m_HapticButton.Get()) haptic->OnClick().Remove(m_HapticToken);
+    if (engine::Button* sound = m_SoundButton.Get()) sound->OnClick().Remove(m_SoundToken);
+    if (engine::Button* music = m_MusicButton.Get()) music->OnClick().Remove(m_MusicToken);
     if (engine::Button* privacy = m_PrivacyButton.Get()) privacy->OnClick().Remove(m_PrivacyToken);
     if (engine::Button* close = m_CloseButton.Get()) close->OnClick().Remove(m_CloseToken);
 }
@@ -54,6 +66,8 @@ void SettingsView::Show() {
     });
     const SaveManager* save = SaveManager::Instance();
     if (ToggleButton* toggle = m_HapticToggleButon.Get()) toggle->Toggle(save && save->IsHapticActive());
+    if (ToggleButton* toggle = m_SoundToggleButton.Get()) toggle->Toggle(save && save->IsSoundActive());
+    if (ToggleButton* toggle = m_MusicToggleButton.Get()) toggle->Toggle(save && save->IsMusicActive());
     View::Show();
 }
 
@@ -69,6 +83,24 @@ void SettingsView::ToggleHaptic() {
     save->SetHapticActive(isActive);
     Vibrations::Haptic(HapticTypes::LightImpact);
     if (ToggleButton* toggle = m_HapticToggleButon.Get()) toggle->Toggle(isActive);
+}
+
+void SettingsView::ToggleSound() {
+    SaveManager* save = SaveManager::Instance();
+    if (!save) return;
+    const bool isActive = !save->IsSoundActive();
+    save->SetSoundActive(isActive);
+    Vibrations::Haptic(HapticTypes::LightImpact);
+    if (ToggleButton* toggle = m_SoundToggleButton.Get()) toggle->Toggle(isActive);
+}
+
+void SettingsView::ToggleMusic() {
+    SaveManager* save = SaveManager::Instance();
+    if (!save) return;
+    const bool isActive = !save->IsMusicActive();
+    save->SetMusicActive(isActive);
+    Vibrations::Haptic(HapticTypes::LightImpact);
+    if (ToggleButton* toggle = m_MusicToggleButton.Get()) toggle->Toggle(isActive);
 }
 
 void SettingsView::ShowGDPRSettings() {
