@@ -82,7 +82,11 @@ int AgentCount() {
 // Listens to the money of one run: what comes in, what purchases take, and when they happen.
 class MoneyRecorder {
 public:
-    explicit MoneyRecorder(double startSeconds) : m_StartSeconds(startSeconds) { Follow(); }
+    // `startSeconds` in game time, `playStartSeconds` in real time (prestiges are told in play time).
+    MoneyRecorder(double startSeconds, double playStartSeconds)
+        : m_StartSeconds(startSeconds), m_PlayStartSeconds(playStartSeconds) {
+        Follow();
+    }
     ~MoneyRecorder() {
         if (game::CurrencyManager* currency = m_Currency.Get()) currency->OnAddCurrency.Remove(m_Token);
         if (game::PrestigeManager* prestige = m_Prestige.Get()) prestige->OnPrestige.Remove(m_PrestigeToken);
@@ -139,7 +143,7 @@ private:
     void OnPrestige() {
         const game::SaveManager* save = game::SaveManager::Instance();
         m_Prestiges.push_back(
-            {save ? save->GetPrestigeLevel() + 1 : 0, engine::Time::TimeSinceStart() - m_StartSeconds});
+            {save ? save->GetPrestigeLevel() + 1 : 0, engine::Time::RealTimeSinceStartup() - m_PlayStartSeconds});
     }
 
     engine::Ref<game::CurrencyManager> m_Currency;
@@ -148,6 +152,7 @@ private:
     engine::EventToken m_PrestigeToken = 0;
     std::vector<SimulationSummary::Prestige> m_Prestiges;
     double m_StartSeconds;
+    double m_PlayStartSeconds;
     double m_Earned = 0.0;
     double m_EarnedThisMinute = 0.0;
     double m_Spent = 0.0;
@@ -352,7 +357,7 @@ SimulationSummary Simulator::Run() {
     std::vector<int> startLevels;
     for (const ZoneTrack& track : tracks) startLevels.push_back(track.Get()->GetLevel());
     const double playStart = engine::Time::RealTimeSinceStartup();
-    MoneyRecorder money(start);
+    MoneyRecorder money(start, playStart);
     RoomRecorder rooms(start);
     strategy->Begin();
     BonusPlayer bonuses(m_Options.acceptsBonuses);
@@ -479,7 +484,7 @@ void SimulationSummary::Write(std::ostream& out, bool withSpeed) const {
         out << "Prestiges:" << (prestiges.empty() ? " none" : "");
         for (size_t i = 0; i < prestiges.size(); ++i) {
             out << (i == 0 ? " " : ", ") << "level " << prestiges[i].level << " at "
-                << Simulator::FormatGameTime(prestiges[i].seconds);
+                << Simulator::FormatGameTime(prestiges[i].seconds) << " of play";
         }
         out << '\n';
     }

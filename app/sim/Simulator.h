@@ -69,7 +69,7 @@ struct SimulationSummary {
     double lastPurchaseSeconds = 0.0;
     struct Prestige {
         int level = 0;         // the level reached
-        double seconds = 0.0;  // game time since the launch of the run
+        double seconds = 0.0;  // play (real) time since the launch of the run
     };
     bool isPrestigeOn = false;        // --prestige
     std::vector<Prestige> prestiges;  // each prestige bought, in order

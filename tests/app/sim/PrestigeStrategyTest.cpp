@@ -17,6 +17,7 @@
 #include "game/interface/MainMenuView.h"
 #include "game/interface/SpeechView.h"
 #include "game/progression/BonusManager.h"
+#include "game/progression/PrestigeManager.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -74,7 +75,8 @@ TEST_F(PrestigeStrategyTest, SavesOnceInvitedBuysThroughThePanelAndGoesOnInTheNe
     EXPECT_EQ(m_InnerFrames, 30) << "invited: it saves instead of buying levels";
     EXPECT_EQ(Level(), 0);
 
-    game::CurrencyManager::Instance()->AddCurrency(game::ECurrency::PrimacyCurrency, 1'000'000);
+    const double price = game::PrestigeManager::Instance()->GetPrestigeData(1)->m_Price;
+    game::CurrencyManager::Instance()->AddCurrency(game::ECurrency::PrimacyCurrency, price);
     Play(120);  // the menu's button, the panel's fade, the buy button
     EXPECT_EQ(Level(), 1);
     EXPECT_EQ(game::CurrencyManager::Instance()->GetCurrentCurrency(game::ECurrency::PrimacyCurrency), 0.0);
