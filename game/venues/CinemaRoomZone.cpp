@@ -17,6 +17,7 @@
 #include "game/decor/UnlockableVisual.h"
 #include "game/economy/ZoneManager.h"
 #include "game/services/TamberKit.h"
+#include "game/venues/CustomerPayment.h"
 
 namespace game {
 
@@ -419,13 +420,7 @@ const RoomZoneData* CinemaRoomZone::GetRoomData() const {
 // --- Customers ---
 
 void CinemaRoomZone::OnAgentLeave(NodeAgent& agent) {
-    CurrencyManager* currency = CurrencyManager::Instance();
-    if (!currency) return;
-    const glm::vec3 position = agent.GetSceneObject().GetPosition() + glm::vec3(0.0f, 2.0f, 0.0f);
-    currency->AddCurrency(ECurrency::PrimacyCurrency, GetCurrentReward(Constants::CinemaRoom::Tag::c_TagPrice),
-                          position, agent.m_AgentLevel);
-    CountPayment();
-    CountCustomer();
+    CustomerPayment::Pay(*this, agent, GetCurrentReward(Constants::CinemaRoom::Tag::c_TagPrice));
 }
 
 }  // namespace game

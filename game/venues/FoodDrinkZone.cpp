@@ -8,6 +8,7 @@
 #include "game/agents/NodeAgent.h"
 #include "game/core/Constants.h"
 #include "game/core/CurrencyManager.h"
+#include "game/venues/CustomerPayment.h"
 #include "game/venues/VenuePeriod.h"
 
 namespace game {
@@ -80,12 +81,7 @@ void FoodDrinkZone::RefreshCheckRate() {
 }
 
 void FoodDrinkZone::OnSnackBought(NodeAgent& agent) {
-    CurrencyManager* currency = CurrencyManager::Instance();
-    if (!currency) return;
-    const glm::vec3 position = agent.GetSceneObject().GetPosition() + glm::vec3(0.0f, 2.0f, 0.0f);
-    currency->AddCurrency(ECurrency::PrimacyCurrency, GetCurrentReward(Tags::c_TagPrice), position, agent.m_AgentLevel);
-    CountPayment();
-    CountCustomer();
+    CustomerPayment::Pay(*this, agent, GetCurrentReward(Tags::c_TagPrice));
 }
 
 double FoodDrinkZone::GetEarnings() const {
