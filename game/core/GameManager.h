@@ -42,6 +42,12 @@ public:
     void Pause();
     void Resume();
     bool IsPause() const { return m_Pause; }
+    // The game-wide pause as the routines that test it read it: a scene without a game manager (a
+    // tool's, a test's) is never paused.
+    static bool IsGamePaused() {
+        const GameManager* game = Instance();
+        return game && game->IsPause();
+    }
     // Reloads the loaded scene: every component is destroyed and made again, and the start-up reruns.
     void Reload();
     // Stored total plus the real time since the application started, in seconds.

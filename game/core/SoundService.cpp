@@ -168,9 +168,8 @@ void SoundService::Start(ESound sound, double now) {
     if (!clip) return;
     float rate = 1.0f;
     if (setting.m_FollowsGameTime) {
-        const GameManager* game = GameManager::Instance();
         const float timeScale = engine::Time::TimeScale();
-        if ((game && game->IsPause()) || timeScale <= 0.0f) return;
+        if (GameManager::IsGamePaused() || timeScale <= 0.0f) return;
         rate = std::clamp(timeScale, c_MinRate, c_MaxRate);
     }
     Voices& voices = m_Voices[IndexOf(sound)];

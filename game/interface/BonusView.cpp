@@ -44,19 +44,12 @@ void BonusView::OnDestroy() {
 }
 
 void BonusView::Listen() {
-    StopListening();
-    if (engine::Button* accept = m_RewardedVideoButton.Get())
-        m_AcceptToken = accept->OnClick().Add([this] { WatchRV(); });
-    if (engine::Button* decline = m_DeclineButton.Get()) m_DeclineToken = decline->OnClick().Add([this] { Cancel(); });
+    m_Answers.Listen(
+        m_RewardedVideoButton.Get(), m_DeclineButton.Get(), [this] { WatchRV(); }, [this] { Cancel(); });
 }
 
 void BonusView::StopListening() {
-    if (engine::Button* accept = m_RewardedVideoButton.Get(); accept && m_AcceptToken)
-        accept->OnClick().Remove(m_AcceptToken);
-    if (engine::Button* decline = m_DeclineButton.Get(); decline && m_DeclineToken)
-        decline->OnClick().Remove(m_DeclineToken);
-    m_AcceptToken = 0;
-    m_DeclineToken = 0;
+    m_Answers.Stop(m_RewardedVideoButton.Get(), m_DeclineButton.Get());
 }
 
 void BonusView::Show(const BonusData& bonusData, const std::string& reward, Action negativeCallback,

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "game/core/View.h"
+#include "game/interface/OfferPopup.h"
 
 namespace game {
 
@@ -66,8 +67,7 @@ private:
     std::string m_ShownTag;
     // Cleared by Show, set by the first accept or decline.
     bool m_HasAnswered = true;
-    engine::EventToken m_AcceptToken = 0;
-    engine::EventToken m_DeclineToken = 0;
+    OfferPopup::Answers m_Answers;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <glm/vec4.hpp>
 
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "game/core/GameManager.h"
@@ -40,6 +41,20 @@ void OfferPopup::ReportShown(const std::string& tag) {
     TamberKit::TrackCustomEvent(
         "ON_SHOW_VIEW",
         {{"TOTAL_TIME", game ? game->GetTotalTimePlayed() : 0.0f}, {"VIEW", std::string("BONUS_VIEW")}, {"TAG", tag}});
+}
+
+void OfferPopup::Answers::Listen(engine::Button* accept, engine::Button* decline, std::function<void()> onAccept,
+                                 std::function<void()> onDecline) {
+    Stop(accept, decline);
+    if (accept) acceptToken = accept->OnClick().Add(std::move(onAccept));
+    if (decline) declineToken = decline->OnClick().Add(std::move(onDecline));
+}
+
+void OfferPopup::Answers::Stop(engine::Button* accept, engine::Button* decline) {
+    if (accept && acceptToken) accept->OnClick().Remove(acceptToken);
+    if (decline && declineToken) decline->OnClick().Remove(declineToken);
+    acceptToken = 0;
+    declineToken = 0;
 }
 
 }  // namespace game

@@ -2,9 +2,13 @@
 // and reporting that an offer was shown.
 #pragma once
 
+#include <functional>
 #include <string>
 
+#include "engine/core/Event.h"
+
 namespace engine {
+class Button;
 class Image;
 class TextLabel;
 }  // namespace engine
@@ -30,6 +34,17 @@ struct OfferPopup {
     static void Dress(const BonusData& bonusData, const Widgets& widgets);
     // "ON_SHOW_VIEW" with the total time played, "BONUS_VIEW" and the tag.
     static void ReportShown(const std::string& tag);
+
+    // The two answers, heard on the popup's own buttons (either may be absent). Listen stops any
+    // earlier listening first; the owner stops at its destruction.
+    struct Answers {
+        void Listen(engine::Button* accept, engine::Button* decline, std::function<void()> onAccept,
+                    std::function<void()> onDecline);
+        void Stop(engine::Button* accept, engine::Button* decline);
+
+        engine::EventToken acceptToken = 0;
+        engine::EventToken declineToken = 0;
+    };
 };
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
 #include "game/core/View.h"
+#include "game/interface/OfferPopup.h"
 
 namespace game {
 
@@ -66,8 +67,7 @@ private:
     Action m_LastPositiveCallback;
     Action m_LastNegativeCallback;
     std::string m_ShownTag;
-    engine::EventToken m_AcceptToken = 0;
-    engine::EventToken m_DeclineToken = 0;
+    OfferPopup::Answers m_Answers;
 };
 
 }  // namespace game

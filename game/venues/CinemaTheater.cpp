@@ -6,15 +6,6 @@
 
 namespace game {
 
-namespace {
-
-bool IsGamePaused() {
-    const GameManager* gameManager = GameManager::Instance();
-    return gameManager && gameManager->IsPause();
-}
-
-}  // namespace
-
 void CinemaTheater::Reflect(engine::Reflector& r) {
     r.Field("m_EntryNode", m_EntryNode);
     r.Field("m_RoomScreen", m_RoomScreen);
@@ -156,12 +147,12 @@ void CinemaTheater::OnEndMovie() {
 // film does not wait for a paused game, but the rows do: paused customers cannot get up, and a full
 // room whose viewers stayed seated would never take a customer again to start the next screening.
 engine::Routine CinemaTheater::Release() {
-    while (IsGamePaused()) co_await engine::NextFrame{};
+    while (GameManager::IsGamePaused()) co_await engine::NextFrame{};
     UnlockPlaces();
     co_await engine::NextFrame{};
-    if (IsGamePaused()) {
+    if (GameManager::IsGamePaused()) {
         // Paused during the open frame, perhaps before some got up: one whole frame after the resume.
-        while (IsGamePaused()) co_await engine::NextFrame{};
+        while (GameManager::IsGamePaused()) co_await engine::NextFrame{};
         co_await engine::NextFrame{};
     }
     LockPlaces();

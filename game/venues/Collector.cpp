@@ -11,15 +11,6 @@
 
 namespace game {
 
-namespace {
-
-bool IsGamePaused() {
-    const GameManager* game = GameManager::Instance();
-    return game && game->IsPause();
-}
-
-}  // namespace
-
 void Collector::StartCollect(ParkingZone& parking, int priority) {
     m_Parking = &parking;
     m_Priority = priority;
@@ -46,14 +37,14 @@ void Collector::OnDestroy() {
 engine::Routine Collector::Collect() {
     while (true) {
         Pay();
-        while (IsGamePaused()) co_await engine::NextFrame{};
+        while (GameManager::IsGamePaused()) co_await engine::NextFrame{};
         const ParkingZone* parking = m_Parking.Get();
         if (!parking) co_return;
         const float period =
             VenuePeriod::Checked(parking->GetCurrentReward(Constants::Parking::Tag::c_TagParkingRoadRate), "Collector",
                                  Constants::Parking::Tag::c_TagParkingRoadRate);
         co_await engine::WaitSeconds{period};
-        while (IsGamePaused()) co_await engine::NextFrame{};
+        while (GameManager::IsGamePaused()) co_await engine::NextFrame{};
     }
 }
 

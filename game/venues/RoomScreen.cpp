@@ -7,15 +7,6 @@
 
 namespace game {
 
-namespace {
-
-bool IsGamePaused() {
-    const GameManager* gameManager = GameManager::Instance();
-    return gameManager && gameManager->IsPause();
-}
-
-}  // namespace
-
 void RoomScreen::Reflect(engine::Reflector& r) {
     r.Field("m_Timer", m_Timer);
     r.Field("m_LightObject", m_LightObject);
@@ -59,7 +50,7 @@ engine::Routine RoomScreen::Countdown(uint32_t generation, int countdownTime, fl
     SetTimerShown(true);
     m_ScreenState = EScreenState::WAIT;
     for (int secondsLeft = countdownTime; secondsLeft >= 0; --secondsLeft) {
-        while (IsGamePaused()) co_await engine::NextFrame{};
+        while (GameManager::IsGamePaused()) co_await engine::NextFrame{};
         if (engine::TextLabel3D* timer = m_Timer.Get()) timer->SetText(std::to_string(secondsLeft));
         co_await engine::WaitSeconds{1.0f};
     }
