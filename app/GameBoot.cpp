@@ -15,6 +15,7 @@
 #include "game/core/SaveManager.h"
 #include "game/core/SoundService.h"
 #include "game/progression/BonusManager.h"
+#include "game/progression/MissionManager.h"
 #include "game/services/AnalyticsLog.h"
 
 namespace app {
@@ -41,6 +42,7 @@ GameBoot::GameBoot(BootSettings settings)
         m_Data->scenes.push_back(engine::SceneFile::Read(file, m_Data->libraries.templates));
         game::GameManager::CheckServices(m_Data->scenes.back());
         game::BonusManager::CheckScene(m_Data->scenes.back());
+        game::MissionManager::CheckScene(m_Data->scenes.back());
     }
     game::Localization::InstallPool(std::make_shared<const game::LocalizationPool>(
         game::LocalizationPool::Read(m_Settings.dataDir / c_LocalizationFileName)));

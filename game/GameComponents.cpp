@@ -57,7 +57,10 @@
 #include "game/interface/MainCamera.h"
 #include "game/interface/MainMenuView.h"
 #include "game/interface/MenuBonusView.h"
+#include "game/interface/MenuMissionView.h"
 #include "game/interface/MenuStackBonusView.h"
+#include "game/interface/MissionUIComponent.h"
+#include "game/interface/MissionView.h"
 #include "game/interface/MonetizationManager.h"
 #include "game/interface/RewardedVideoButton.h"
 #include "game/interface/ScaleEffect.h"
@@ -85,6 +88,9 @@
 #include "game/progression/BonusStackable.h"
 #include "game/progression/CashbackBonus.h"
 #include "game/progression/EarningsMultiplierBonus.h"
+#include "game/progression/Mission.h"
+#include "game/progression/MissionDatas.h"
+#include "game/progression/MissionManager.h"
 #include "game/progression/OfflineEarningsManager.h"
 #include "game/progression/OfflineEarningsView.h"
 #include "game/progression/PrestigeComponent.h"
@@ -185,6 +191,11 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<EarningsMultiplierBonus>();
     registry.Register<VIPBonus>();
     registry.Register<CashbackBonus>();
+    registry.Register<MissionManager>();
+    registry.Register<MissionUpgrade>();
+    registry.Register<MissionAgentReach>();
+    registry.Register<MissionGold>();
+    registry.Register<MissionUnlock>();
     // --- interface ---
     registry.Register<InputManager>();
     registry.Register<MainCamera>();
@@ -217,6 +228,9 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<BonusView>();
     registry.Register<StackBonusView>();
     registry.Register<MenuStackBonusView>();
+    registry.Register<MenuMissionView>();
+    registry.Register<MissionView>();
+    registry.Register<MissionUIComponent>();
     registry.Register<SpeechView>();
     registry.Register<ScriptType>();
     registry.Register<ScriptTypeManager>();
@@ -241,6 +255,8 @@ void RegisterGameRecords(engine::RecordRegistry& registry) {
     // --- progression ---
     registry.Register<PrestigeData>();
     registry.Register<BonusData>();
+    registry.Register<MissionData>();
+    registry.Register<MissionDatas>();
     // --- interface ---
     registry.Register<ScaleEffectData>();
     registry.Register<ScriptTypeData>();

@@ -78,6 +78,15 @@ std::span<const EnumValue> EnumValuesOf() {
     return EngineEnumValues(E{});
 }
 
+// The listed name of `value`, or "" for a value outside the list.
+template <AuthoredEnum E>
+std::string_view EnumNameOf(E value) {
+    for (const EnumValue& listed : EnumValuesOf<E>()) {
+        if (listed.value == static_cast<int32_t>(value)) return listed.name;
+    }
+    return {};
+}
+
 // What a reference field accepts, so a loader can refuse a reference to the wrong kind of thing.
 struct RefTarget {
     const std::type_info* type;

@@ -116,6 +116,42 @@ void AppendText(RunWriter& runs, const Style& style, std::string_view text) {
     run.monospaceEm = style.monospaceEm;
 }
 
+bool IsOurTag(std::string_view tag) {
+    std::vector<glm::vec3> colors;
+    Style style{colors, 0, std::nullopt};
+    std::vector<RichTextRun> storage;
+    size_t count = 0;
+    RunWriter runs{storage, count};
+    return ApplyTag(tag, style, runs);
+}
+
+char32_t UpperCase(char32_t c) {
+    if (c >= U'a' && c <= U'z') return c - (U'a' - U'A');
+    // Latin-1's small letters sit 0x20 above their capitals; the division sign and ß have none.
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 0x20;
+    if (c == 0xFF) return 0x178;   // ÿ → Ÿ
+    if (c == 0x153) return 0x152;  // œ → Œ
+    return c;
+}
+
+void AppendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
 bool IsContinuationByte(char c) {
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
@@ -192,6 +228,31 @@ std::vector<RichTextRun> LimitVisibleCharacters(std::vector<RichTextRun> runs, i
     }
     runs.resize(keep);
     return runs;
+}
+
+std::string UpperCaseOutsideTags(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    size_t at = 0;
+    while (at < text.size()) {
+        if (text[at] == '<') {
+            const size_t close = text.find('>', at + 1);
+            if (close != std::string_view::npos && IsOurTag(text.substr(at + 1, close - at - 1))) {
+                out += text.substr(at, close - at + 1);
+                at = close + 1;
+                continue;
+            }
+        }
+        const size_t start = at;
+        const char32_t codepoint = NextCodepoint(text, at);
+        const char32_t upper = UpperCase(codepoint);
+        if (upper == codepoint) {
+            out += text.substr(start, at - start);
+        } else {
+            AppendUtf8(out, upper);
+        }
+    }
+    return out;
 }
 
 char32_t NextCodepoint(std::string_view text, size_t& at) {

@@ -51,6 +51,11 @@ std::vector<RichTextRun> LimitVisibleCharacters(std::vector<RichTextRun> runs, i
 // Visible characters of the runs, as the limit counts them.
 int CountVisibleCharacters(const std::vector<RichTextRun>& runs);
 
+// The text with its letters in capitals, ASCII and Latin (so French accents too: "é" becomes "É",
+// "œ" "Œ"), and our tags left as written: "<COLOR=#6D2EED>" would no longer be a tag, and would
+// show as text. Bytes that are not UTF-8 stay as they are.
+std::string UpperCaseOutsideTags(std::string_view text);
+
 // The next codepoint of UTF-8 text from `at`, which moves past it; a broken sequence reads as '?'.
 char32_t NextCodepoint(std::string_view text, size_t& at);
 

@@ -3,8 +3,11 @@
 
 #include <cstdint>
 
+#include "engine/core/Reflect.h"
+
 namespace game {
 
 enum class ECurrency : int32_t { PrimacyCurrency = 0 };
+ENGINE_ENUM_VALUES_AT_NAMESPACE(ECurrency, {"PrimacyCurrency", ECurrency::PrimacyCurrency})
 
 }  // namespace game

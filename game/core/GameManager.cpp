@@ -20,6 +20,7 @@
 #include "game/interface/SpeechView.h"
 #include "game/progression/BonusManager.h"
 #include "game/progression/BonusStackable.h"
+#include "game/progression/MissionManager.h"
 #include "game/progression/OfflineEarningsManager.h"
 #include "game/progression/PrestigeManager.h"
 #include "game/progression/PrestigeView.h"
@@ -67,8 +68,8 @@ std::span<const GameManager::RequiredService> GameManager::RequiredServices() {
         Service<CurrencyManager>(), Service<SaveManager>(),     Service<ZoneManager>(),
         Service<MainCamera>(),      Service<TutorialManager>(), Service<OfflineEarningsManager>(),
         Service<PrestigeManager>(), Service<PrestigeView>(),    Service<SpeechView>(),
-        Service<BonusManager>(),    Service<MainMenuView>(),    Service<BonusStackable>(),
-        Service<AgentManager>(),
+        Service<BonusManager>(),    Service<MissionManager>(),  Service<MainMenuView>(),
+        Service<BonusStackable>(),  Service<AgentManager>(),
     };
     return kServices;
 }
@@ -119,6 +120,8 @@ void GameManager::OnTutorialEnd() {
 
 void GameManager::InitSideSystems() {
     BonusManager::Instance()->Init();
+    // After the bonuses: the missions need the zones, the prestige ladder and the balance, all ready.
+    MissionManager::Instance()->Init();
     MainMenuView::Instance()->Show();
     // The stackable boost's entry comes with the side systems, beside the bonus menu.
     if (MenuStackBonusView* stackEntry = MenuStackBonusView::Instance()) stackEntry->Show();

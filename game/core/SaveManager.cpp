@@ -83,6 +83,26 @@ void SaveManager::Unlock(const std::string& zoneTag) {
     Store().SetInt(zoneTag, 1);
 }
 
+// --- Missions ---
+
+double SaveManager::GetMissionProgress(const std::string& missionTag) const {
+    return engine::Culture::ParseDouble(Store().GetString(missionTag, "0")).value_or(0.0);
+}
+
+void SaveManager::SaveMissionProgress(const std::string& missionTag, double progress) {
+    if (m_IsSealedByReset) return;
+    Store().SetString(missionTag, engine::Culture::FormatGeneral(progress));
+}
+
+int SaveManager::GetMissionState(const std::string& missionTag) const {
+    return Store().GetInt(MissionStateKey(missionTag), 0);
+}
+
+void SaveManager::SaveMissionState(const std::string& missionTag, int state) {
+    if (m_IsSealedByReset) return;
+    Store().SetInt(MissionStateKey(missionTag), state);
+}
+
 // --- Currency ---
 
 void SaveManager::SaveCurrencyAmount(ECurrency currency, double totalAmount) {

@@ -72,6 +72,13 @@ public:
     bool IsUnlock(const std::string& zoneTag) const;
     void Unlock(const std::string& zoneTag);
 
+    // --- Missions (keyed by the mission's tag) ---
+    double GetMissionProgress(const std::string& missionTag) const;
+    void SaveMissionProgress(const std::string& missionTag, double progress);
+    int GetMissionState(const std::string& missionTag) const;
+    void SaveMissionState(const std::string& missionTag, int state);
+    static std::string MissionStateKey(const std::string& missionTag) { return "STATE : " + missionTag; }
+
     // --- Currency ---
     void SaveCurrencyAmount(ECurrency currency, double totalAmount);
     double GetCurrencyAmount(ECurrency currency) const;

@@ -22,6 +22,7 @@
 #include "game/interface/SpeechView.h"
 #include "game/progression/BonusManager.h"
 #include "game/progression/BonusStackable.h"
+#include "game/progression/MissionManager.h"
 #include "game/progression/OfflineEarningsManager.h"
 #include "game/progression/PrestigeManager.h"
 #include "game/progression/PrestigeView.h"
@@ -102,6 +103,7 @@ inline void GameFixture::BuildScene(int index, engine::Scene& scene) {
     managers->AddComponent<game::PrestigeManager>();
     managers->AddComponent<game::BonusManager>();
     managers->AddComponent<game::BonusStackable>();
+    managers->AddComponent<game::MissionManager>();
     managers->AddComponent<game::AgentManager>();
     managers->AddComponent<game::GameManager>();
     managers->CreateChild("Camera").AddComponent<game::MainCamera>();

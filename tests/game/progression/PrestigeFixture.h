@@ -92,7 +92,7 @@ protected:
             {"type": "TutorialManager"}, {"type": "OfflineEarningsManager"},
             {"type": "PrestigeManager", "m_PrestigeDatas": ["prestige/l0", "prestige/l1", "prestige/l2",
               "prestige/l3", "prestige/l4"]},
-            {"type": "BonusManager"}, {"type": "BonusStackable"}, {"type": "MainCamera"}]},
+            {"type": "BonusManager"}, {"type": "BonusStackable"}, {"type": "MissionManager"}, {"type": "MainCamera"}]},
           {"id": "hall", "name": "Hall", "components": [{"type": "MeshRenderer", "m_Materials": [null, "materials/a"]},
              {"type": "Prestige_MatSwitcher", "m_MatSwitchers": [
                {"m_Mats": ["materials/a", "materials/b"], "m_Renderers": ["hall", "kiosk"], "m_MatIndex": 1}]}]},
