@@ -34,6 +34,7 @@ void RegisterRoomCommands(ScriptCommands& commands);
 void RegisterSoundCommands(ScriptCommands& commands);
 void RegisterBonusCommands(ScriptCommands& commands);
 void RegisterPrestigeCommands(ScriptCommands& commands);
+void RegisterMissionCommands(ScriptCommands& commands);
 
 class ScenarioRunner {
 public:

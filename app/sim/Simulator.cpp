@@ -362,6 +362,8 @@ SimulationSummary Simulator::Run() {
     strategy->Begin();
     BonusPlayer bonuses(m_Options.acceptsBonuses);
     bonuses.Begin();
+    // A player who plays at all claims what is done.
+    MissionPlayer missions(m_Options.strategy != "none", playStart);
 
     SimulationSummary summary;
     summary.minutes = m_Options.minutes;
@@ -385,6 +387,7 @@ SimulationSummary Simulator::Run() {
             money.Follow();
             strategy->OnFrame();
             bonuses.OnFrame();
+            missions.OnFrame();
             ++summary.frames;
             agentFrames += AgentCount();
             if (money.GetPurchases() != purchasesSeen) {
@@ -413,6 +416,7 @@ SimulationSummary Simulator::Run() {
         summary.offers.push_back({offer.tag + " (" + offer.kind + ")", offer.seen, offer.accepted});
     }
     summary.stackPortions = bonuses.GetStackPortions();
+    summary.missionsClaimed = missions.GetClaims();
     summary.meanAgents =
         summary.frames > 0 ? static_cast<double>(agentFrames) / static_cast<double>(summary.frames) : 0.0;
     summary.agentsAtEnd = AgentCount();
@@ -486,6 +490,18 @@ void SimulationSummary::Write(std::ostream& out, bool withSpeed) const {
             out << (i == 0 ? " " : ", ") << "level " << prestiges[i].level << " at "
                 << Simulator::FormatGameTime(prestiges[i].seconds) << " of play";
         }
+        out << '\n';
+    }
+    double rewards = 0.0;
+    for (const MissionPlayer::Claim& claim : missionsClaimed) rewards += claim.reward;
+    out << "Missions claimed: " << missionsClaimed.size();
+    if (!missionsClaimed.empty()) out << " (" << engine::Culture::FormatGeneral(rewards) << " in rewards)";
+    out << '\n';
+    for (const MissionPlayer::Claim& claim : missionsClaimed) {
+        out << "  " << Padded(Simulator::FormatGameTime(claim.playSeconds), 7, true) << " of play  mission "
+            << Padded(std::to_string(claim.index), 3) << Padded(claim.description, 36) << " reward "
+            << engine::Culture::FormatGeneral(claim.reward);
+        if (claim.prestigeLevel > 0) out << " (prestige level " << claim.prestigeLevel << ")";
         out << '\n';
     }
 

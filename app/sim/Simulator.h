@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/sim/MissionPlayer.h"
 #include "app/sim/SimulatorOptions.h"
 #include "app/sim/Strategy.h"
 
@@ -71,7 +72,8 @@ struct SimulationSummary {
         int level = 0;         // the level reached
         double seconds = 0.0;  // play (real) time since the launch of the run
     };
-    bool isPrestigeOn = false;        // --prestige
+    std::vector<MissionPlayer::Claim> missionsClaimed;  // in the order they were claimed
+    bool isPrestigeOn = false;                          // --prestige
     std::vector<Prestige> prestiges;  // each prestige bought, in order
     int64_t logWarnings = 0;          // lines the game wrote to its log during the run
     int64_t logErrors = 0;

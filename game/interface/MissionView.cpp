@@ -81,6 +81,13 @@ std::vector<MissionUIComponent*> MissionView::GetShownComponents() const {
     return shown;
 }
 
+MissionUIComponent* MissionView::FindEntry(const Mission* mission) const {
+    for (MissionUIComponent* entry : GetShownComponents()) {
+        if (mission && entry->GetMission() == mission) return entry;
+    }
+    return nullptr;
+}
+
 std::string MissionView::GetTitle() const {
     const engine::TextLabel* title = m_Title.Get();
     return title ? title->GetText() : std::string();

@@ -53,6 +53,8 @@ public:
 
     // The entries on screen, in order.
     std::vector<MissionUIComponent*> GetShownComponents() const;
+    // The entry on screen that shows `mission`, or nullptr.
+    MissionUIComponent* FindEntry(const Mission* mission) const;
     std::string GetTitle() const;
 
     engine::Ref<engine::SceneObject> m_MissionComponent;  // the entry template, with a MissionUIComponent

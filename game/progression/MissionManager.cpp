@@ -128,6 +128,13 @@ Mission* MissionManager::GetMission(int index) const {
     return m_Missions[static_cast<size_t>(index)].Get();
 }
 
+int MissionManager::GetMissionIndex(const Mission* mission) const {
+    for (size_t i = 0; i < m_Missions.size(); ++i) {
+        if (mission && m_Missions[i].Get() == mission) return static_cast<int>(i);
+    }
+    return -1;
+}
+
 void MissionManager::RefreshAvailableMissions() {
     MenuMissionView* menu = MenuMissionView::Instance();
     if (menu) menu->HidePastille();

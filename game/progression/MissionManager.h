@@ -60,6 +60,8 @@ public:
     std::vector<Mission*> GetShownMissions() const;
     // Mission `index` in list order, or nullptr.
     Mission* GetMission(int index) const;
+    // The index of `mission` in list order, or -1.
+    int GetMissionIndex(const Mission* mission) const;
 
 private:
     int32_t m_ActiveMissions = 3;

@@ -92,4 +92,22 @@ TEST(RichTextBufferTest, AReusedBufferReadsEachTextAsAFreshParseDoes) {
     }
 }
 
+TEST(RichTextTest, UpperCasingLeavesOurTagsAsWrittenAndTakesFrenchAccents) {
+    const struct {
+        const char* text;
+        const char* upper;
+    } cases[] = {
+        {"earn <b><color=#d48700>5 000</color></b> <sprite=1>", "EARN <b><color=#d48700>5 000</color></b> <sprite=1>"},
+        {"<mspace=0.6em>a</mspace>", "<mspace=0.6em>A</mspace>"},
+        {"améliore la qualité, ça dépasse l'œil", "AMÉLIORE LA QUALITÉ, ÇA DÉPASSE L'ŒIL"},
+        {"ÿ ß ÷ µ", "Ÿ ß ÷ µ"},
+        // Not our tags: text, upper-cased like any other.
+        {"a <tag> b <color=red>", "A <TAG> B <COLOR=RED>"},
+        {"broken \xC3 byte", "BROKEN \xC3 BYTE"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(engine::UpperCaseOutsideTags(c.text), c.upper) << c.text;
+    // The parser reads the upper-cased text's tags as tags.
+    EXPECT_EQ(engine::ParseRichText(engine::UpperCaseOutsideTags("<color=#6d2eed>x</color>")).front().text, "X");
+}
+
 }  // namespace
