@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "app/HeadlessGame.h"
+#include "app/sim/MissionPlayer.h"
 #include "engine/core/Application.h"
 #include "engine/core/DeviceInfo.h"
 #include "engine/core/SceneObject.h"
@@ -33,6 +34,7 @@
 #include "game/progression/MissionManager.h"
 #include "game/progression/PrestigeManager.h"
 #include "game/venues/ParkingZone.h"
+#include "support/AllocationCounter.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -324,6 +326,25 @@ TEST_F(MissionPlayTest, TextsAreTranslatedColouredAndUpperCasedOutsideTheirTags)
               "ACCÉLÈRE LES PAIEMENTS DU PARKING AU NIVEAU <b><color=#62A807>250K</color></b>");
     EXPECT_EQ(Get(1).GetDescription(), "AJOUTE DES SIÈGES À LA <b><color=#0584B7>SALLE 1</color></color> </b> "
                                        "JUSQU'AU NIVEAU <b><color=#DA5656>16</color></b>");
+}
+
+TEST_F(MissionPlayTest, TheSimulatorsPlayerClaimsThroughTheButtonAndWaitsWithoutAllocating) {
+    WriteMissions({R"("m_BaseResource": "GOLD", "m_ObjectiveCount": 100, "m_AmountReward": 7)", kFarGold});
+    Launch();
+    app::MissionPlayer player(true, engine::Time::RealTimeSinceStartup());
+    {
+        testsupport::AllocationCounter allocations;
+        player.OnFrame();
+        EXPECT_EQ(allocations.Count(), 0) << "nothing to claim: a quiet frame";
+    }
+    Earn(100);
+    player.OnFrame();
+    ASSERT_EQ(player.GetClaims().size(), 1u);
+    EXPECT_EQ(player.GetClaims()[0].index, 0);
+    EXPECT_EQ(player.GetClaims()[0].reward, 7);
+    EXPECT_EQ(State(0), EMissionState::CLAIMED);
+    player.OnFrame();
+    EXPECT_EQ(player.GetClaims().size(), 1u);
 }
 
 // --- Lists the boot refuses ---
