@@ -16,6 +16,9 @@ Makes, under data/textures/:
   ui/badge.png            64x64    the badge that invites a prestige
   ui/prestige_check.png   128x128  the mark of a passed prestige level
   ui/guide.png            256x256  the guide's face beside the speech bubble
+  ui/missions.png         128x128  the main menu's missions button: a clipboard with a checklist
+  ui/star_empty.png,      128x128  a mission entry's star: a grey slot while the goal runs, gold
+    star_full.png                  once it can be claimed
 
 The PNGs are committed, so building or running the game never needs Python; run this script again
 (python3 scripts/art/make_textures.py, from the repository root) only after changing the art here.
@@ -31,6 +34,7 @@ Index:
   Countdown    film leader
   Films        the four scenes, each drawn into a Frame so that posters reuse them
   Posters      frame, art panel and title band
+  Missions     the missions button and the entry's stars
 """
 
 import math
@@ -1189,6 +1193,51 @@ def prestige_outputs():
     return outputs
 
 
+# --- Missions ---
+# The missions button (a clipboard with a checklist, beside the menu's star and gear) and the stars of
+# a mission entry: an empty slot while the goal runs, a gold star once it can be claimed.
+
+
+def make_missions_button():
+    c = Canvas(128, 128)
+    c.fill_rounded_rect(22, 18, 110, 124, 12, rgba('#000000', 0.35))
+    c.fill_rounded_rect(18, 14, 106, 120, 12, '#1b2236')
+    c.fill_rounded_rect(23, 19, 101, 115, 9, '#c98a4b')
+    c.fill_rounded_rect(31, 29, 93, 107, 5, '#f4f1ea')
+    # The clip at the top, over the board's edge.
+    c.fill_rounded_rect(42, 6, 82, 30, 8, '#1b2236')
+    c.fill_rounded_rect(47, 11, 77, 25, 5, '#9aa4b8')
+    # Three lines: the first two ticked, the last still open.
+    for i, y in enumerate((48, 68, 88)):
+        if i < 2:
+            c.fill(rounded_rect(36, y - 1, 46, y + 5, 3, 45), '#3fae55')
+            c.fill(rounded_rect(40, y - 3, 58, y + 3, 3, -50), '#3fae55')
+        else:
+            c.fill(outline(rounded_rect(39, y - 7, 53, y + 7, 3), 3), '#7d8596')
+        c.fill_rounded_rect(62, y - 3, 86, y + 3, 3, '#7d8596')
+    return c
+
+
+def make_mission_star(isFull):
+    c = Canvas(128, 128)
+    c.fill_polygon(star_points(66, 70, 58, 25), rgba('#000000', 0.35))
+    if isFull:
+        c.fill_polygon(star_points(64, 66, 58, 25), '#b97d0c')
+        c.fill_polygon(star_points(64, 66, 50, 21), '#ffd34d')
+        c.fill_polygon(star_points(58, 56, 18, 8), rgba('#fff6c8', 0.8))
+    else:
+        c.fill_polygon(star_points(64, 66, 58, 25), '#3a4156')
+        c.fill_polygon(star_points(64, 66, 50, 21), '#6b7389')
+    return c
+
+
+MISSION_OUTPUTS = [
+    ('ui/missions.png', make_missions_button),
+    ('ui/star_empty.png', lambda: make_mission_star(False)),
+    ('ui/star_full.png', lambda: make_mission_star(True)),
+]
+
+
 # --- Main ---
 
 
@@ -1202,6 +1251,7 @@ def main():
                 for i in range(len(POSTER_THEMES))]
     outputs += BONUS_OUTPUTS
     outputs += prestige_outputs()
+    outputs += MISSION_OUTPUTS
     for relative, make in outputs:
         path = os.path.normpath(os.path.join(root, relative))
         make().write_png(path)
