@@ -74,8 +74,8 @@ struct SimulationSummary {
     };
     std::vector<MissionPlayer::Claim> missionsClaimed;  // in the order they were claimed
     bool isPrestigeOn = false;                          // --prestige
-    std::vector<Prestige> prestiges;  // each prestige bought, in order
-    int64_t logWarnings = 0;          // lines the game wrote to its log during the run
+    std::vector<Prestige> prestiges;                    // each prestige bought, in order
+    int64_t logWarnings = 0;                            // lines the game wrote to its log during the run
     int64_t logErrors = 0;
     std::string firstLogError;
     std::vector<Venue> venues;

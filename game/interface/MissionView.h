@@ -61,8 +61,8 @@ public:
     engine::Ref<engine::SceneObject> m_ParentTransform;   // where entries go
     engine::Ref<engine::TextLabel> m_Title;
     engine::Ref<engine::Button> m_CloseButton;
-    // From one entry to the next, in interface units.
-    glm::vec2 m_EntrySpacing{0.0f, -260.0f};
+    // From one entry to the next, in interface units (y grows downwards).
+    glm::vec2 m_EntrySpacing{0.0f, 330.0f};
 
 protected:
     void OnDestroySpecific() override;

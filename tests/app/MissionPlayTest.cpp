@@ -42,8 +42,10 @@ namespace {
 namespace fs = std::filesystem;
 using game::EMissionState;
 
-// A gold mission no test reaches: it holds a place on the panel.
-const std::string kFarGold = R"("m_BaseResource": "GOLD", "m_ObjectiveCount": 1e15)";
+// A gold mission no test reaches: it holds a place on the panel. Each goal its own, as tags must be.
+std::string FarGold(int n) {
+    return R"("m_BaseResource": "GOLD", "m_ObjectiveCount": )" + std::to_string(n) + "e15";
+}
 
 class MissionPlayTest : public ::testing::Test {
 protected:
@@ -79,8 +81,8 @@ protected:
             std::ofstream(folder / (name + ".json")) << R"({"type": "MissionData", )" << fields << "}";
             list += (list.empty() ? "\"" : ", \"") + std::string("test_missions/") + name + "\"";
         }
-        std::ofstream(s_Data / "records" / "missions.json") << R"({"type": "MissionDatas", "m_Missions": [)" << list
-                                                              << "]}";
+        std::ofstream(s_Data / "records" / "missions.json")
+            << R"({"type": "MissionDatas", "m_Missions": [)" << list << "]}";
     }
 
     // Boots on the copy; the save can be written before Launch.
@@ -123,7 +125,8 @@ protected:
     static EMissionState State(int index) { return Get(index).GetState(); }
     static std::vector<int> Shown() {
         std::vector<int> indices;
-        for (const game::Mission* mission : Manager().GetShownMissions()) indices.push_back(Manager().GetMissionIndex(mission));
+        for (const game::Mission* mission : Manager().GetShownMissions())
+            indices.push_back(Manager().GetMissionIndex(mission));
         return indices;
     }
     static game::CurrencyManager& Currency() { return *game::CurrencyManager::Instance(); }
@@ -133,6 +136,7 @@ protected:
     static void TapClaim(int index) {
         game::MissionUIComponent* entry = game::MissionView::Instance()->FindEntry(&Get(index));
         ASSERT_TRUE(entry) << "mission " << index << " is not on the panel";
+        ASSERT_TRUE(entry->IsClaimInteractable()) << "mission " << index << " is not done";
         entry->GetClaimButton()->Press();
         entry->GetClaimButton()->Release(true);
     }
@@ -144,8 +148,8 @@ protected:
 };
 
 TEST_F(MissionPlayTest, TheFirstThreeUnclaimedAreShownAndClaimingOneBringsTheNext) {
-    WriteMissions({kFarGold, R"("m_BaseResource": "GOLD", "m_ObjectiveCount": 100, "m_AmountReward": 250)", kFarGold,
-                   kFarGold});
+    WriteMissions({FarGold(1), R"("m_BaseResource": "GOLD", "m_ObjectiveCount": 100, "m_AmountReward": 250)",
+                   FarGold(2), FarGold(3)});
     Launch();
     EXPECT_EQ(Shown(), (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(State(0), EMissionState::CURRENT);
@@ -193,7 +197,7 @@ TEST_F(MissionPlayTest, GoldCountsEveryEarningAndNoSpending) {
 }
 
 TEST_F(MissionPlayTest, CustomersCountSinceLaunchOrOnlyOnceShownAndParkingLeavesVipCarsOut) {
-    WriteMissions({R"("m_BaseResource": "GOLD", "m_ObjectiveCount": 1)", kFarGold, kFarGold,
+    WriteMissions({R"("m_BaseResource": "GOLD", "m_ObjectiveCount": 1)", FarGold(4), FarGold(5),
                    R"("m_BaseResource": "AGENT_REACH", "m_StartCondition": "SINCE_SHOWN", "m_Location": "TICKET_OFFICE",
                       "m_ObjectiveCount": 1000000)",
                    R"("m_BaseResource": "AGENT_REACH", "m_StartCondition": "SINCE_FIRST_LAUNCH",
@@ -247,8 +251,9 @@ TEST_F(MissionPlayTest, AnUpgradeMissionFollowsTheTracksLevelAndCanBeDoneAtStart
 }
 
 TEST_F(MissionPlayTest, ProgressAndStatesSurviveARelaunch) {
-    WriteMissions({R"("m_BaseResource": "GOLD", "m_ObjectiveCount": 10)", kFarGold, kFarGold, kFarGold});
+    WriteMissions({R"("m_BaseResource": "GOLD", "m_ObjectiveCount": 10)", FarGold(6), FarGold(7), FarGold(8)});
     Launch();
+    Earn(10);
     TapClaim(0);
     Earn(1234);
     const double progress = Get(1).GetProgress();
@@ -264,7 +269,7 @@ TEST_F(MissionPlayTest, ProgressAndStatesSurviveARelaunch) {
 TEST_F(MissionPlayTest, APrestigeMissionIsDoneAtTheFirstStartAfterThePurchase) {
     WriteMissions({R"("m_BaseResource": "UNLOCK", "m_UnlockLocation": "PRESTIGE", "m_LocationID": 2,
                       "m_Description": "Mission_Unlock_Prestige")",
-                   kFarGold});
+                   FarGold(9)});
     Boot();
     engine::Store::Get().SetInt("prestige_level", 1);
     Launch();
@@ -282,7 +287,7 @@ TEST_F(MissionPlayTest, APrestigeMissionIsDoneAtTheFirstStartAfterThePurchase) {
 }
 
 TEST_F(MissionPlayTest, AWaitingRoomMissionWhoseRoomIsOpenIsDoneAtTheNextStartNotAtOnce) {
-    WriteMissions({R"("m_BaseResource": "GOLD", "m_ObjectiveCount": 1)", kFarGold, kFarGold,
+    WriteMissions({R"("m_BaseResource": "GOLD", "m_ObjectiveCount": 1)", FarGold(10), FarGold(11),
                    R"("m_BaseResource": "UNLOCK", "m_StartCondition": "SINCE_SHOWN", "m_UnlockLocation": "ROOM",
                       "m_LocationID": 1, "m_Description": "Mission_Unlock_Room")"});
     Boot();
@@ -290,6 +295,7 @@ TEST_F(MissionPlayTest, AWaitingRoomMissionWhoseRoomIsOpenIsDoneAtTheNextStartNo
     Launch();
     ASSERT_TRUE(game::ZoneManager::Instance()->GetZoneByTag("CinemaRoomZone", 1)->IsUnlock());
     EXPECT_EQ(State(3), EMissionState::NONE);
+    Earn(1);
     TapClaim(0);
     EXPECT_EQ(State(3), EMissionState::CURRENT) << "shown after the start's check";
     Relaunch();
@@ -305,12 +311,11 @@ TEST_F(MissionPlayTest, TextsAreTranslatedColouredAndUpperCasedOutsideTheirTags)
                       "m_Description": "Mission_Unlock_Prestige")",
                    R"("m_BaseResource": "GOLD", "m_ObjectiveCount": 5000)"});
     Launch();
-    EXPECT_EQ(Get(0).GetDescription(),
-              "SPEED UP PARKING PAYMENTS TO LEVEL <b><color=#62A807>250K</color></b>");
-    EXPECT_EQ(Get(1).GetDescription(),
-              "ADD SEATS TO <b><color=#0584B7>ROOM 1</color></color> </b> UP TO LEVEL <b><color=#DA5656>16</color></b>");
-    EXPECT_EQ(Get(2).GetDescription(),
-              "REACH THE PRESTIGE <b><color=#0584B7>DOWNTOWN MULTIPLEX</color></color> </b>");
+    EXPECT_EQ(Get(0).GetDescription(), "SPEED UP PARKING PAYMENTS TO LEVEL <b><color=#62A807>250K</color></b>");
+    EXPECT_EQ(
+        Get(1).GetDescription(),
+        "ADD SEATS TO <b><color=#0584B7>ROOM 1</color></color> </b> UP TO LEVEL <b><color=#DA5656>16</color></b>");
+    EXPECT_EQ(Get(2).GetDescription(), "REACH THE PRESTIGE <b><color=#0584B7>DOWNTOWN MULTIPLEX</color></color> </b>");
     EXPECT_EQ(Get(3).GetDescription(), "EARN <b><color=#D48700>5 000</color></b> <sprite=1>");
     // The tenth room (the scene has eight) is named by "Room_Name_010".
     game::MissionData tenthRoom;
@@ -324,12 +329,13 @@ TEST_F(MissionPlayTest, TextsAreTranslatedColouredAndUpperCasedOutsideTheirTags)
     game::Localization::instance()->ChooseLanguage();
     EXPECT_EQ(Get(0).GetDescription(),
               "ACCÉLÈRE LES PAIEMENTS DU PARKING AU NIVEAU <b><color=#62A807>250K</color></b>");
-    EXPECT_EQ(Get(1).GetDescription(), "AJOUTE DES SIÈGES À LA <b><color=#0584B7>SALLE 1</color></color> </b> "
-                                       "JUSQU'AU NIVEAU <b><color=#DA5656>16</color></b>");
+    EXPECT_EQ(Get(1).GetDescription(),
+              "AJOUTE DES SIÈGES À LA <b><color=#0584B7>SALLE 1</color></color> </b> "
+              "JUSQU'AU NIVEAU <b><color=#DA5656>16</color></b>");
 }
 
 TEST_F(MissionPlayTest, TheSimulatorsPlayerClaimsThroughTheButtonAndWaitsWithoutAllocating) {
-    WriteMissions({R"("m_BaseResource": "GOLD", "m_ObjectiveCount": 100, "m_AmountReward": 7)", kFarGold});
+    WriteMissions({R"("m_BaseResource": "GOLD", "m_ObjectiveCount": 100, "m_AmountReward": 7)", FarGold(12)});
     Launch();
     app::MissionPlayer player(true, engine::Time::RealTimeSinceStartup());
     {
@@ -377,15 +383,16 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedList{"two tracks of one venue share a tag",
                     {kParkingPrice5, kParkingPrice5 + R"(, "m_UpgradeType": "SLOT")"},
                     "has the tag UPGRADE_SINCE_FIRST_LAUNCH_PARKING_ROOM_0_5"},
-        RefusedList{"a goal of 0", {kFarGold, R"("m_BaseResource": "GOLD", "m_ObjectiveCount": 0)"}, "above 0"},
+        RefusedList{"a goal of 0", {FarGold(13), R"("m_BaseResource": "GOLD", "m_ObjectiveCount": 0)"}, "above 0"},
         RefusedList{"a food stand the scene lacks",
-                    {kFarGold, R"("m_BaseResource": "AGENT_REACH", "m_Location": "SNACK", "m_LocationID": 5)"},
+                    {FarGold(14), R"("m_BaseResource": "AGENT_REACH", "m_Location": "SNACK", "m_LocationID": 5)"},
                     "no SNACK venue at index 5"},
-        RefusedList{"a room the scene lacks",
-                    {kFarGold, R"("m_BaseResource": "UNLOCK", "m_LocationID": 12, "m_Description": "Mission_Unlock_Room")"},
-                    "no ROOM venue at index 12"},
+        RefusedList{
+            "a room the scene lacks",
+            {FarGold(15), R"("m_BaseResource": "UNLOCK", "m_LocationID": 12, "m_Description": "Mission_Unlock_Room")"},
+            "no ROOM venue at index 12"},
         RefusedList{"a prestige level the ladder lacks",
-                    {kFarGold, R"("m_BaseResource": "UNLOCK", "m_UnlockLocation": "PRESTIGE", "m_LocationID": 9)"},
+                    {FarGold(16), R"("m_BaseResource": "UNLOCK", "m_UnlockLocation": "PRESTIGE", "m_LocationID": 9)"},
                     "prestige level 9 does not exist"}),
     [](const ::testing::TestParamInfo<RefusedList>& info) { return "Case" + std::to_string(info.index); });
 
