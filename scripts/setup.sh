@@ -24,6 +24,7 @@ cinema_install_packages() {
 # ccache keeps rebuilds cheap across clones; its folder lives beside the user's other caches.
 export CCACHE_DIR=${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/cinema-ccache}
 
+# CINEMA_JOBS caps the build's and the tests' parallelism on a machine shared by several builds.
 cinema_jobs() {
-  nproc 2>/dev/null || echo 2
+  echo "${CINEMA_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 }
