@@ -20,9 +20,9 @@ using Food = game::Constants::FoodDrink::Tag;
 using Room = game::Constants::CinemaRoom::Tag;
 
 // How far a stage at this utilisation turns one more unit of its capacity into customers served: an
-// idle stage none, a stage with a queue in front of it (busy nine tenths of the time or more) all.
+// idle stage none, a stage with a queue in front of it (busy 95 % of the time or more) all.
 double Busy(double utilisation) {
-    return std::clamp((utilisation - 0.5) / 0.4, 0.0, 1.0);
+    return std::clamp((utilisation - 0.7) / 0.25, 0.0, 1.0);
 }
 
 double Multiplier() {
@@ -163,6 +163,7 @@ void GreedyStrategy::Measure() {
     chain.parkingFull = parkingFull;
     chain.customersPerCar = parkedCars > 0.0 ? ticketCustomers / parkedCars : 0.0;
     m_ParkingPaymentValue = parkingPaymentValue;
+    m_RoomValue = roomValue;
 }
 
 double GreedyStrategy::Gain(const ZoneTrack& candidate) const {
@@ -212,7 +213,9 @@ double GreedyStrategy::RoomGain(const game::CinemaRoomZone& room) const {
     if (!seats || !duration || !quality || !data) return 0.0;
     const double cycle = Reward(*duration, 0) + data->m_WaitingTime;
     const double capacity = cycle > 0.0 ? Reward(*seats, 0) / cycle : 0.0;
-    return std::min(capacity, m_Chain.roomOverflow) * Reward(*quality, 0) * Multiplier();
+    // Its levels start again from the cheapest: soon its customers pay what the open rooms' pay.
+    const double perCustomer = std::max(m_RoomValue, Reward(*quality, 0) * Multiplier());
+    return std::min(capacity, m_Chain.roomOverflow) * perCustomer;
 }
 
 std::optional<double> GreedyStrategy::Rank(const ZoneTrack* track, const game::CinemaRoomZone* room,

@@ -73,6 +73,7 @@ private:
     std::vector<Flow> m_Flows;  // per zone of m_Zones, measured at the last sample
     Chain m_Chain;
     double m_ParkingPaymentValue = 0.0;  // what one parked car earns a second
+    double m_RoomValue = 0.0;            // what a seated customer pays, over the open rooms
 };
 
 }  // namespace app

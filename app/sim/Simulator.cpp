@@ -269,14 +269,15 @@ public:
         m_File.open(*file);
         if (!m_File) throw std::runtime_error("cannot write the CSV file " + file->string());
         m_File << "game_seconds,balance,income_nominal_per_second,income_earned_per_second,agents,"
-                  "play_seconds,income_customers_per_second,prestige_level\n";
+                  "play_seconds,income_customers_per_second,income_nominal_mean_per_second,prestige_level\n";
     }
     void Row(const SimulationSummary::Minute& minute, int agents) {
         if (!m_File.is_open()) return;
         const auto text = [](double value) { return engine::Culture::FormatGeneral(value); };
         m_File << text(minute.gameSeconds) << ',' << text(minute.balance) << ',' << text(minute.nominalPerSecond) << ','
                << text(minute.earned / kSecondsPerMinute) << ',' << agents << ',' << text(minute.playSeconds) << ','
-               << text(minute.customerIncome / kSecondsPerMinute) << ',' << minute.prestigeLevel << '\n';
+               << text(minute.customerIncome / kSecondsPerMinute) << ',' << text(minute.meanNominalPerSecond) << ','
+               << minute.prestigeLevel << '\n';
     }
     // Throws when the rows did not all reach the file.
     void Close(const std::filesystem::path& file) {
@@ -298,6 +299,8 @@ public:
             m_Manager = manager;
             m_Zones = CollectZones();
             m_LastSum = 0.0;
+            m_AtMinute.assign(m_Zones.size(), 0.0);
+            m_BeforeMinute = m_AtMinute;
         }
         double sum = 0.0;
         for (const engine::Ref<game::Zone>& zone : m_Zones) {
@@ -309,11 +312,26 @@ public:
     }
     double GetTotal() const { return m_Total; }
     // Paid since the last call.
-    double TakeThisMinute() { return std::exchange(m_ThisMinute, 0.0); }
+    double TakeThisMinute() {
+        m_BeforeMinute = m_AtMinute;
+        for (size_t i = 0; i < m_Zones.size(); ++i) {
+            if (const game::Zone* venue = m_Zones[i].Get()) m_AtMinute[i] = venue->GetIncomeCredited();
+        }
+        return std::exchange(m_ThisMinute, 0.0);
+    }
+    // What the venue was paid between the last two calls of TakeThisMinute.
+    double GetLastMinute(const game::Zone& zone) const {
+        for (size_t i = 0; i < m_Zones.size(); ++i) {
+            if (m_Zones[i].Get() == &zone) return m_AtMinute[i] - m_BeforeMinute[i];
+        }
+        return 0.0;
+    }
 
 private:
     engine::Ref<game::ZoneManager> m_Manager;
     std::vector<engine::Ref<game::Zone>> m_Zones;
+    std::vector<double> m_AtMinute;      // each venue's income at the last minute mark
+    std::vector<double> m_BeforeMinute;  // and at the mark before
     double m_LastSum = 0.0;
     double m_Total = 0.0;
     double m_ThisMinute = 0.0;
@@ -377,7 +395,7 @@ public:
     }
     const std::vector<ZoneTrack>& GetTracks() const { return m_Tracks; }
     RoomRecorder& GetRooms() { return *m_Rooms; }
-    void Fill(SimulationSummary& summary) const;
+    void Fill(SimulationSummary& summary, const CustomerIncomeRecorder& customers) const;
 
 private:
     double m_StartSeconds;
@@ -419,21 +437,22 @@ std::vector<SimulationSummary::Track> TracksNow(const std::vector<ZoneTrack>& tr
     return rows;
 }
 
-std::vector<SimulationSummary::Venue> VenuesNow() {
+std::vector<SimulationSummary::Venue> VenuesNow(const CustomerIncomeRecorder& customers) {
     std::vector<SimulationSummary::Venue> rows;
     const double multiplier = Multiplier();
     for (const engine::Ref<game::Zone>& zone : CollectZones()) {
         if (!IsShownInTables(*zone)) continue;
         rows.push_back({ZoneLabel(*zone), zone->IsUnlock(), zone->GetPaymentCount(), zone->GetCustomerCount(),
-                        zone->GetIncomeCredited(), zone->IsUnlock() ? zone->GetEarnings() * multiplier : 0.0});
+                        zone->GetIncomeCredited(), customers.GetLastMinute(*zone) / kSecondsPerMinute,
+                        zone->IsUnlock() ? zone->GetEarnings() * multiplier : 0.0});
     }
     return rows;
 }
 
-void SceneTables::Fill(SimulationSummary& summary) const {
+void SceneTables::Fill(SimulationSummary& summary, const CustomerIncomeRecorder& customers) const {
     const game::SaveManager* save = game::SaveManager::Instance();
     summary.prestigeLevel = save ? save->GetPrestigeLevel() : 0;
-    summary.venues = VenuesNow();
+    summary.venues = VenuesNow(customers);
     summary.tracks = TracksNow(m_Tracks, m_StartLevels);
     m_Rooms->Fill(summary);
 }
@@ -492,6 +511,10 @@ SimulationSummary Simulator::Run() {
     int64_t agentFrames = 0;
     for (int64_t minute = 1; minute <= m_Options.minutes; ++minute) {
         const double mark = playStart + static_cast<double>(minute) * kSecondsPerMinute;
+        // The nominal income moves with every purchase: the minute's earnings compare with its mean.
+        double nominalSum = 0.0;
+        int nominalLooks = 0;
+        double nextLook = engine::Time::RealTimeSinceStartup();
         while (engine::Time::RealTimeSinceStartup() + kTimeTolerance < mark) {
             strategy->BeforeFrame();
             game.RunFrame();
@@ -504,6 +527,11 @@ SimulationSummary Simulator::Run() {
             missions.OnFrame();
             ++summary.frames;
             agentFrames += AgentCount();
+            if (engine::Time::RealTimeSinceStartup() + kTimeTolerance >= nextLook) {
+                nominalSum += ZoneEarnings() * Multiplier();
+                ++nominalLooks;
+                nextLook += 1.0;
+            }
             if (money.GetPurchases() != purchasesSeen) {
                 purchasesSeen = money.GetPurchases();
                 tables.GetRooms().OnPurchase();
@@ -519,6 +547,7 @@ SimulationSummary Simulator::Run() {
         row.playSeconds = engine::Time::RealTimeSinceStartup() - playStart;
         row.balance = Balance();
         row.nominalPerSecond = ZoneEarnings() * Multiplier();
+        row.meanNominalPerSecond = nominalLooks > 0 ? nominalSum / nominalLooks : row.nominalPerSecond;
         row.earned = money.TakeEarnedThisMinute();
         row.customerIncome = customers.TakeThisMinute();
         row.prestigeLevel = PrestigeLevel();
@@ -533,7 +562,8 @@ SimulationSummary Simulator::Run() {
     summary.gameSeconds = engine::Time::TimeSinceStart() - start;
     summary.playSeconds = engine::Time::RealTimeSinceStartup() - playStart;
     for (const BonusPlayer::Offer& offer : bonuses.GetOffers()) {
-        summary.offers.push_back({offer.tag + " (" + offer.kind + ")", offer.seen, offer.accepted});
+        summary.offers.push_back(
+            {offer.tag + " (" + offer.kind + ")", offer.seen, offer.accepted, offer.shownSeconds, offer.activeSeconds});
     }
     summary.stackPortions = bonuses.GetStackPortions();
     summary.missionsClaimed = missions.GetClaims();
@@ -545,7 +575,7 @@ SimulationSummary Simulator::Run() {
     summary.zoneEarnings = ZoneEarnings();
     summary.multiplier = Multiplier();
     summary.customerIncome = customers.GetTotal();
-    tables.Fill(summary);
+    tables.Fill(summary, customers);
     quickStart.Fill(summary);
     money.Fill(summary);
     log.Fill(summary);
@@ -649,11 +679,12 @@ void SimulationSummary::Write(std::ostream& out, bool withSpeed) const {
     out << "Venues:" << (venues.empty() ? " none" : "") << '\n';
     if (!venues.empty()) {
         out << "  " << Padded("", width) << Padded("payments", 10, true) << Padded("customers", 11, true)
-            << Padded("income", 16, true) << Padded("nominal/s", 14, true) << '\n';
+            << Padded("income", 16, true) << Padded("last min/s", 13, true) << Padded("nominal/s", 13, true) << '\n';
         for (const Venue& venue : venues) {
             out << "  " << Padded(venue.label + (venue.isOpen ? "" : " (locked)"), width)
                 << Padded(std::to_string(venue.payments), 10, true) << Padded(std::to_string(venue.customers), 11, true)
-                << Padded(Fixed(venue.income), 16, true) << Padded(Fixed(venue.nominalPerSecond), 14, true) << '\n';
+                << Padded(Fixed(venue.income), 16, true) << Padded(Fixed(venue.incomeLastMinutePerSecond), 13, true)
+                << Padded(Fixed(venue.nominalPerSecond), 13, true) << '\n';
         }
     }
     // "start" for what the launch already had, "-" for what has not happened.

@@ -28,8 +28,9 @@ struct SimulationSummary {
         bool isOpen = false;
         int64_t payments = 0;
         int64_t customers = 0;
-        double income = 0.0;            // what its customers paid, after the multiplier
-        double nominalPerSecond = 0.0;  // its income per second at the end, times the multiplier
+        double income = 0.0;                     // what its customers paid, after the multiplier
+        double incomeLastMinutePerSecond = 0.0;  // of which in the run's last minute, per second
+        double nominalPerSecond = 0.0;           // its income per second at the end, times the multiplier
     };
     // A room of the wing at this prestige level. Times are game seconds since the launch.
     struct Room {
@@ -52,6 +53,8 @@ struct SimulationSummary {
         std::string label;  // "SpeedUp (SpeedUpBonus)": the tag, then the kind
         int64_t seen = 0;
         int64_t accepted = 0;
+        std::vector<double> shownSeconds;  // play time of each appearance
+        double activeSeconds = 0.0;        // play time its reward ran
     };
 
     // One minute of play, as the CSV writes it and the report reads it.
@@ -59,10 +62,11 @@ struct SimulationSummary {
         double playSeconds = 0.0;
         double gameSeconds = 0.0;
         double balance = 0.0;
-        double nominalPerSecond = 0.0;  // at the minute's end
-        double earned = 0.0;            // every amount credited during the minute: customers, gifts, rewards
-        double customerIncome = 0.0;    // what customers paid the venues during the minute
-        int prestigeLevel = 0;          // at the minute's end
+        double nominalPerSecond = 0.0;      // at the minute's end
+        double meanNominalPerSecond = 0.0;  // over the minute, looked at once a second
+        double earned = 0.0;                // every amount credited during the minute: customers, gifts, rewards
+        double customerIncome = 0.0;        // what customers paid the venues during the minute
+        int prestigeLevel = 0;              // at the minute's end
     };
 
     int64_t minutes = 0;

@@ -27,6 +27,7 @@ SimulatorOptions SimulatorOptions::Parse(const CommandLine& line) {
     options.strategy = std::string(Strategy::Names().front());
     if (line.saveDir) options.saveDir = *line.saveDir;
     const std::vector<std::string>& words = line.arguments;
+    bool isPlayerChosen = false;  // --strategy or --bonuses, which --report chooses itself
     for (size_t i = 0; i < words.size(); ++i) {
         const std::string& option = words[i];
         if (option == "--minutes") {
@@ -42,12 +43,14 @@ SimulatorOptions SimulatorOptions::Parse(const CommandLine& line) {
             if (!seed) throw UsageError("--seed needs a whole number from 0 to 4294967295, not '" + text + "'");
             options.seed = *seed;
         } else if (option == "--strategy") {
+            isPlayerChosen = true;
             options.strategy = TakeValue(words, i, option);
             const std::vector<std::string_view>& names = Strategy::Names();
             if (std::find(names.begin(), names.end(), options.strategy) == names.end()) {
                 throw UsageError("unknown strategy '" + options.strategy + "' (" + StrategyList() + ")");
             }
         } else if (option == "--bonuses") {
+            isPlayerChosen = true;
             const std::string& choice = TakeValue(words, i, option);
             if (choice != "accept" && choice != "ignore") {
                 throw UsageError("--bonuses takes accept or ignore, not '" + choice + "'");
@@ -60,6 +63,8 @@ SimulatorOptions SimulatorOptions::Parse(const CommandLine& line) {
             options.saveDir = folder;
         } else if (option == "--prestige") {
             options.prestige = true;
+        } else if (option == "--report") {
+            options.report = true;
         } else if (option == "--csv") {
             const std::string& file = TakeValue(words, i, option);
             if (file.empty()) throw UsageError("--csv needs a file, not an empty path");
@@ -67,6 +72,12 @@ SimulatorOptions SimulatorOptions::Parse(const CommandLine& line) {
         } else {
             throw UsageError("sim does not know '" + option + "'");
         }
+    }
+    if (options.report) {
+        if (options.minutes == 0) options.minutes = c_ReportMinutes;
+        if (options.saveDir || options.csvFile) throw UsageError("--report plays on fresh saves: no --save or --csv");
+        if (isPlayerChosen)
+            throw UsageError("--report plays every strategy, offers taken and ignored: no --strategy or --bonuses");
     }
     if (options.minutes == 0) throw UsageError("sim needs --minutes M");
     return options;

@@ -1,6 +1,7 @@
 // What `cinema sim` was asked to run, read from its command line:
 //   cinema [--data DIR] sim --minutes M [--seed S] [--strategy cheapest|none] [--bonuses accept|ignore]
 //                           [--prestige] [--save DIR] [--csv FILE]
+//   cinema [--data DIR] sim --report [--minutes M] [--seed S] [--prestige]
 // A bad line is an app::UsageError with a one-line reason (main exits 2).
 #pragma once
 
@@ -21,6 +22,10 @@ struct SimulatorOptions {
     std::optional<std::filesystem::path> saveDir;  // a save to go on from and leave there
     std::optional<std::filesystem::path> csvFile;  // one row per game minute
     bool prestige = false;                         // buy each prestige once the badge invites it
+    // --report: one run of each strategy with the offers taken and one with them ignored (fresh
+    // saves, --minutes c_ReportMinutes unless told), then the economy's targets against them.
+    bool report = false;
+    static constexpr int64_t c_ReportMinutes = 240;
 
     // Reads the words after `sim`; --save may also come before it, as for every mode, but only once.
     static SimulatorOptions Parse(const CommandLine& line);

@@ -41,14 +41,18 @@ SNACKS_GROUP = (5.0, 0.0, 0.5)
 PLACE_COLUMNS = [-13.8 - 2.25 * i for i in range(6)]
 PLACE_ROWS = [(-4.3, 0.0), (2.3, 180.0)]  # anchor z, turn about y (the back row faces the aisle too)
 AISLE_Z = -1.0
-LOT_GATE = (-26.9, AISLE_Z)
+# Cars turn in at the lot's end nearest the hall, where the first places open, and leave at the far
+# end, on their way left: a fresh road has its first car on a place within 3 s.
+LOT_GATE = (-12.1, AISLE_Z)
 OVERFLOW = (-29.3, AISLE_Z)
 OVERFLOW_DOOR = (-27.3, -2.6)
-LOT_EXIT = (-12.1, AISLE_Z)
-EXIT_LANE = (-12.1, -13.2)
+LOT_EXIT = (-26.9, AISLE_Z)
+EXIT_LANE = (-26.9, -13.2)
 ROAD_LEAVE = (-60.0, -13.2)
 ROAD_TURN = (LOT_GATE[0], -11.0)
-GENERATORS = [(45.0, -11.0), (53.0, -11.0)]
+# (position, period, noise): the first brings the crowd, just off the left edge of the opening view
+# and next to the turn; the second the odd car that drives the whole road from the right.
+GENERATORS = [((-11.4, -11.0), 0.8, 0.4), ((53.0, -11.0), 5.0, 2.0)]
 LOT_WALK = (-10.6, -2.2)
 
 OFFICE = (-5.0, 0.5)
@@ -69,6 +73,9 @@ PLAZA_WALK = (0.8, -8.3)
 BACK_TO_CAR = (-10.5, -8.3)
 
 PASSENGERS = [{"template": "templates/passenger"}, {"template": "templates/vip_passenger"}]
+# Passengers per car: 2 to 4, 3 on average. With the places the track opens this is the crowd that
+# keeps the venues' counters busy (docs/balance.md).
+CAR_GROUPS = [{"m_Count": 2, "m_Weight": 1}, {"m_Count": 3, "m_Weight": 2}, {"m_Count": 4, "m_Weight": 1}]
 
 
 def local(world, group, y=0.0):
@@ -189,8 +196,7 @@ def parking_place_template():
             {"id": "anchor", "name": "Anchor", "components": [{
                 "type": "NodeAnchor", "m_Capacity": 1, "m_AgentTypeForCount": 0, "m_Nexts": ["out"], "m_StartNode": "door",
                 "m_AgentsToGenerate": PASSENGERS, "m_StartDelayRange": [0.4, 0.8], "m_DelayRange": [0.3, 0.6],
-                "m_Counts": [{"m_Count": 1, "m_Weight": 1}, {"m_Count": 2, "m_Weight": 2},
-                             {"m_Count": 3, "m_Weight": 2}, {"m_Count": 4, "m_Weight": 1}]}]},
+                "m_Counts": CAR_GROUPS}]},
             # Targetable only while the place is open and free: its capacity is the anchor's.
             {"id": "in", "name": "In", "position": [-0.45, 0, 3.3], "components": [{
                 "type": "NodeGroup", "m_CapacityGroup": ["anchor"], "m_CountGroup": ["anchor"],
@@ -272,8 +278,7 @@ def parking_group():
         {"id": "overflow", "name": "Underground Parking", "position": local(OVERFLOW, g), "components": [{
             "type": "NodeAnchor", "m_Capacity": 0, "m_AgentTypeForCount": 0, "m_Nexts": ["lotExit"], "m_StartNode": "overflowDoor",
             "m_AgentsToGenerate": PASSENGERS, "m_StartDelayRange": [0.4, 0.8], "m_DelayRange": [0.3, 0.6],
-            "m_Counts": [{"m_Count": 1, "m_Weight": 1}, {"m_Count": 2, "m_Weight": 2},
-                         {"m_Count": 3, "m_Weight": 2}, {"m_Count": 4, "m_Weight": 1}]}]},
+            "m_Counts": CAR_GROUPS}]},
         {"id": "overflowDoor", "name": "Underground Door", "position": local(OVERFLOW_DOOR, g),
          "components": [{"type": "Node", "m_Nexts": ["lotWalk"]}]},
         {"id": "lotGate", "name": "Parking Entrance", "position": local(LOT_GATE, g), "components": [{
@@ -291,12 +296,11 @@ def parking_group():
         {"id": "lotWalk", "name": "Parking Walk", "position": local(LOT_WALK, g),
          "components": [{"type": "Node", "m_Nexts": ["lineEntry"], "m_HasPathNoise": True, "m_PathNoise": 0.1}]},
     ]
-    # Two road generators, a car every 5 to 7 s from each. Entry 0 is the ordinary car, entry 1 the VIP
-    # car that the VIP bonus weighs in.
-    for i, at in enumerate(GENERATORS):
+    # Two road generators. Entry 0 is the ordinary car, entry 1 the VIP car that the VIP bonus weighs in.
+    for i, (at, period, noise) in enumerate(GENERATORS):
         children.append({"id": "roadGenerator" + str(i), "name": "Road Generator " + str(i),
                          "position": local(at, g), "rotation": [0, -90, 0], "components": [{
-                             "type": "NodeGenerator", "m_PlayAtStart": True, "m_Frequency": 5, "m_Noise": 2,
+                             "type": "NodeGenerator", "m_PlayAtStart": True, "m_Frequency": period, "m_Noise": noise,
                              "m_Nexts": ["roadTurn"],
                              "m_AgentsToGenerate": [{"m_Weight": 1, "m_Agent": {"template": "templates/car"}},
                                                     {"m_Weight": 0, "m_Agent": {"template": "templates/vip_car"}}]}]})
@@ -313,13 +317,13 @@ def parking_group():
         # The way down to the underground lot: tall enough to hide the cars standing on its anchor.
         mesh("Underground Ramp", BOX, "materials/ground/pavement", local(OVERFLOW, g, 1.1), [3.0, 2.2, 4.8]),
         mesh("Ramp Roof", BOX, "materials/ground/roof_blue", local(OVERFLOW, g, 2.27), [3.3, 0.15, 5.1]),
-        mesh("Sign Post", CYLINDER, "materials/ground/wall_cream", local((-12.6, -7.6), g, 1.0), [0.15, 2.0, 0.15]),
-        mesh("Sign Board", BOX, "materials/ground/roof_blue", local((-12.6, -7.6), g, 2.3), [3.2, 1.2, 0.12]),
-        {"id": "parkingBusy", "name": "Busy Places", "position": local((-13.4, -7.75), g, 2.3),
+        mesh("Sign Post", CYLINDER, "materials/ground/wall_cream", local((-15.6, -7.6), g, 1.0), [0.15, 2.0, 0.15]),
+        mesh("Sign Board", BOX, "materials/ground/roof_blue", local((-15.6, -7.6), g, 2.3), [3.2, 1.2, 0.12]),
+        {"id": "parkingBusy", "name": "Busy Places", "position": local((-16.4, -7.75), g, 2.3),
          "components": [{"type": "TextLabel3D", "m_Text": "0", "m_Color": [1, 0.75, 0.2, 1], "m_FontSize": 1.0}]},
-        {"name": "Places Separator", "position": local((-12.6, -7.75), g, 2.3),
+        {"name": "Places Separator", "position": local((-15.6, -7.75), g, 2.3),
          "components": [{"type": "TextLabel3D", "m_Text": "/", "m_Color": [1, 1, 1, 1], "m_FontSize": 1.0}]},
-        {"id": "parkingTotal", "name": "Open Places", "position": local((-11.8, -7.75), g, 2.3),
+        {"id": "parkingTotal", "name": "Open Places", "position": local((-14.8, -7.75), g, 2.3),
          "components": [{"type": "TextLabel3D", "m_Text": "0", "m_Color": [1, 1, 1, 1], "m_FontSize": 1.0}]},
     ]
     return {"id": "parkingGroup", "name": "Parking", "position": list(PARKING_GROUP),
