@@ -30,15 +30,26 @@ std::string RunName(const SimulationSummary& run) {
 
 // --- Figures ---
 
-// Nominal income over what customers paid, per second of game time, in minute `minute` of play (1 is
-// the first); none when the run is shorter or nothing was paid.
+// Nominal income over what customers paid, per second of game time, over the c_FlowWindowMinutes of
+// play that end with minute `minute` (1 is the first): a room pays a whole screening at once, so one
+// minute alone swings with the screenings that end in it. None when the run is shorter or nothing
+// was paid.
 std::optional<double> FlowRatio(const SimulationSummary& run, int minute) {
-    if (minute < 1 || static_cast<size_t>(minute) > run.timeline.size()) return std::nullopt;
-    const SimulationSummary::Minute& row = run.timeline[static_cast<size_t>(minute - 1)];
-    const double start = minute > 1 ? run.timeline[static_cast<size_t>(minute - 2)].gameSeconds : 0.0;
-    const double gameSeconds = row.gameSeconds - start;
-    if (gameSeconds <= 0.0 || row.customerIncome <= 0.0) return std::nullopt;
-    return row.meanNominalPerSecond / (row.customerIncome / gameSeconds);
+    if (minute < BalanceReport::c_FlowWindowMinutes || static_cast<size_t>(minute) > run.timeline.size())
+        return std::nullopt;
+    double paid = 0.0;
+    double nominal = 0.0;  // times game seconds
+    double seconds = 0.0;
+    for (int m = minute - BalanceReport::c_FlowWindowMinutes + 1; m <= minute; ++m) {
+        const SimulationSummary::Minute& row = run.timeline[static_cast<size_t>(m - 1)];
+        const double start = m > 1 ? run.timeline[static_cast<size_t>(m - 2)].gameSeconds : 0.0;
+        const double gameSeconds = row.gameSeconds - start;
+        paid += row.customerIncome;
+        nominal += row.meanNominalPerSecond * gameSeconds;
+        seconds += gameSeconds;
+    }
+    if (seconds <= 0.0 || paid <= 0.0) return std::nullopt;
+    return nominal / paid;
 }
 
 // Everything earned in each whole hour of play, gifts and rewards included.
@@ -87,7 +98,8 @@ const SimulationSummary* BalanceReport::Find(const std::string& strategy, bool a
 // --- Targets ---
 
 void BalanceReport::AddFlow() {
-    Target target{"Flow: nominal over earned within 1.5x at minutes 10, 30, 60", "", Target::EVerdict::NOT_MEASURED};
+    Target target{"Flow: nominal over earned within 1.5x at minutes 10, 30, 60 (the 5 minutes to each)", "",
+                  Target::EVerdict::NOT_MEASURED};
     bool isHeld = true;
     bool isMeasured = false;
     for (const SimulationSummary& run : m_Runs) {

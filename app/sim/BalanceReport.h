@@ -13,6 +13,9 @@ namespace app {
 
 class BalanceReport {
 public:
+    // Minutes of play the flow target measures, ending at each of its marks.
+    static constexpr int c_FlowWindowMinutes = 5;
+
     // The strategies the report plays, each with the offers taken and ignored.
     static const std::vector<std::string>& Strategies();
 

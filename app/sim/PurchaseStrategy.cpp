@@ -94,8 +94,8 @@ void PurchaseStrategy::OpenBuiltRoom() {
 
 void PurchaseStrategy::Scan() {
     m_FramesSinceScan = 0;
-    // A reloaded scene (a prestige) has zones of its own.
-    if (m_ZoneManager.Get() != game::ZoneManager::Instance()) {
+    // A reloaded scene (a prestige) has zones of its own, whose tracks are built on its first frame.
+    if (m_ZoneManager.Get() != game::ZoneManager::Instance() || m_Tracks.empty()) {
         m_ZoneManager = game::ZoneManager::Instance();
         m_Tracks = CollectZoneTracks();
         m_Rooms = CollectRooms();

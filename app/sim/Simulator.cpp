@@ -383,12 +383,15 @@ class SceneTables {
 public:
     explicit SceneTables(double startSeconds) : m_StartSeconds(startSeconds) { Follow(); }
 
-    // Called every frame; most frames it compares two handles.
+    // Called every frame; most frames it compares two handles. A reloaded scene's zones build their
+    // tracks on its first frame: until then there is nothing to follow yet.
     void Follow() {
         game::ZoneManager* manager = game::ZoneManager::Instance();
-        if (manager == m_Manager.Get()) return;
+        if (manager == m_Manager.Get() && !m_Tracks.empty()) return;
+        std::vector<ZoneTrack> tracks = CollectZoneTracks();
+        if (tracks.empty() && m_Rooms) return;
         m_Manager = manager;
-        m_Tracks = CollectZoneTracks();
+        m_Tracks = std::move(tracks);
         m_StartLevels.clear();
         for (const ZoneTrack& track : m_Tracks) m_StartLevels.push_back(track.Get()->GetLevel());
         m_Rooms = std::make_unique<RoomRecorder>(m_StartSeconds);

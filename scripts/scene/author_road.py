@@ -50,9 +50,10 @@ LOT_EXIT = (-26.9, AISLE_Z)
 EXIT_LANE = (-26.9, -13.2)
 ROAD_LEAVE = (-60.0, -13.2)
 ROAD_TURN = (LOT_GATE[0], -11.0)
-# (position, period, noise): the first brings the crowd, just off the left edge of the opening view
-# and next to the turn; the second the odd car that drives the whole road from the right.
-GENERATORS = [((-11.4, -11.0), 0.8, 0.4), ((53.0, -11.0), 5.0, 2.0)]
+# (position, period, noise): the first sends the odd car that drives the whole road from the right
+# (the VIP bonus turns its cars into VIP cars); the second brings the crowd, just off the left edge of
+# the opening view and next to the turn.
+GENERATORS = [((53.0, -11.0), 5.0, 2.0), ((-11.4, -11.0), 0.8, 0.4)]
 LOT_WALK = (-10.6, -2.2)
 
 OFFICE = (-5.0, 0.5)
