@@ -114,6 +114,9 @@ TEST_F(SimulatorTest, TheSummaryCountsVenuesMoneyAndPurchases) {
     EXPECT_FALSE(summary.venues[1].isOpen);
     EXPECT_DOUBLE_EQ(summary.multiplier, 2);
     EXPECT_DOUBLE_EQ(summary.earnedLastMinutePerSecond, 14);
+    EXPECT_DOUBLE_EQ(summary.customerIncomeLastMinutePerSecond, 14) << "all of it paid by the stand";
+    EXPECT_DOUBLE_EQ(summary.venues[2].income, 90 * 28.0);
+    EXPECT_DOUBLE_EQ(summary.venues[2].nominalPerSecond, 14);
     EXPECT_NEAR(summary.balance, summary.earned - summary.spent, 1e-9);
     EXPECT_GT(summary.purchases, 20);
     EXPECT_GE(summary.longestWaitSeconds, 2.0);
@@ -165,10 +168,13 @@ TEST_F(SimulatorTest, TheCsvHasARowPerGameMinute) {
     std::vector<std::string> lines;
     for (std::string line; std::getline(file, line);) lines.push_back(line);
     ASSERT_EQ(lines.size(), 4u);
-    EXPECT_EQ(lines[0], "game_seconds,balance,income_nominal_per_second,income_earned_per_second,agents");
+    EXPECT_EQ(lines[0],
+              "game_seconds,balance,income_nominal_per_second,income_earned_per_second,agents,play_seconds,"
+              "income_customers_per_second,income_nominal_mean_per_second,prestige_level");
     EXPECT_TRUE(lines[1].starts_with("60,"));
     EXPECT_TRUE(lines[3].starts_with("180," + engine::Culture::FormatGeneral(summary.balance) + ","));
-    EXPECT_TRUE(lines[3].ends_with(",14,0"));
+    // The stand's 14 a second are customers' money, earned at its nominal rate; no agent, no prestige.
+    EXPECT_TRUE(lines[3].ends_with(",14,0,180,14,14,0")) << lines[3];
 
     EXPECT_THROW(
         {
@@ -198,6 +204,8 @@ TEST(SimulatorOptionsTest, ReadsTheSimulatorsWordsAndRefusesBadOnes) {
     EXPECT_EQ(parse({"--minutes", "1"}).seed, 1u);
     EXPECT_FALSE(parse({"--minutes", "1"}).prestige);
     EXPECT_TRUE(parse({"--minutes", "1", "--prestige"}).prestige);
+    EXPECT_EQ(parse({"--report"}).minutes, app::SimulatorOptions::c_ReportMinutes) << "a report plays 240 minutes";
+    EXPECT_EQ(parse({"--report", "--minutes", "60"}).minutes, 60);
 
     struct Case {
         std::vector<const char*> words;
@@ -208,12 +216,15 @@ TEST(SimulatorOptionsTest, ReadsTheSimulatorsWordsAndRefusesBadOnes) {
           Case{{"--minutes", "ten"}, "--minutes needs a whole number of minutes of play, 1 or more, not 'ten'"},
           Case{{"--minutes", "0"}, "--minutes needs a whole number of minutes of play, 1 or more, not '0'"},
           Case{{"--minutes", "1.5"}, "--minutes needs a whole number of minutes of play, 1 or more, not '1.5'"},
-          Case{{"--minutes", "1", "--strategy", "richest"}, "unknown strategy 'richest' (cheapest, none)"},
+          Case{{"--minutes", "1", "--strategy", "richest"}, "unknown strategy 'richest' (cheapest, greedy, none)"},
           Case{{"--minutes", "1", "--save", ""}, "--save needs a folder, not an empty path"},
           Case{{"--minutes", "1", "--seed", "-1"}, "--seed needs a whole number from 0 to 4294967295, not '-1'"},
           Case{{"--minutes", "1", "--csv"}, "--csv needs a value"},
           Case{{"--minutes", "1", "--bonuses", "all"}, "--bonuses takes accept or ignore, not 'all'"},
-          Case{{"--minutes", "1", "--fast"}, "sim does not know '--fast'"}}) {
+          Case{{"--minutes", "1", "--fast"}, "sim does not know '--fast'"},
+          Case{{"--report", "--strategy", "greedy"},
+               "--report plays every strategy, offers taken and ignored: no --strategy or --bonuses"},
+          Case{{"--report", "--csv", "m.csv"}, "--report plays on fresh saves: no --save or --csv"}}) {
         try {
             parse(c.words);
             ADD_FAILURE() << "accepted: " << c.reason;
