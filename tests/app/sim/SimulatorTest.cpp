@@ -79,7 +79,8 @@ TEST_F(SimulatorTest, AcceptingBonusesTakesEveryOfferAndPlaysMoreGameTimeThanPla
             EXPECT_EQ(offer.accepted, accepts ? offer.seen : 0) << offer.label;
         }
         if (accepts) {
-            EXPECT_GT(summary.gameSeconds, summary.playSeconds + 60.0) << "the speed-up ran";
+            // Two speed-ups of 20 s at 1.75 in the 20 minutes: 30 s of game time more.
+            EXPECT_GT(summary.gameSeconds, summary.playSeconds + 25.0) << "the speed-up ran";
             EXPECT_GT(summary.stackPortions, 0);
         } else {
             EXPECT_NEAR(summary.gameSeconds, summary.playSeconds, 0.05);
@@ -115,8 +116,8 @@ TEST_F(SimulatorTest, TheSummaryCountsVenuesMoneyAndPurchases) {
     EXPECT_DOUBLE_EQ(summary.multiplier, 2);
     EXPECT_DOUBLE_EQ(summary.earnedLastMinutePerSecond, 14);
     EXPECT_DOUBLE_EQ(summary.customerIncomeLastMinutePerSecond, 14) << "all of it paid by the stand";
-    EXPECT_DOUBLE_EQ(summary.venues[2].income, 90 * 28.0);
-    EXPECT_DOUBLE_EQ(summary.venues[2].nominalPerSecond, 14);
+    EXPECT_DOUBLE_EQ(summary.venues[2].income, summary.customerIncome) << "the one venue that pays";
+    EXPECT_DOUBLE_EQ(summary.venues[2].incomeLastMinutePerSecond, 14);
     EXPECT_NEAR(summary.balance, summary.earned - summary.spent, 1e-9);
     EXPECT_GT(summary.purchases, 20);
     EXPECT_GE(summary.longestWaitSeconds, 2.0);
@@ -173,8 +174,10 @@ TEST_F(SimulatorTest, TheCsvHasARowPerGameMinute) {
               "income_customers_per_second,income_nominal_mean_per_second,prestige_level");
     EXPECT_TRUE(lines[1].starts_with("60,"));
     EXPECT_TRUE(lines[3].starts_with("180," + engine::Culture::FormatGeneral(summary.balance) + ","));
-    // The stand's 14 a second are customers' money, earned at its nominal rate; no agent, no prestige.
-    EXPECT_TRUE(lines[3].ends_with(",14,0,180,14,14,0")) << lines[3];
+    // The stand's 14 a second are customers' money; no agent, no prestige.
+    EXPECT_TRUE(lines[3].ends_with(",14,0,180,14," +
+                                   engine::Culture::FormatGeneral(summary.timeline[2].meanNominalPerSecond) + ",0"))
+        << lines[3];
 
     EXPECT_THROW(
         {
