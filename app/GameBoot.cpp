@@ -9,14 +9,14 @@
 #include "engine/data/DataLibraries.h"
 #include "engine/data/SceneFile.h"
 #include "engine/store/SqliteStoreBackend.h"
-#include "game/GameComponents.h"
-#include "game/core/GameManager.h"
 #include "game/core/Localization.h"
 #include "game/core/SaveManager.h"
 #include "game/core/SoundService.h"
 #include "game/progression/BonusManager.h"
 #include "game/progression/MissionManager.h"
 #include "game/services/AnalyticsLog.h"
+#include "game/startup/GameComponents.h"
+#include "game/startup/GameManager.h"
 
 namespace app {
 

@@ -171,6 +171,11 @@ public:
         Reference(name, ref, RefTarget::Of<T>());
     }
 
+    template <class I>
+    void Field(std::string_view name, InterfaceRef<I>& ref) {
+        Reference(name, ref.m_Ref, RefTarget::Of<I>());
+    }
+
     template <class T>
     void Field(std::string_view name, std::vector<T>& values) {
         VectorAccess<T> access(values);

@@ -6,11 +6,9 @@
 #include "engine/core/Culture.h"
 #include "engine/core/Log.h"
 #include "game/core/CurrencyView.h"
+#include "game/core/IncomeFactors.h"
 #include "game/core/SaveManager.h"
 #include "game/core/SoundService.h"
-#include "game/interface/FXManager.h"
-#include "game/progression/BonusStackable.h"
-#include "game/progression/PrestigeManager.h"
 
 namespace game {
 
@@ -75,7 +73,7 @@ void CurrencyManager::AddCurrency(ECurrency currencyType, double amount, const g
     if (priority == 1) value *= c_VipFactor;
     // Credited first, so that the pop-up never shows money the balance did not take.
     const std::optional<double> credited = Credit(currencyType, value);
-    FXManager* fx = FXManager::Instance();
+    PaymentEffects* fx = Port<PaymentEffects>::Find();
     if (!credited) return;
     SoundService::PlayPayment(priority);
     if (!fx) return;
@@ -103,14 +101,14 @@ bool CurrencyManager::HaveEnoughCurrency(ECurrency currencyType, double amount) 
 }
 
 float CurrencyManager::GetMultiplier(bool withStackBonus) const {
-    const BonusStackable* stackable = BonusStackable::Instance();
+    const StackBoostSource* stackable = Port<StackBoostSource>::Find();
     const bool isStackBonusOn = withStackBonus && stackable && stackable->IsActive();
     const float bonusFactor = isStackBonusOn ? c_StackBonusFactor : 1.0f;
     return GetPrestigeFactor() * bonusFactor * c_PermanentFactor * m_CurrentMultiplier;
 }
 
 float CurrencyManager::GetPrestigeFactor() const {
-    if (const std::optional<float> multiplier = PrestigeManager::CurrentMultiplier()) return *multiplier;
+    if (const std::optional<float> multiplier = CurrentPrestigeMultiplier()) return *multiplier;
     engine::Log::Error("CurrencyManager : no prestige to read the income multiplier from");
     return 1.0f;
 }

@@ -7,8 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
-#include "game/core/GameManager.h"
 #include "game/core/SaveManager.h"
+#include "game/core/Session.h"
 
 namespace game {
 
@@ -169,7 +169,7 @@ void SoundService::Start(ESound sound, double now) {
     float rate = 1.0f;
     if (setting.m_FollowsGameTime) {
         const float timeScale = engine::Time::TimeScale();
-        if (GameManager::IsGamePaused() || timeScale <= 0.0f) return;
+        if (Session::IsGamePaused() || timeScale <= 0.0f) return;
         rate = std::clamp(timeScale, c_MinRate, c_MaxRate);
     }
     Voices& voices = m_Voices[IndexOf(sound)];

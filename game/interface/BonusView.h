@@ -14,12 +14,13 @@
 #include "engine/ui/TextLabel.h"
 #include "game/core/View.h"
 #include "game/interface/OfferPopup.h"
+#include "game/progression/ProgressionViews.h"
 
 namespace game {
 
 class BonusData;
 
-class BonusView : public View<BonusView> {
+class BonusView : public View<BonusView>, public BonusPopup {
     ENGINE_COMPONENT(BonusView)
 public:
     using Action = std::function<void()>;
@@ -32,7 +33,9 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    void Show(const BonusData& bonusData, const std::string& reward, Action negativeCallback, Action positiveCallback);
+    bool IsVisible() const override { return View<BonusView>::IsVisible(); }
+    void Show(const BonusData& bonusData, const std::string& reward, Action negativeCallback,
+              Action positiveCallback) override;
     void RefreshInformations(const BonusData& bonusData, const std::string& reward);
     // Accept: the video (granted at once), the positive action, then the popup closes.
     void WatchRV();

@@ -6,10 +6,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/core/View.h"
+#include "game/venues/PrestigeInvitation.h"
 
 namespace game {
 
-class MainMenuView : public View<MainMenuView> {
+class MainMenuView : public View<MainMenuView>, public PrestigeBadge {
     ENGINE_COMPONENT(MainMenuView)
 public:
     MainMenuView() = default;
@@ -33,7 +34,7 @@ public:
     void ShowSettingsView();
     // Shows the badge on the prestige button. The cinema wing calls it when every room of the level
     // is open; nothing hides it again during the run, and a reload restores the authored state.
-    void AddPastilleOnPresigeButton();
+    void AddPastilleOnPresigeButton() override;
     // Whether the badge shows: every room of the level is open and a prestige is possible.
     bool IsPastillePrestigeShown() const;
 

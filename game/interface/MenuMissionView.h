@@ -6,10 +6,11 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "game/core/View.h"
+#include "game/progression/ProgressionViews.h"
 
 namespace game {
 
-class MenuMissionView : public View<MenuMissionView> {
+class MenuMissionView : public View<MenuMissionView>, public MissionMenu {
     ENGINE_COMPONENT(MenuMissionView)
 public:
     MenuMissionView() = default;
@@ -26,9 +27,10 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
+    void Show() override { View<MenuMissionView>::Show(); }
     void ShowMissionView();
-    void ShowPastille();
-    void HidePastille();
+    void ShowPastille() override;
+    void HidePastille() override;
     bool IsPastilleShown() const;
     engine::Button* GetButton() const { return m_Button.Get(); }
 

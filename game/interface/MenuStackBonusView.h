@@ -9,10 +9,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
 #include "game/core/View.h"
+#include "game/progression/ProgressionViews.h"
 
 namespace game {
 
-class MenuStackBonusView : public View<MenuStackBonusView> {
+class MenuStackBonusView : public View<MenuStackBonusView>, public StackBonusMenu {
     ENGINE_COMPONENT(MenuStackBonusView)
 public:
     // The listener is this view's own: a copy starts with none.
@@ -32,9 +33,9 @@ public:
 
     // The entry's tap: the stackable popup.
     void OnClickButton();
-    void EnableTimer();
-    void DisableTimer();
-    void RefreshTimer(const std::string& timer);
+    void EnableTimer() override;
+    void DisableTimer() override;
+    void RefreshTimer(const std::string& timer) override;
 
     // The time left while the timer shows, else "".
     std::string GetTimerText() const;

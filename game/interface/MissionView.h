@@ -13,13 +13,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
 #include "game/core/View.h"
+#include "game/progression/ProgressionViews.h"
 
 namespace game {
 
 class Mission;
 class MissionUIComponent;
 
-class MissionView : public View<MissionView> {
+class MissionView : public View<MissionView>, public MissionPanel {
     ENGINE_COMPONENT(MissionView)
 public:
     MissionView() = default;
@@ -45,9 +46,9 @@ public:
     void Hide() override;
 
     // Shows one entry per mission, in order, and hides the others.
-    void Refresh(const std::vector<Mission*>& missions);
+    void Refresh(const std::vector<Mission*>& missions) override;
     // The title: "MISSIONS " and the count text.
-    void RefreshMissionDone(const std::string& titleDescription);
+    void RefreshMissionDone(const std::string& titleDescription) override;
     void CreateMissionsComponents(int count);
     void DeactivateAll();
 

@@ -5,8 +5,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
-#include "game/core/GameManager.h"
 #include "game/core/Localization.h"
+#include "game/core/Session.h"
 #include "game/progression/BonusData.h"
 #include "game/services/TamberKit.h"
 
@@ -37,10 +37,9 @@ void OfferPopup::Dress(const BonusData& bonusData, const Widgets& widgets) {
 }
 
 void OfferPopup::ReportShown(const std::string& tag) {
-    const GameManager* game = GameManager::Instance();
     TamberKit::TrackCustomEvent(
         "ON_SHOW_VIEW",
-        {{"TOTAL_TIME", game ? game->GetTotalTimePlayed() : 0.0f}, {"VIEW", std::string("BONUS_VIEW")}, {"TAG", tag}});
+        {{"TOTAL_TIME", Session::TotalTimePlayed()}, {"VIEW", std::string("BONUS_VIEW")}, {"TAG", tag}});
 }
 
 void OfferPopup::Answers::Listen(engine::Button* accept, engine::Button* decline, std::function<void()> onAccept,

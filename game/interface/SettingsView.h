@@ -7,7 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
 #include "game/core/View.h"
-#include "game/interface/ToggleButton.h"
+#include "game/widgets/ToggleButton.h"
 
 namespace engine {
 class SceneObject;

@@ -13,12 +13,13 @@
 #include "engine/ui/TextLabel.h"
 #include "game/core/View.h"
 #include "game/interface/OfferPopup.h"
+#include "game/progression/ProgressionViews.h"
 
 namespace game {
 
 class BonusData;
 
-class StackBonusView : public View<StackBonusView> {
+class StackBonusView : public View<StackBonusView>, public StackBonusPopup {
     ENGINE_COMPONENT(StackBonusView)
 public:
     using Action = std::function<void()>;
@@ -32,10 +33,12 @@ public:
     void OnDestroy() override;
 
     // As the bonus popup, without the reward line.
-    void Show(const BonusData& bonusData, const std::string& reward, Action negativeCallback, Action positiveCallback);
+    bool IsVisible() const override { return View<StackBonusView>::IsVisible(); }
+    void Show(const BonusData& bonusData, const std::string& reward, Action negativeCallback,
+              Action positiveCallback) override;
     void RefreshInformations(const BonusData& bonusData, const std::string& reward);
     // "5m 30s" from a minute on, else "42s"; the bar's fill.
-    void RefreshTimer(float totalSeconds, float fillAmount);
+    void RefreshTimer(float totalSeconds, float fillAmount) override;
     // Accept: the positive action; the popup stays open.
     void WatchRV();
     void Cancel();

@@ -11,9 +11,9 @@
 #include "game/agents/NodeAgent.h"
 #include "game/core/Constants.h"
 #include "game/core/CurrencyManager.h"
-#include "game/core/GameManager.h"
 #include "game/core/Localization.h"
 #include "game/core/SaveManager.h"
+#include "game/core/Session.h"
 #include "game/decor/UnlockableVisual.h"
 #include "game/economy/ZoneManager.h"
 #include "game/services/TamberKit.h"
@@ -243,9 +243,8 @@ engine::Routine CinemaRoomZone::UnlockAfterDelay() {
 }
 
 void CinemaRoomZone::ReportRoomEvent(const char* eventName) const {
-    const GameManager* game = GameManager::Instance();
     const SaveManager* save = GetSaveManager();
-    TamberKit::TrackCustomEvent(eventName, {{"TOTAL_TIME", game ? game->GetTotalTimePlayed() : 0.0f},
+    TamberKit::TrackCustomEvent(eventName, {{"TOTAL_TIME", Session::TotalTimePlayed()},
                                             {"PRESTIGE_ID", save ? save->GetPrestigeLevel() : 0},
                                             {"ZONE_ID", GetZoneID()}});
 }

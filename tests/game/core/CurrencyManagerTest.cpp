@@ -11,9 +11,9 @@
 #include "engine/ui/TextLabel.h"
 #include "game/DataSceneFixture.h"
 #include "game/core/ExtensionInt.h"
-#include "game/interface/FXManager.h"
 #include "game/interface/PopUpTemplate.h"
 #include "game/progression/BonusStackable.h"
+#include "game/widgets/FXManager.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/interface/IClickable.h"
+#include "game/widgets/IClickable.h"
 #include "support/EngineFixture.h"
 
 namespace {

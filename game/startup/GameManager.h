@@ -2,13 +2,14 @@
 // the trips to the background and back, the total time played and the reload after a prestige.
 //
 // This is the session's composition root: its .cpp calls into every subsystem's start-up, which is
-// why it alone in core/ reaches up to economy/, progression/, interface/ and services/.
+// why it sits on the top floor. The floors below reach the session through game::Session.
 #pragma once
 
 #include <span>
 #include <string_view>
 
 #include "engine/core/Object.h"
+#include "game/core/Session.h"
 #include "game/core/SingletonMB.h"
 
 namespace engine {
@@ -20,7 +21,7 @@ namespace game {
 class OfflineEarningsManager;
 class ZoneManager;
 
-class GameManager : public SingletonMB<GameManager> {
+class GameManager : public SingletonMB<GameManager>, public Session {
     ENGINE_COMPONENT(GameManager)
 public:
     // A service the session reaches without asking whether it exists.
@@ -39,19 +40,12 @@ public:
     void Start() override;
     void OnApplicationPause(bool isInBackground) override;
 
-    void Pause();
-    void Resume();
-    bool IsPause() const { return m_Pause; }
-    // The game-wide pause as the routines that test it read it: a scene without a game manager (a
-    // tool's, a test's) is never paused.
-    static bool IsGamePaused() {
-        const GameManager* game = Instance();
-        return game && game->IsPause();
-    }
-    // Reloads the loaded scene: every component is destroyed and made again, and the start-up reruns.
-    void Reload();
-    // Stored total plus the real time since the application started, in seconds.
-    float GetTotalTimePlayed() const;
+    // --- Session ---
+    void Pause() override;
+    void Resume() override;
+    bool IsPause() const override { return m_Pause; }
+    void Reload() override;
+    float GetTotalTimePlayed() const override;
     // The last start-up stage: bonuses and the main menu.
     void InitSideSystems();
 

@@ -1,4 +1,4 @@
-#include "game/progression/PrestigeView.h"
+#include "game/interface/PrestigeView.h"
 
 #include <string>
 
@@ -6,8 +6,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
-#include "game/core/GameManager.h"
 #include "game/core/SaveManager.h"
+#include "game/core/Session.h"
 #include "game/core/Vibrations.h"
 #include "game/progression/PrestigeManager.h"
 #include "game/services/TamberKit.h"
@@ -45,9 +45,8 @@ void PrestigeView::OnDestroySpecific() {
 void PrestigeView::Show() {
     Vibrations::Haptic(HapticTypes::LightImpact);
     View::Show();
-    const GameManager* game = GameManager::Instance();
     const SaveManager* save = SaveManager::Instance();
-    TamberKit::TrackCustomEvent("ON_SHOW_VIEW", {{"TOTAL_TIME", game ? game->GetTotalTimePlayed() : 0.0f},
+    TamberKit::TrackCustomEvent("ON_SHOW_VIEW", {{"TOTAL_TIME", Session::TotalTimePlayed()},
                                                  {"TYPE", std::string("PRESTIGE_VIEW")},
                                                  {"LEVEL", save ? save->GetPrestigeLevel() : 0}});
 }

@@ -1,4 +1,4 @@
-#include "game/interface/FillbarUI.h"
+#include "game/widgets/FillbarUI.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "game/progression/PrestigeComponent.h"
+#include "game/interface/PrestigeComponent.h"
 
 #include <string>
 
@@ -7,9 +7,9 @@
 #include "engine/ui/Button.h"
 #include "game/core/ExtensionInt.h"
 #include "game/core/Localization.h"
+#include "game/interface/PrestigeView.h"
 #include "game/progression/PrestigeData.h"
 #include "game/progression/PrestigeManager.h"
-#include "game/progression/PrestigeView.h"
 
 namespace game {
 

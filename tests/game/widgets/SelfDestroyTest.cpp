@@ -1,4 +1,4 @@
-#include "game/interface/SelfDestroy.h"
+#include "game/widgets/SelfDestroy.h"
 
 #include <gtest/gtest.h>
 

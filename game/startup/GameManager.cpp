@@ -1,4 +1,4 @@
-#include "game/core/GameManager.h"
+#include "game/startup/GameManager.h"
 
 #include <cmath>
 #include <cstdint>
@@ -17,13 +17,13 @@
 #include "game/interface/MainCamera.h"
 #include "game/interface/MainMenuView.h"
 #include "game/interface/MenuStackBonusView.h"
+#include "game/interface/PrestigeView.h"
 #include "game/interface/SpeechView.h"
 #include "game/progression/BonusManager.h"
 #include "game/progression/BonusStackable.h"
 #include "game/progression/MissionManager.h"
 #include "game/progression/OfflineEarningsManager.h"
 #include "game/progression/PrestigeManager.h"
-#include "game/progression/PrestigeView.h"
 #include "game/progression/TutorialManager.h"
 #include "game/services/TamberKit.h"
 

@@ -1,4 +1,4 @@
-#include "game/interface/ScaleEffect.h"
+#include "game/widgets/ScaleEffect.h"
 
 #include <cmath>
 

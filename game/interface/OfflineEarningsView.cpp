@@ -1,4 +1,4 @@
-#include "game/progression/OfflineEarningsView.h"
+#include "game/interface/OfflineEarningsView.h"
 
 #include "engine/core/SceneObject.h"
 #include "game/core/ExtensionInt.h"

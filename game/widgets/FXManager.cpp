@@ -1,8 +1,8 @@
-#include "game/interface/FXManager.h"
+#include "game/widgets/FXManager.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "game/interface/CoinAnimation.h"
+#include "game/widgets/CoinAnimation.h"
 
 namespace game {
 

@@ -9,11 +9,12 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
+#include "game/core/IncomeFactors.h"
 #include "game/core/SingletonMB.h"
 
 namespace game {
 
-class FXManager : public SingletonMB<FXManager> {
+class FXManager : public SingletonMB<FXManager>, public PaymentEffects {
     ENGINE_COMPONENT(FXManager)
 public:
     void Reflect(engine::Reflector& r) override {
@@ -21,8 +22,8 @@ public:
         r.Field("m_BanknotesFX", m_BanknotesFX);
     }
 
-    void CreateCoin(const glm::vec3& position, double value);
-    void CreateBanknotes(const glm::vec3& position, double value);
+    void CreateCoin(const glm::vec3& position, double value) override;
+    void CreateBanknotes(const glm::vec3& position, double value) override;
 
     // Since this scene loaded, for tools and tests: pop-ups spawned, and the text of the last one.
     int GetCoinCount() const { return m_CoinCount; }

@@ -1,4 +1,4 @@
-#include "game/interface/ToggleButton.h"
+#include "game/widgets/ToggleButton.h"
 
 #include "engine/core/SceneObject.h"
 

@@ -1,4 +1,4 @@
-#include "game/core/Preload.h"
+#include "game/startup/Preload.h"
 
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"

@@ -1,4 +1,4 @@
-#include "game/interface/CoinAnimation.h"
+#include "game/widgets/CoinAnimation.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "game/interface/UIFullUpgradeButton.h"
+#include "game/widgets/UIFullUpgradeButton.h"
 
 #include <glm/common.hpp>
 

@@ -7,8 +7,8 @@
 
 #include "engine/core/Routine.h"
 #include "engine/data/Record.h"
-#include "game/interface/Effect.h"
-#include "game/interface/ScaleEffectData.h"
+#include "game/widgets/Effect.h"
+#include "game/widgets/ScaleEffectData.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/interface/FXManager.h"
+#include "game/widgets/FXManager.h"
 
 #include <cmath>
 

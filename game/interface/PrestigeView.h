@@ -8,7 +8,8 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "game/core/View.h"
-#include "game/progression/PrestigeComponent.h"
+#include "game/interface/PrestigeComponent.h"
+#include "game/progression/ProgressionViews.h"
 
 namespace engine {
 class SceneObject;
@@ -18,7 +19,7 @@ namespace game {
 
 class PrestigeData;
 
-class PrestigeView : public View<PrestigeView> {
+class PrestigeView : public View<PrestigeView>, public PrestigePanel {
     ENGINE_COMPONENT(PrestigeView)
 public:
     PrestigeView() = default;
@@ -37,17 +38,17 @@ public:
     void Hide() override;
 
     // Spawns the next card (left template for an even count, right for an odd one) and fills it.
-    void AddPrestigeComponent(const PrestigeData& data, int id);
-    void AddComingSoonPrestige();
+    void AddPrestigeComponent(const PrestigeData& data, int id) override;
+    void AddComingSoonPrestige() override;
 
     // Card states; an index beyond the cards does nothing.
-    void SetSold(int id);
-    void SetIAmHere(int id);
-    void SetHidden(int id);
-    void EnablePrestigeButton(int id);
-    void DisablePrestigeButton(int id);
+    void SetSold(int id) override;
+    void SetIAmHere(int id) override;
+    void SetHidden(int id) override;
+    void EnablePrestigeButton(int id) override;
+    void DisablePrestigeButton(int id) override;
     // Hides the whole card.
-    void DeactivatePrestigeComponent(int id);
+    void DeactivatePrestigeComponent(int id) override;
 
     // The affordable buy button's tap: haptic tap, then the purchase.
     void OnBuy();

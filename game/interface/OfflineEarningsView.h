@@ -7,10 +7,11 @@
 #include "engine/ui/TextLabel.h"
 #include "game/core/View.h"
 #include "game/interface/RewardedVideoButton.h"
+#include "game/progression/ProgressionViews.h"
 
 namespace game {
 
-class OfflineEarningsView : public View<OfflineEarningsView> {
+class OfflineEarningsView : public View<OfflineEarningsView>, public OfflineEarningsPopup {
     ENGINE_COMPONENT(OfflineEarningsView)
 public:
     void Reflect(engine::Reflector& r) override {
@@ -25,7 +26,7 @@ public:
 
     using View::Show;
     // Shows `reward`, replacing an amount already on screen.
-    void Show(double reward);
+    void Show(double reward) override;
     // The collect button.
     void OnCollect();
     // The double button.
