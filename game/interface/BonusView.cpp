@@ -8,18 +8,6 @@
 
 namespace game {
 
-BonusView::BonusView(const BonusView& other)
-    : View(other),
-      m_MainIcon(other.m_MainIcon),
-      m_SubIcon(other.m_SubIcon),
-      m_SubBackground(other.m_SubBackground),
-      m_VideoIcon(other.m_VideoIcon),
-      m_Title(other.m_Title),
-      m_Description(other.m_Description),
-      m_RewardDescription(other.m_RewardDescription),
-      m_RewardedVideoButton(other.m_RewardedVideoButton),
-      m_DeclineButton(other.m_DeclineButton) {}
-
 void BonusView::Reflect(engine::Reflector& r) {
     View::Reflect(r);
     r.Field("m_MainIcon", m_MainIcon);

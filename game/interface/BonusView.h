@@ -27,7 +27,6 @@ public:
 
     // Listeners and the remembered actions are this view's own: a copy starts with none.
     BonusView() = default;
-    BonusView(const BonusView& other);
 
     void Reflect(engine::Reflector& r) override;
     void Awake() override;

@@ -39,19 +39,6 @@ engine::Button* ButtonOf(const engine::Ref<engine::SceneObject>& object) {
 
 }  // namespace
 
-PrestigeComponent::PrestigeComponent(const PrestigeComponent& other)
-    : Component(other),
-      m_Icon(other.m_Icon),
-      m_Title(other.m_Title),
-      m_Multiplier(other.m_Multiplier),
-      m_Price(other.m_Price),
-      m_MultiplierInformationObject(other.m_MultiplierInformationObject),
-      m_IAmHereButton(other.m_IAmHereButton),
-      m_SoldObject(other.m_SoldObject),
-      m_EnableButton(other.m_EnableButton),
-      m_DisableButton(other.m_DisableButton),
-      m_IsDimmed(other.m_IsDimmed) {}
-
 void PrestigeComponent::Reflect(engine::Reflector& r) {
     r.Field("m_Icon", m_Icon);
     r.Field("m_Title", m_Title);

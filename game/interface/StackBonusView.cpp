@@ -7,19 +7,6 @@
 
 namespace game {
 
-StackBonusView::StackBonusView(const StackBonusView& other)
-    : View(other),
-      m_MainIcon(other.m_MainIcon),
-      m_SubIcon(other.m_SubIcon),
-      m_SubBackground(other.m_SubBackground),
-      m_VideoIcon(other.m_VideoIcon),
-      m_Title(other.m_Title),
-      m_Description(other.m_Description),
-      m_Timer(other.m_Timer),
-      m_Fillbar(other.m_Fillbar),
-      m_RewardedVideoButton(other.m_RewardedVideoButton),
-      m_DeclineButton(other.m_DeclineButton) {}
-
 void StackBonusView::Reflect(engine::Reflector& r) {
     View::Reflect(r);
     r.Field("m_MainIcon", m_MainIcon);

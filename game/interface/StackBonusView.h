@@ -26,7 +26,6 @@ public:
 
     // Listeners and the remembered actions are this view's own: a copy starts with none.
     StackBonusView() = default;
-    StackBonusView(const StackBonusView& other);
 
     void Reflect(engine::Reflector& r) override;
     void Awake() override;

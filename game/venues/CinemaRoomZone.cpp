@@ -38,22 +38,6 @@ std::string Translate(std::string_view key) {
 
 // --- Set-up ---
 
-CinemaRoomZone::CinemaRoomZone(const CinemaRoomZone& other)
-    : Zone(other),
-      m_Theater(other.m_Theater),
-      m_CinemaCore(other.m_CinemaCore),
-      m_EmptyRoom(other.m_EmptyRoom),
-      m_ConstructionFX(other.m_ConstructionFX),
-      m_WaitingConstructionFX(other.m_WaitingConstructionFX),
-      m_NodeStart(other.m_NodeStart),
-      m_NodeEntry(other.m_NodeEntry),
-      m_NodeTP(other.m_NodeTP),
-      m_NodeExit(other.m_NodeExit),
-      m_DefaultExit(other.m_DefaultExit),
-      m_WallBehind(other.m_WallBehind),
-      m_Content(other.m_Content),
-      m_DebugRemoveTimerConstruction(other.m_DebugRemoveTimerConstruction) {}
-
 void CinemaRoomZone::Reflect(engine::Reflector& r) {
     Zone::Reflect(r);
     r.Field("m_Theater", m_Theater);
