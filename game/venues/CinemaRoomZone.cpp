@@ -27,15 +27,6 @@ namespace game {
 //   --- Zone ---                    opening, tracks, decor, income
 //   --- Customers ---
 
-namespace {
-
-std::string Translate(std::string_view key) {
-    Localization* localization = Localization::instance();
-    return localization ? localization->GetTranslation(key) : std::string(key);
-}
-
-}  // namespace
-
 // --- Set-up ---
 
 void CinemaRoomZone::Reflect(engine::Reflector& r) {
@@ -121,7 +112,8 @@ void CinemaRoomZone::OnCreate(int roomId, Node* tpNode) {
     engine::SceneObject* site = m_EmptyRoom.Get();
     if (site) site->SetActive(true);
     m_UnlockButton = site ? site->GetComponent<CinemaUnlockButton>() : nullptr;
-    if (CinemaUnlockButton* button = m_UnlockButton.Get()) button->RefreshDescription(Translate("Room_Construct"));
+    if (CinemaUnlockButton* button = m_UnlockButton.Get())
+        button->RefreshDescription(Localization::Translate("Room_Construct"));
     SetZoneID(roomId);
     const RoomZoneData* data = GetRoomData();
     m_UnlockPrice = data ? data->m_SellPrice : 0;
@@ -274,7 +266,7 @@ void CinemaRoomZone::RefreshCineCountdownConstruction() {
     if (m_DebugRemoveTimerConstruction || elapsed >= total) {
         if (button) {
             button->UnlockButton();
-            button->RefreshUnlockLabel(Translate("General_Unlock"));
+            button->RefreshUnlockLabel(Localization::Translate("General_Unlock"));
         }
         return;
     }
@@ -282,7 +274,7 @@ void CinemaRoomZone::RefreshCineCountdownConstruction() {
         waiting->Play();
     if (button) {
         button->LockButton();
-        button->RefreshDescription(Translate("Room_InConstruction"));
+        button->RefreshDescription(Localization::Translate("Room_InConstruction"));
     }
     const long long secondsLeft = static_cast<long long>(total) - static_cast<long long>(std::trunc(elapsed));
     m_ConstructionCountdown = StartRoutine(ConstructionCountdown(secondsLeft > 0 ? secondsLeft : 1));
