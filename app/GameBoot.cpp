@@ -58,6 +58,8 @@ GameBoot::GameBoot(BootSettings settings)
 }
 
 GameBoot::~GameBoot() {
+    // The scene it loaded goes before the store and the libraries it installed; the rest of the
+    // engine (time, input) belongs to whoever drives the frames.
     engine::SceneManager::Reset();
     engine::DataLibraries::Install(nullptr, nullptr);
     CloseStore();
