@@ -18,6 +18,7 @@
 #include "engine/store/SqliteStoreBackend.h"
 #include "engine/store/Store.h"
 
+#include "game/startup/GameServices.h"
 #include "support/CommandLineWords.h"
 #include "support/TempFolder.h"
 
@@ -30,8 +31,7 @@ protected:
     void SetUp() override { m_Dir = testsupport::MakeTempFolder("cinema-sim-test"); }
     void TearDown() override {
         std::filesystem::remove_all(m_Dir);
-        engine::Application::Reset();
-        engine::Time::Reset();
+        game::ResetGameServices();
     }
 
     app::SimulationSummary Run(int64_t minutes, const std::filesystem::path& saveDir,
