@@ -189,15 +189,15 @@ CommandOptions::Parsed CommandOptions::Parse(int argc, const char* const* argv, 
         m_App->parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
         return {"", Chosen().Help()};
-    } catch (const CLI::CallForAllHelp&) {
-        return {"", Chosen().Help()};
     } catch (const CLI::CallForVersion&) {
         return {"", version};
     } catch (const CLI::ArgumentMismatch& error) {
-        // An option that takes a value came last, with nothing after it.
+        // The last word is an option that takes a value, with nothing after it, or a flag given one.
         const std::string last = argc > 1 ? argv[argc - 1] : "";
         if (!last.starts_with("-")) throw Chosen().WithUsage(error.what());
-        throw Chosen().WithUsage(last.substr(0, last.find('=')) + " needs a value");
+        const size_t equals = last.find('=');
+        const bool isGiven = equals != std::string::npos && equals + 1 < last.size();
+        throw Chosen().WithUsage(last.substr(0, equals) + (isGiven ? " takes no value" : " needs a value"));
     } catch (const CLI::ParseError& error) {
         throw Chosen().WithUsage(error.what());
     }

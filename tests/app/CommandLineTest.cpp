@@ -66,6 +66,8 @@ TEST(CommandLineTest, ABadLineIsRefusedWithOneReason) {
         {{"save", "restore", "two"}, "save restore needs a backup number N of 1 or more, not 'two'"},
         {{"--frames"}, "--frames needs a value"},
         {{"script", "-", "--audio-out"}, "--audio-out needs a value"},
+        {{"--frames="}, "--frames needs a value"},
+        {{"sim", "--minutes", "1", "--prestige=no"}, "--prestige takes no value"},
         // Repeats, wherever the two stand
         {{"--frames", "1", "--frames", "2"}, "--frames is given twice"},
         {{"--save", "a", "save", "check", "--save", "b"}, "--save is given twice"},
