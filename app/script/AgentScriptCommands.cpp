@@ -36,11 +36,11 @@
 #include "engine/data/DataLibraries.h"
 #include "engine/data/SceneFile.h"
 #include "engine/data/TemplateLibrary.h"
-#include "game/GameComponents.h"
 #include "game/agents/AgentManager.h"
 #include "game/agents/Node.h"
 #include "game/agents/NodeAgent.h"
 #include "game/agents/NodeQueue.h"
+#include "game/startup/GameComponents.h"
 #include "game/venues/ParkingZone.h"
 
 namespace app {
@@ -69,7 +69,8 @@ engine::TemplateLibrary& GraphTemplates(std::unique_ptr<game::GameLibraries>& ow
 std::filesystem::path FindGraphFile(const std::string& name) {
     const std::filesystem::path path(name);
     if (path.is_absolute() || std::filesystem::exists(path)) return path;
-    const std::filesystem::path inProject = GameBoot::DefaultDataDir().parent_path() / path;
+    // In the build tree the default data folder is a link to the project's: its target's folder is the project.
+    const std::filesystem::path inProject = std::filesystem::canonical(GameBoot::DefaultDataDir()).parent_path() / path;
     if (std::filesystem::exists(inProject)) return inProject;
     throw ScriptError("graph load: there is no file " + name);
 }

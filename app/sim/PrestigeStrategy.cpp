@@ -7,10 +7,10 @@
 #include "game/core/SaveManager.h"
 #include "game/economy/ZoneManager.h"
 #include "game/interface/MainMenuView.h"
+#include "game/interface/PrestigeView.h"
 #include "game/interface/SpeechView.h"
 #include "game/progression/PrestigeData.h"
 #include "game/progression/PrestigeManager.h"
-#include "game/progression/PrestigeView.h"
 
 namespace app {
 
