@@ -14,6 +14,7 @@
 #include "game/core/CurrencyManager.h"
 #include "game/core/SaveManager.h"
 #include "game/economy/ZoneManager.h"
+#include "game/interface/InterfaceView.h"
 #include "game/interface/MainCamera.h"
 #include "game/interface/MainMenuView.h"
 #include "game/interface/MenuStackBonusView.h"
@@ -63,13 +64,24 @@ std::string MissingNames(IsMissing isMissing) {
 }  // namespace
 
 std::span<const GameManager::RequiredService> GameManager::RequiredServices() {
-    // The start-up in the order it reaches them, then the pause and the trips to the background.
+    // The start-up in the order it reaches them, then the pause and the trips to the background. The
+    // tutorial speaks through the speech bubble and has its purchases made on the zone panel.
     static constexpr RequiredService kServices[] = {
-        Service<CurrencyManager>(), Service<SaveManager>(),     Service<ZoneManager>(),
-        Service<MainCamera>(),      Service<TutorialManager>(), Service<OfflineEarningsManager>(),
-        Service<PrestigeManager>(), Service<PrestigeView>(),    Service<SpeechView>(),
-        Service<BonusManager>(),    Service<MissionManager>(),  Service<MainMenuView>(),
-        Service<BonusStackable>(),  Service<AgentManager>(),
+        Service<CurrencyManager>(),
+        Service<SaveManager>(),
+        Service<ZoneManager>(),
+        Service<MainCamera>(),
+        Service<TutorialManager>(),
+        Service<InterfaceView>(),
+        Service<OfflineEarningsManager>(),
+        Service<PrestigeManager>(),
+        Service<PrestigeView>(),
+        Service<SpeechView>(),
+        Service<BonusManager>(),
+        Service<MissionManager>(),
+        Service<MainMenuView>(),
+        Service<BonusStackable>(),
+        Service<AgentManager>(),
     };
     return kServices;
 }

@@ -15,6 +15,7 @@
 #include "game/core/CurrencyManager.h"
 #include "game/core/SaveManager.h"
 #include "game/economy/ZoneManager.h"
+#include "game/interface/InterfaceView.h"
 #include "game/interface/MainCamera.h"
 #include "game/interface/MainMenuView.h"
 #include "game/interface/PrestigeView.h"
@@ -113,6 +114,9 @@ inline void GameFixture::BuildScene(int index, engine::Scene& scene) {
     engine::SceneObject& prestigePanel = managers->CreateChild("PrestigePanel");
     prestigePanel.AddComponent<engine::UIGroup>();
     prestigePanel.AddComponent<game::PrestigeView>();
+    engine::SceneObject& zonePanel = managers->CreateChild("Zone Panel");
+    zonePanel.AddComponent<engine::UIGroup>();
+    zonePanel.AddComponent<game::InterfaceView>();
     engine::SceneObject& speech = managers->CreateChild("Speech");
     speech.AddComponent<engine::UIGroup>();
     speech.AddComponent<game::SpeechView>();
