@@ -44,7 +44,7 @@ const char* CommandLine::Usage() {
            "              [--audio-out FILE.wav] script FILE|-\n"
            "       cinema [--data DIR] sim --minutes M [--seed S] [--strategy cheapest|none] [--bonuses "
            "accept|ignore]\n"
-           "                           [--prestige] [--save DIR] [--csv FILE]\n"
+           "                           [--prestige] [--tutorial] [--save DIR] [--csv FILE]\n"
            "       cinema format X\n"
            "       cinema curve FILE [--from A] [--to B]\n"
            "       cinema save check [--save DIR]\n"

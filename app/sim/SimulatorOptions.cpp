@@ -60,6 +60,8 @@ SimulatorOptions SimulatorOptions::Parse(const CommandLine& line) {
             options.saveDir = folder;
         } else if (option == "--prestige") {
             options.prestige = true;
+        } else if (option == "--tutorial") {
+            options.tutorial = true;
         } else if (option == "--csv") {
             const std::string& file = TakeValue(words, i, option);
             if (file.empty()) throw UsageError("--csv needs a file, not an empty path");

@@ -1,6 +1,6 @@
 // What `cinema sim` was asked to run, read from its command line:
 //   cinema [--data DIR] sim --minutes M [--seed S] [--strategy cheapest|none] [--bonuses accept|ignore]
-//                           [--prestige] [--save DIR] [--csv FILE]
+//                           [--prestige] [--tutorial] [--save DIR] [--csv FILE]
 // A bad line is an app::UsageError with a one-line reason (main exits 2).
 #pragma once
 
@@ -21,6 +21,7 @@ struct SimulatorOptions {
     std::optional<std::filesystem::path> saveDir;  // a save to go on from and leave there
     std::optional<std::filesystem::path> csvFile;  // one row per game minute
     bool prestige = false;                         // buy each prestige once the badge invites it
+    bool tutorial = false;                         // a new player's first launch: the tutorial played first
 
     // Reads the words after `sim`; --save may also come before it, as for every mode, but only once.
     static SimulatorOptions Parse(const CommandLine& line);

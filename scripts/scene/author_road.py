@@ -53,7 +53,7 @@ ROAD_TURN = (LOT_GATE[0], -11.0)
 GENERATORS = [(45.0, -11.0), (53.0, -11.0)]
 # Where the cars already on their way when the tutorial ends set out: near the turn into the lot, so
 # the first of them parks within seconds (the road generators' own cars take about ten).
-CARS_ON_THE_WAY = [(2.0, -11.0), (14.0, -11.0)]
+CARS_ON_THE_WAY = [(-4.0, -11.0), (8.0, -11.0)]
 LOT_WALK = (-10.6, -2.2)
 
 OFFICE = (-5.0, 0.5)

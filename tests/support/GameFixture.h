@@ -3,6 +3,7 @@
 // the services. Analytics lines are captured.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -72,6 +73,8 @@ protected:
     std::vector<std::string> Events() const;
 
     bool m_UseRemoteSettings = false;
+    // Adds to the game scene's managers before the scene is placed (a test's tutorial steps).
+    std::function<void(engine::SceneObject& managers)> m_ExtendGameScene;
 
 private:
     void BuildScene(int index, engine::Scene& scene);
@@ -121,6 +124,7 @@ inline void GameFixture::BuildScene(int index, engine::Scene& scene) {
     engine::SceneObject& speech = managers->CreateChild("Speech");
     speech.AddComponent<engine::UIGroup>();
     speech.AddComponent<game::SpeechView>();
+    if (m_ExtendGameScene) m_ExtendGameScene(*managers);
     const engine::SceneObject* roots[] = {managers.get()};
     scene.InstantiateAll(roots);
 }
