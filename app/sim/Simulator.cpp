@@ -460,7 +460,8 @@ SimulationSummary Simulator::Run() {
     if (tutorial) {
         summary.tutorialPlaySeconds = tutorial->GetPlaySeconds();
         summary.tutorialGameSeconds = tutorial->GetGameSeconds();
-        summary.firstCarAfterTutorialSeconds = tutorial->GetFirstCarSeconds();
+        summary.farewellSeconds = tutorial->GetFarewellSeconds();
+        summary.firstCarAfterFarewellSeconds = tutorial->GetFirstCarSeconds();
         summary.tutorialTaps = tutorial->GetTaps();
     }
     FillEndFigures(summary, tracks, startLevels);
@@ -512,9 +513,12 @@ void SimulationSummary::WriteTutorial(std::ostream& out) const {
     out << "Tutorial: " << Simulator::FormatGameTime(*tutorialPlaySeconds, 2) << " of play ("
         << Simulator::FormatGameTime(*tutorialGameSeconds, 2) << " of game time), " << tutorialTaps << " taps, "
         << tutorialPurchases << " levels bought with its gifts\n";
-    out << "First car parked after the tutorial: ";
-    if (firstCarAfterTutorialSeconds) {
-        out << Fixed(*firstCarAfterTutorialSeconds) << " s after its end\n";
+    // The road is the game's from the farewell on: a car may park before the last tap.
+    out << "First car parked from the farewell on: ";
+    if (farewellSeconds && firstCarAfterFarewellSeconds) {
+        const double sinceEnd = *firstCarAfterFarewellSeconds - *tutorialGameSeconds;
+        out << Fixed(*firstCarAfterFarewellSeconds - *farewellSeconds) << " s after it began, "
+            << Fixed(std::abs(sinceEnd)) << (sinceEnd < 0.0 ? " s before" : " s after") << " the tutorial's end\n";
     } else {
         out << "none\n";
     }

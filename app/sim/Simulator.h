@@ -82,8 +82,9 @@ struct SimulationSummary {
     int64_t tutorialPurchases = 0;  // the levels the tutorial paid for
     // Game seconds since the launch of the first purchase after the tutorial; none before one.
     std::optional<double> firstPurchaseAfterTutorialSeconds;
-    // Game seconds from the tutorial's end to the first car parking; none before one.
-    std::optional<double> firstCarAfterTutorialSeconds;
+    // Game seconds since the launch of the farewell's start, and of the first car parking after it.
+    std::optional<double> farewellSeconds;
+    std::optional<double> firstCarAfterFarewellSeconds;
     int64_t logWarnings = 0;  // lines the game wrote to its log during the run
     int64_t logErrors = 0;
     std::string firstLogError;

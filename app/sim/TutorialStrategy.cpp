@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "game/economy/Zone.h"
 #include "game/economy/ZoneManager.h"
+#include "game/progression/FinalStepTuto.h"
 #include "game/progression/TutorialManager.h"
 
 namespace app {
@@ -44,8 +45,8 @@ void TutorialStrategy::BeforeFrame() {
 }
 
 void TutorialStrategy::OnFrame() {
+    WatchFirstCar();
     if (m_IsOver) {
-        WatchFirstCar();
         m_Inner->OnFrame();
         return;
     }
@@ -82,16 +83,23 @@ void TutorialStrategy::OnTutorialEnd() {
     m_IsOver = true;
     m_PlaySeconds = engine::Time::RealTimeSinceStartup() - m_StartReal;
     m_GameSeconds = engine::Time::TimeSinceStart() - m_StartGame;
-    // The parking counts one customer per car parked.
-    m_Parking = FindParking();
-    m_CarsAtEnd = m_Parking ? m_Parking->GetCustomerCount() : 0;
     m_Inner->Begin();
 }
 
+// From the farewell on, the road is the game's again: the first car to park after that.
 void TutorialStrategy::WatchFirstCar() {
+    if (m_FirstCarSeconds) return;
+    if (!m_FarewellSeconds) {
+        const game::TutorialManager* tutorial = game::TutorialManager::Instance();
+        if (!tutorial || !dynamic_cast<const game::FinalStepTuto*>(tutorial->GetCurrentStep())) return;
+        m_FarewellSeconds = engine::Time::TimeSinceStart() - m_StartGame;
+        // The parking counts one customer per car parked.
+        m_Parking = FindParking();
+        m_CarsAtFarewell = m_Parking ? m_Parking->GetCustomerCount() : 0;
+    }
     const game::Zone* parking = m_Parking.Get();
-    if (m_FirstCarSeconds || !parking || parking->GetCustomerCount() == m_CarsAtEnd) return;
-    m_FirstCarSeconds = engine::Time::TimeSinceStart() - m_StartGame - *m_GameSeconds;
+    if (!parking || parking->GetCustomerCount() == m_CarsAtFarewell) return;
+    m_FirstCarSeconds = engine::Time::TimeSinceStart() - m_StartGame;
 }
 
 }  // namespace app

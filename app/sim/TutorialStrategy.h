@@ -1,8 +1,8 @@
 // `cinema sim --tutorial`: a new player's first launch. Until the tutorial ends it plays it as a
 // finger would, through the scripted input: it reads each phrase once it is typed whole, then taps
 // the bubble; it taps the highlighted venue, the button with the hand and the panel's close a moment
-// after each can be tapped. Then it hands over to the other strategy, which begins there, and
-// watches for the first car to park after the tutorial.
+// after each can be tapped. Then it hands over to the other strategy, which begins there. It also
+// notes when the first car parks once the farewell has begun, from which on the road is the game's.
 #pragma once
 
 #include <cstdint>
@@ -37,7 +37,8 @@ public:
     // Real and game seconds from Begin to the tutorial's end; none while it runs.
     std::optional<double> GetPlaySeconds() const { return m_PlaySeconds; }
     std::optional<double> GetGameSeconds() const { return m_GameSeconds; }
-    // Game seconds from the tutorial's end to the first car parking after it; none before.
+    // Game seconds from Begin to the farewell's start, and to the first car parking after that.
+    std::optional<double> GetFarewellSeconds() const { return m_FarewellSeconds; }
     std::optional<double> GetFirstCarSeconds() const { return m_FirstCarSeconds; }
     // The taps it made.
     int64_t GetTaps() const { return m_Taps; }
@@ -57,9 +58,10 @@ private:
     double m_StartGame = 0.0;
     std::optional<double> m_PlaySeconds;
     std::optional<double> m_GameSeconds;
+    std::optional<double> m_FarewellSeconds;
     std::optional<double> m_FirstCarSeconds;
     engine::Ref<game::Zone> m_Parking;
-    int64_t m_CarsAtEnd = 0;
+    int64_t m_CarsAtFarewell = 0;
     int64_t m_Taps = 0;
 };
 

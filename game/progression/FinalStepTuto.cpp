@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/agents/AgentManager.h"
+#include "game/agents/NodeAgent.h"
 #include "game/economy/ZoneManager.h"
 #include "game/progression/TutorialViews.h"
 
@@ -23,14 +24,18 @@ std::string FinalStepTuto::CheckAuthored() const {
 }
 
 void FinalStepTuto::StartStep() {
+    NodeAgent* followed = nullptr;
+    for (const engine::Ref<NodeGenerator>& generator : m_CarsOnTheWay) {
+        NodeAgent* car = generator ? generator->CreateAgent() : nullptr;
+        if (!followed) followed = car;
+    }
+    if (TutorialCamera* camera = Camera(); camera && followed) camera->LockFocus(&followed->GetSceneObject());
     Speak({c_RunningTextKey, c_FarewellTextKey}, [this] { OnFarewellRead(); });
 }
 
 void FinalStepTuto::OnFarewellRead() {
+    if (TutorialCamera* camera = Camera()) camera->UnlockFocus();
     if (AgentManager* agents = AgentManager::Instance()) agents->ResumeGenerators();
-    for (const engine::Ref<NodeGenerator>& generator : m_CarsOnTheWay) {
-        if (generator) generator->CreateAgent();
-    }
     if (ZoneManager* zones = Zones()) zones->MakeAllZoneSelectable();
     if (TutorialPanel* panel = Panel()) panel->MakeAllButtonSelectable();
     EndStep();

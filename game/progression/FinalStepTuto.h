@@ -1,7 +1,9 @@
 // The tutorial's last step: the guide's farewell, then the road opens again, every zone and every
 // panel button is usable, and the tutorial ends. So that the complex does not stand still while the
-// first road cars drive the length of the road, a car also sets out from each generator of
-// m_CarsOnTheWay, placed along the road near the parking; these generators never run on their own.
+// first road cars drive the length of the road, a car sets out from each generator of
+// m_CarsOnTheWay, placed along the road near the parking, as the farewell begins, and the camera
+// follows the first of them into the lot while the game runs on; these generators never run on
+// their own.
 #pragma once
 
 #include <vector>

@@ -176,8 +176,9 @@ TEST_F(SimulatorTest, ATutorialRunPlaysTheTutorialFirstAndTellsWhenTheGameTookOv
     EXPECT_GT(*summary.tutorialPlaySeconds, 60.0);
     EXPECT_LT(*summary.tutorialPlaySeconds, 150.0);
     EXPECT_EQ(summary.tutorialPurchases, 7) << "one place, three cashier levels, three room levels";
-    ASSERT_TRUE(summary.firstCarAfterTutorialSeconds);
-    EXPECT_LT(*summary.firstCarAfterTutorialSeconds, 10.0) << "cars were already on their way";
+    ASSERT_TRUE(summary.farewellSeconds && summary.firstCarAfterFarewellSeconds);
+    EXPECT_LT(*summary.firstCarAfterFarewellSeconds - *summary.farewellSeconds, 10.0)
+        << "cars were already on their way";
     ASSERT_TRUE(summary.firstPurchaseAfterTutorialSeconds);
     EXPECT_GE(*summary.firstPurchaseAfterTutorialSeconds, *summary.tutorialGameSeconds);
     EXPECT_GT(summary.purchases, summary.tutorialPurchases) << "the strategy played on";
