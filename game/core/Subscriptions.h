@@ -16,9 +16,8 @@ namespace game {
 class Subscriptions {
 public:
     Subscriptions() = default;
-    // A copy listens to nothing: what a component listens to is run state.
-    Subscriptions(const Subscriptions&) {}
-    Subscriptions& operator=(const Subscriptions&) { return *this; }
+    Subscriptions(const Subscriptions&) = delete;
+    Subscriptions& operator=(const Subscriptions&) = delete;
 
     // Adds `handler` to `event`, a member of `owner`.
     template <class... Args, class Handler>
