@@ -18,6 +18,7 @@ struct SimulatorOptions {
     bool acceptsBonuses = false;                   // --bonuses accept: every offer is taken
     std::optional<std::filesystem::path> csvFile;  // one row per game minute
     bool prestige = false;                         // buy each prestige once the badge invites it
+    bool tutorial = false;                         // a new player's first launch: the tutorial played first
     // --report: each strategy with the offers taken and ignored, on fresh saves, --minutes
     // c_ReportMinutes unless told, then the economy's targets against them (BalanceReport).
     bool report = false;
