@@ -20,6 +20,7 @@
 #include "engine/core/Time.h"
 #include "engine/store/Store.h"
 #include "game/agents/AgentManager.h"
+#include "game/core/Constants.h"
 #include "game/core/CurrencyManager.h"
 #include "game/core/ExtensionInt.h"
 #include "game/core/SaveManager.h"
@@ -359,7 +360,7 @@ public:
     QuickStartRecorder(double startSeconds, std::vector<ZoneTrack> tracks)
         : m_StartSeconds(startSeconds), m_Tracks(std::move(tracks)) {
         for (const ZoneTrack& track : m_Tracks) {
-            if (track.zone && track.zone->GetTag() == "Parking") m_Parking = track.zone;
+            if (track.zone && track.zone->GetTag() == game::Constants::ZoneTag::c_Parking) m_Parking = track.zone;
         }
     }
     void OnFrame() {
