@@ -45,10 +45,6 @@ constexpr const char* kCreateSchema =
 // The schema above writes its version as a literal; it must be the one the reader expects.
 static_assert(kSchemaVersion == 1, "kCreateSchema's user_version and kSchemaVersion go together");
 
-// SQLite keeps these next to a database; a save moved aside takes them along, with the same suffixes
-// so that the moved copy still opens with its unmerged changes.
-constexpr std::array<std::string_view, 3> kCompanionSuffixes = {"-wal", "-shm", "-journal"};
-
 struct DatabaseCloser {
     void operator()(sqlite3* db) const { sqlite3_close(db); }
 };
@@ -361,40 +357,6 @@ OpenAttempt TryOpen(const fs::path& path) {
     return {std::move(file), {}};
 }
 
-bool IsFreeName(const fs::path& target) {
-    if (Exists(target)) return false;
-    for (std::string_view suffix : kCompanionSuffixes) {
-        if (Exists(WithSuffix(target, suffix))) return false;
-    }
-    return true;
-}
-
-// Moves a save and its companions to the first free name path + tag + "-" + local time stamp (then
-// "-2", "-3"...).
-fs::path MoveAsideFile(const fs::path& path, std::string_view tag) {
-    const std::string base = path.native() + std::string(tag) + "-" + SaveBackups::Stamp(Time::LocalNow());
-    fs::path target = base;
-    for (int counter = 2; !IsFreeName(target); ++counter) target = base + "-" + std::to_string(counter);
-
-    std::error_code error;
-    fs::rename(path, target, error);
-    if (error) {
-        throw StoreOpenError("store: cannot move the save " + Quoted(path) + " to " + Quoted(target) + ": " +
-                             error.message());
-    }
-    for (std::string_view suffix : kCompanionSuffixes) {
-        const fs::path companion = WithSuffix(path, suffix);
-        if (!Exists(companion)) continue;
-        fs::rename(companion, WithSuffix(target, suffix), error);
-        // A stale -wal left beside a new save would be replayed into it.
-        if (error) {
-            throw StoreOpenError("store: cannot move " + Quoted(companion) + " away from the save " + Quoted(path) +
-                                 ": " + error.message());
-        }
-    }
-    return target;
-}
-
 void EnsureFolder(const fs::path& path) {
     const fs::path folder = path.parent_path();
     if (folder.empty()) return;
@@ -431,45 +393,41 @@ const char* Apply(SaveFile& file, const StoreBatch& batch) {
                          "); it was left as it is");
 }
 
-// The newest backup that passes the check; nothing when none does.
-std::optional<SaveBackups::Backup> NewestGood(const SaveBackups& backups) {
-    for (const SaveBackups::Backup& backup : backups.List()) {
-        const SqliteStoreBackend::Inspection inspection = SqliteStoreBackend::Inspect(backup.file);
-        if (inspection.state == SqliteStoreBackend::Inspection::State::Good) return backup;
-        Log::Warning("store: the backup " + Quoted(backup.file) + " cannot replace the save (" + inspection.reason +
-                     ")");
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
 struct SqliteStoreBackend::Connection {
     SaveFile file;
 };
 
-SqliteStoreBackend::OpenResult SqliteStoreBackend::Open(const fs::path& path, const SaveBackups* backups) {
+std::unique_ptr<SqliteStoreBackend> SqliteStoreBackend::Over(std::unique_ptr<Connection> connection) {
+    return std::unique_ptr<SqliteStoreBackend>(new SqliteStoreBackend(std::move(connection)));
+}
+
+SqliteStoreBackend::OpenResult SqliteStoreBackend::Open(const fs::path& path, const SaveRestore::Settings& restore) {
     EnsureFolder(path);
+    // Before anything reads the save: a restore stopped half way is finished or redone first.
+    SaveRestore::Outcome recovered = SaveRestore::FinishInterrupted(path, restore);
     const bool existed = Exists(path);
     std::error_code error;
     if (existed && !fs::is_regular_file(path, error)) {
         throw StoreOpenError("store: the save " + Quoted(path) + " is not a file");
     }
-    const auto backendOver = [](SaveFile&& file) {
-        auto connection = std::make_unique<Connection>(Connection{std::move(file)});
-        return std::unique_ptr<SqliteStoreBackend>(new SqliteStoreBackend(std::move(connection)));
-    };
     // A rejected attempt has closed its connection by now, so the file can be moved.
     OpenAttempt attempt = TryOpen(path);
-    if (attempt.file) return {backendOver(std::move(*attempt.file)), std::nullopt, std::nullopt};
+    if (attempt.file) {
+        return {Over(std::make_unique<Connection>(Connection{std::move(*attempt.file)})),
+                recovered.movedAsideTo ? recovered.movedAsideTo->string() : std::optional<std::string>(),
+                std::move(recovered.restoredFrom)};
+    }
     if (!existed) {
         throw StoreOpenError("store: cannot create the save " + Quoted(path) + ": " + attempt.rejection.reason);
     }
     if (attempt.rejection.kind != Rejection::Kind::Damaged) ThrowUnusable(path, attempt.rejection);
 
-    std::optional<SaveBackups::Backup> restored = backups ? NewestGood(*backups) : std::nullopt;
-    const fs::path movedTo =
-        restored ? *ReplaceWithCopy(restored->file, path, ".corrupt") : MoveAsideFile(path, ".corrupt");
+    std::optional<SaveBackups::Backup> restored =
+        restore.backups ? SaveRestore::NewestGood(*restore.backups) : std::nullopt;
+    const fs::path movedTo = restored ? *SaveRestore::PutInPlace(*restored, path, ".corrupt", restore)
+                                      : SaveRestore::MoveAside(path, ".corrupt");
     if (restored) {
         Log::Warning("store: the save " + Quoted(path) + " is damaged (" + attempt.rejection.reason +
                      "); moved it to " + Quoted(movedTo) + " and started from the backup of " +
@@ -477,14 +435,22 @@ SqliteStoreBackend::OpenResult SqliteStoreBackend::Open(const fs::path& path, co
     } else {
         Log::Warning("store: the save " + Quoted(path) + " is damaged (" + attempt.rejection.reason +
                      "); moved it to " + Quoted(movedTo) + " and started a fresh save" +
-                     (backups ? " (no good backup in " + Quoted(backups->Folder()) + ")" : ""));
+                     (restore.backups ? " (no good backup in " + Quoted(restore.backups->Folder()) + ")" : ""));
     }
 
     OpenAttempt fresh = TryOpen(path);
     if (!fresh.file) {
         throw StoreOpenError("store: cannot create the save " + Quoted(path) + ": " + fresh.rejection.reason);
     }
-    return {backendOver(std::move(*fresh.file)), movedTo.string(), std::move(restored)};
+    return {Over(std::make_unique<Connection>(Connection{std::move(*fresh.file)})), movedTo.string(),
+            std::move(restored)};
+}
+
+std::unique_ptr<SqliteStoreBackend> SqliteStoreBackend::OpenExisting(const fs::path& path) {
+    if (!Exists(path)) throw StoreOpenError("store: there is no save " + Quoted(path));
+    OpenAttempt attempt = TryOpen(path);
+    if (!attempt.file) ThrowUnusable(path, attempt.rejection);
+    return Over(std::make_unique<Connection>(Connection{std::move(*attempt.file)}));
 }
 
 SqliteStoreBackend::Inspection SqliteStoreBackend::Inspect(const fs::path& path) {
@@ -536,28 +502,6 @@ std::string_view SqliteStoreBackend::StateName(Inspection::State state) {
             return "unusable";
     }
     return "?";
-}
-
-std::optional<fs::path> SqliteStoreBackend::ReplaceWithCopy(const fs::path& backup, const fs::path& path,
-                                                            std::string_view tag) {
-    // A copy cut short (full disk, a kill) must never be found under the save's name.
-    const fs::path partial = WithSuffix(path, ".restoring");
-    std::error_code error;
-    fs::copy_file(backup, partial, fs::copy_options::overwrite_existing, error);
-    if (error) {
-        std::error_code ignored;
-        fs::remove(partial, ignored);
-        throw StoreOpenError("store: cannot copy the backup " + Quoted(backup) + " to " + Quoted(partial) + ": " +
-                             error.message());
-    }
-    std::optional<fs::path> movedTo;
-    if (Exists(path)) movedTo = MoveAsideFile(path, tag);
-    fs::rename(partial, path, error);
-    if (error) {
-        throw StoreOpenError("store: cannot put the copy " + Quoted(partial) + " of the backup " + Quoted(backup) +
-                             " in place of " + Quoted(path) + ": " + error.message());
-    }
-    return movedTo;
 }
 
 SqliteStoreBackend::SqliteStoreBackend(std::unique_ptr<Connection> connection) : m_Connection(std::move(connection)) {}
