@@ -28,10 +28,6 @@ void UpgradeData::Validate(std::string_view file) const {
     if (!m_CostData) throw engine::DataError(std::string(file), root / "m_CostData", "a track needs a cost curve");
     if (!m_RewardData)
         throw engine::DataError(std::string(file), root / "m_RewardData", "a track needs a reward curve");
-    if (m_MaxLevel < c_NoMaxLevel) {
-        throw engine::DataError(std::string(file), root / "m_MaxLevel",
-                                "the highest level is -1 (no limit) or 0 and more, not " + std::to_string(m_MaxLevel));
-    }
 }
 
 double UpgradeData::GetDisplayedReward(int level) const {

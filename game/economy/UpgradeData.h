@@ -20,10 +20,11 @@ class UpgradeData : public engine::Record {
     ENGINE_RECORD(UpgradeData)
 public:
     static constexpr int c_NoMaxLevel = -1;
+    static constexpr engine::Range<int32_t> c_MaxLevelRange{c_NoMaxLevel, 1'000'000};
 
     void Reflect(engine::Reflector& r) override {
         r.Field("m_Tag", m_Tag);
-        r.Field("m_MaxLevel", m_MaxLevel);
+        r.Field("m_MaxLevel", m_MaxLevel, c_MaxLevelRange);
         r.Field("m_CostData", m_CostData);
         r.Field("m_RewardData", m_RewardData);
         r.Field("m_AffectedByPrestigeMultiplier", m_AffectedByPrestigeMultiplier);

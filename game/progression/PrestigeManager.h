@@ -37,6 +37,8 @@ public:
     PrestigeManager(const PrestigeManager& other) : SingletonMB(other), m_PrestigeDatas(other.m_PrestigeDatas) {}
 
     void Reflect(engine::Reflector& r) override { r.Field("m_PrestigeDatas", m_PrestigeDatas); }
+    // A level after the first that costs nothing (it would be bought at a balance of 0): refused at load.
+    std::string CheckAuthored() const override;
 
     // Follows the balance from creation, so the buy button turns on and off with it.
     void Awake() override;

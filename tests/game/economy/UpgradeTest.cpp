@@ -33,7 +33,7 @@ protected:
                              {"m_StepLevel": 6, "m_Multiplier": 2}]})");
         Write("records/curves/plain.json", R"({"type": "LinearCurveData", "m_Base": 10, "m_AddValue": 2})");
         Write("records/prestige/p0.json", R"({"type": "PrestigeData", "m_Multiplier": 1})");
-        Write("records/prestige/p1.json", R"({"type": "PrestigeData", "m_Multiplier": 1.5})");
+        Write("records/prestige/p1.json", R"({"type": "PrestigeData", "m_Price": 1000, "m_Multiplier": 1.5})");
         WriteTrack("stepped", "Test_Stepped", "curves/steps");
         WriteTrack("plain", "Food&Drinks_SaleSpots", "curves/plain");
     }
@@ -94,7 +94,7 @@ TEST_F(UpgradeTest, ListsTracksInOrderAndRefusesTracksTheGameCouldNotUse) {
         {R"({"type": "UpgradeData", "m_Tag": "T", "m_CostData": "curves/cost", "m_RewardData": null})",
          "/m_RewardData: a track needs a reward curve"},
         {R"({"type": "UpgradeData", "m_Tag": "T", "m_MaxLevel": -2, "m_CostData": "curves/cost", "m_RewardData": "curves/plain"})",
-         "/m_MaxLevel: the highest level is -1 (no limit) or 0 and more, not -2"},
+         "/m_MaxLevel: -2 is out of range (allowed: -1 to 1000000)"},
         {R"({"type": "UpgradeData", "m_Tag": "T", "m_CostData": "prestige/p0", "m_RewardData": "curves/plain"})",
          "m_CostData"},
         {R"({"type": "UpgradesData", "m_Upgrades": ["upgrades/plain", null]})",
