@@ -1,6 +1,10 @@
 #include "game/progression/OfflineEarningsManager.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "engine/core/Culture.h"
+#include "engine/core/Log.h"
 
 #include "game/core/Constants.h"
 #include "game/core/CurrencyManager.h"
@@ -34,6 +38,13 @@ void OfflineEarningsManager::ForceRetrieveOfflineEarnings(int minutes) {
 
 void OfflineEarningsManager::Offer(double minutes) {
     offlineReward = ProcessReward(minutes);
+    // The last guard of what a popup shows and a tap pays: no Infinity, no debt.
+    if (!std::isfinite(offlineReward) || offlineReward < 0.0) {
+        engine::Log::Error("OfflineEarningsManager : the earnings of the absence came to " +
+                           engine::Culture::FormatGeneral(offlineReward) + "; nothing is offered");
+        offlineReward = 0.0;
+        return;
+    }
     if (OfflineEarningsPopup* view = Port<OfflineEarningsPopup>::Find()) view->Show(offlineReward);
 }
 

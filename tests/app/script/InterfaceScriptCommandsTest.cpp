@@ -106,11 +106,13 @@ TEST_F(InterfaceScriptCommandsTest, AwayHalfAnHourOrMoreOffersATenthOfTheIncomeD
     }
 }
 
-TEST_F(InterfaceScriptCommandsTest, AnIncomeOfTenASecondPaysSevenThousandTwoHundredForHalfAnHour) {
-    // Probe 0 earns its price reward (1 at level 0), the stand its speed reward (5 + 4): 10 a second.
-    EXPECT_EQ(Run(std::string("store set int Probe_Speed_0 4\nlaunch\nexpect earnings == 10\n") + kWholeSecond +
+TEST_F(InterfaceScriptCommandsTest, AnIncomeOfNineASecondPaysSixThousandFourHundredAndEightyForHalfAnHour) {
+    // Probe 0 earns its price reward (2 at level 1), the stand its speed reward (5 + 2): 9 a second.
+    EXPECT_EQ(Run(std::string("store set int Probe_Price_0 1\nstore set int Probe_Speed_0 2\nlaunch\n"
+                              "expect earnings == 9\n") +
+                  kWholeSecond +
                   "background 1800\n"
-                  "expect offline reward == 7200\n"
+                  "expect offline reward == 6480\n"
                   "advance 0.4\n"
                   "expect ui Spinner visible == false\n"
                   "expect ui Double interactable == true\n"),
