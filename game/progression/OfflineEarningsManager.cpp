@@ -26,8 +26,9 @@ void OfflineEarningsManager::RetrieveOfflineEarnings() {
     ++m_RetrieveCount;
     const SaveManager* save = SaveManager::Instance();
     if (!save) return;
-    // A clock set back gives a negative absence, which pays nothing.
-    const double minutes = save->GetDiffTimeSpan().TotalMinutes();
+    // A clock set back gives a negative absence, which pays nothing; a game that crashed was away
+    // only from its last sign of life.
+    const double minutes = save->GetAbsenceTimeSpan().TotalMinutes();
     if (!(minutes >= static_cast<double>(Constants::Timers::s_MinimumMinutesOffline))) return;
     Offer(minutes);
 }
