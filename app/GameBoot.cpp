@@ -8,6 +8,7 @@
 #include "engine/data/DataError.h"
 #include "engine/data/DataLibraries.h"
 #include "engine/data/SceneFile.h"
+#include "engine/platform/ExecutableFolder.h"
 #include "engine/store/SqliteStoreBackend.h"
 #include "game/core/Localization.h"
 #include "game/core/SaveManager.h"
@@ -58,6 +59,8 @@ GameBoot::GameBoot(BootSettings settings)
 }
 
 GameBoot::~GameBoot() {
+    // The scene it loaded goes before the store and the libraries it installed; the rest of the
+    // engine (time, input) belongs to whoever drives the frames.
     engine::SceneManager::Reset();
     engine::DataLibraries::Install(nullptr, nullptr);
     CloseStore();
@@ -126,7 +129,10 @@ void GameBoot::ReopenStore() {
 }
 
 std::filesystem::path GameBoot::DefaultSaveDir() {
-    if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && *dataHome) {
+    // A relative XDG_DATA_HOME is invalid and ignored, as the XDG rules say: it would put the save
+    // wherever the game happened to be started from.
+    if (const char* dataHome = std::getenv("XDG_DATA_HOME");
+        dataHome && std::filesystem::path(dataHome).is_absolute()) {
         return std::filesystem::path(dataHome) / "cinema";
     }
     const char* home = std::getenv("HOME");
@@ -134,7 +140,15 @@ std::filesystem::path GameBoot::DefaultSaveDir() {
 }
 
 std::filesystem::path GameBoot::DefaultDataDir() {
-    return CINEMA_DATA_DIR;
+    const std::optional<std::filesystem::path> folder = engine::platform::ExecutableFolder();
+    if (!folder) throw std::runtime_error("cannot tell where the game is installed to find its data; give --data DIR");
+    const std::filesystem::path data = (*folder / CINEMA_DATA_FROM_BINARY).lexically_normal();
+    std::error_code ignored;
+    if (!std::filesystem::is_directory(data, ignored)) {
+        throw std::runtime_error("the game's data is not where it is installed ('" + data.string() +
+                                 "' is no folder); give --data DIR");
+    }
+    return data;
 }
 
 }  // namespace app
