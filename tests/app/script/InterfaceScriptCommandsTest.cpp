@@ -170,6 +170,11 @@ TEST_F(InterfaceScriptCommandsTest, WidgetPathsNameOneObjectOrSayWhichOnesTheyCo
           Case{"launch\nprint ui Top/Buy colour\n",
                "line 2: usage: ui PATH visible|text|interactable|alpha|fill|scale\n"},
           Case{"launch\nui hold Top/Buy\n", "line 2: usage: ui press|release|click PATH | ui hold PATH SECONDS\n"},
+          // Held within the frames one line may run, and never for a time below zero.
+          Case{"launch\nui hold Top/Buy 1e9\n",
+               "line 2: ui hold: the seconds must be from 0 to 166666.666666667 (10000000 frames), not '1e9'\n"},
+          Case{"launch\nui hold Top/Buy -5\n",
+               "line 2: ui hold: the seconds must be from 0 to 166666.666666667 (10000000 frames), not '-5'\n"},
           Case{"launch\noffline force soon\n", "line 2: the minutes must be a number, not 'soon'\n"}}) {
         std::filesystem::remove_all(SaveDir());
         EXPECT_EQ(Run(c.script), 2) << c.script;
