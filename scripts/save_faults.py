@@ -65,6 +65,15 @@ class Checker:
                 int(backups.group(1)) if backups else 0)
 
 
+def killed_after(cinema, save, script, seconds):
+    """Runs the script on the save and kills the game with SIGKILL after that many seconds."""
+    game = subprocess.Popen([cinema, "--save", save, "script", script], stdout=subprocess.DEVNULL,
+                            stderr=subprocess.DEVNULL)
+    time.sleep(seconds)
+    game.send_signal(signal.SIGKILL)
+    game.wait()
+
+
 def moved_aside(save_dir):
     return sorted(f for f in os.listdir(save_dir) if ".corrupt-" in f and not f.endswith(("-wal", "-shm")))
 
@@ -86,11 +95,7 @@ def kill_rounds(cinema, checker, work, rounds, rng):
     lost = bad = aside = 0
     gained = []
     for _ in range(rounds):
-        game = subprocess.Popen([cinema, "--save", save, "script", play], stdout=subprocess.DEVNULL,
-                                stderr=subprocess.DEVNULL)
-        time.sleep(rng.uniform(0.0, 0.8))
-        game.send_signal(signal.SIGKILL)
-        game.wait()
+        killed_after(cinema, save, play, rng.uniform(0.0, 0.8))
         state, balance, _ = checker.check(save)
         balance = balance or 0.0
         if state not in ("good", "missing"):
@@ -261,11 +266,7 @@ def restore_rounds(cinema, checker, work, rng):
         sys.exit("cannot make the restore's base save: " + out)
     # A game killed while it plays leaves its -wal and -shm, which the restore must move along.
     play = script_file(work, "restore-play.txt", "launch\n" + "currency add 1\nframes 3\n" * 200000)
-    game = subprocess.Popen([cinema, "--save", base, "script", play], stdout=subprocess.DEVNULL,
-                            stderr=subprocess.DEVNULL)
-    time.sleep(1.5)
-    game.send_signal(signal.SIGKILL)
-    game.wait()
+    killed_after(cinema, base, play, 1.5)
     save_file = os.path.join(base, "player.db")
     data = bytearray(open(save_file, "rb").read())
     data[0:100] = bytes(rng.getrandbits(8) for _ in range(100))
@@ -312,11 +313,7 @@ def restore_rounds(cinema, checker, work, rng):
     shutil.copytree(base, quick)
     newest = sorted(name for name in os.listdir(os.path.join(quick, "backups")) if name.endswith(".db"))[-1]
     for _ in range(9):
-        game = subprocess.Popen([cinema, "--save", quick, "script", play], stdout=subprocess.DEVNULL,
-                                stderr=subprocess.DEVNULL)
-        time.sleep(rng.uniform(0.3, 0.6))
-        game.send_signal(signal.SIGKILL)
-        game.wait()
+        killed_after(cinema, quick, play, rng.uniform(0.3, 0.6))
     _, quick_balance, quick_backups = checker.check(quick)
     return {"kill points (calls on the save's files)": len(steps), "rounds": rounds,
             "starts not killed at their point": not_killed, "rounds that lost the backup's balance": lost,

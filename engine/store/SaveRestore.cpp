@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/store/SaveFiles.h"
 #include "engine/store/SqliteStoreBackend.h"
 #include "engine/store/Store.h"
 
@@ -23,36 +24,23 @@ using State = SqliteStoreBackend::Inspection::State;
 
 // --- The files of a restore ---
 
-std::string Quoted(const fs::path& path) {
-    return "'" + path.string() + "'";
-}
-
-fs::path WithSuffix(const fs::path& path, std::string_view suffix) {
-    return fs::path(path.native() + std::string(suffix));
-}
-
-bool Exists(const fs::path& path) {
-    std::error_code error;
-    return fs::exists(path, error);
-}
-
 bool HasCompanions(const fs::path& path) {
     for (std::string_view suffix : SaveRestore::c_CompanionSuffixes) {
-        if (Exists(WithSuffix(path, suffix))) return true;
+        if (PathExists(WithSuffix(path, suffix))) return true;
     }
     return false;
 }
 
 bool IsFreeName(const fs::path& target) {
-    return !Exists(target) && !HasCompanions(target);
+    return !PathExists(target) && !HasCompanions(target);
 }
 
 void Rename(const fs::path& from, const fs::path& to, std::string_view what) {
     std::error_code error;
     fs::rename(from, to, error);
     if (error) {
-        throw StoreOpenError("store: cannot move " + std::string(what) + " " + Quoted(from) + " to " + Quoted(to) +
-                             ": " + error.message());
+        throw StoreOpenError("store: cannot move " + std::string(what) + " " + QuotedPath(from) + " to " +
+                             QuotedPath(to) + ": " + error.message());
     }
 }
 
@@ -97,13 +85,14 @@ void WritePlan(const fs::path& save, const Plan& plan) {
     }
     std::error_code error;
     fs::remove(file, error);
-    throw StoreOpenError("store: cannot write " + Quoted(file) + "; the save " + Quoted(save) + " was not changed");
+    throw StoreOpenError("store: cannot write " + QuotedPath(file) + "; the save " + QuotedPath(save) +
+                         " was not changed");
 }
 
 // The plan a stopped restore left; one cut short is removed (nothing had moved yet) and reads as none.
 std::optional<Plan> ReadPlan(const fs::path& save) {
     const fs::path file = WithSuffix(save, SaveRestore::c_PlanSuffix);
-    if (!Exists(file)) return std::nullopt;
+    if (!PathExists(file)) return std::nullopt;
     std::ifstream in(file, std::ios::binary);
     std::string aside;
     std::string backup;
@@ -114,7 +103,7 @@ std::optional<Plan> ReadPlan(const fs::path& save) {
     std::error_code error;
     if (!isWhole) {
         fs::remove(file, error);
-        Log::Info("store: removed the plan " + Quoted(file) + " of a restore stopped before it changed anything");
+        Log::Info("store: removed the plan " + QuotedPath(file) + " of a restore stopped before it changed anything");
         return std::nullopt;
     }
     Plan plan;
@@ -139,7 +128,8 @@ void Mark(const fs::path& copy, const SaveRestore::Settings& settings) {
         if (!store.Flush()) throw StoreOpenError("store: cannot mark the restored copy: " + store.FailureReason());
     }
     // Closing the last connection merges the log into the file: a copy is one file when it moves.
-    if (HasCompanions(copy)) throw StoreOpenError("store: the copy " + Quoted(copy) + " kept its log after closing");
+    if (HasCompanions(copy))
+        throw StoreOpenError("store: the copy " + QuotedPath(copy) + " kept its log after closing");
 }
 
 // A whole, marked copy of `backup` under the name the plan expects, made under a name no later
@@ -152,8 +142,8 @@ fs::path MakeCopy(const fs::path& backup, const fs::path& save, const SaveRestor
     fs::copy_file(backup, partial, fs::copy_options::overwrite_existing, error);
     if (error) {
         RemoveWithCompanions(partial);
-        throw StoreOpenError("store: cannot copy the backup " + Quoted(backup) + " to " + Quoted(partial) + ": " +
-                             error.message());
+        throw StoreOpenError("store: cannot copy the backup " + QuotedPath(backup) + " to " + QuotedPath(partial) +
+                             ": " + error.message());
     }
     Mark(partial, settings);
     Rename(partial, copy, "the copy");
@@ -167,11 +157,11 @@ void Carry(const fs::path& save, const Plan& plan) {
         for (std::string_view suffix : {std::string_view(), SaveRestore::c_CompanionSuffixes[0],
                                         SaveRestore::c_CompanionSuffixes[1], SaveRestore::c_CompanionSuffixes[2]}) {
             const fs::path from = WithSuffix(save, suffix);
-            if (!Exists(from)) continue;
+            if (!PathExists(from)) continue;
             const fs::path to = WithSuffix(plan.aside, suffix);
             // No sequence of ours leaves both: keep both as they are and say so.
-            if (Exists(to)) {
-                throw StoreOpenError("store: both " + Quoted(from) + " and " + Quoted(to) +
+            if (PathExists(to)) {
+                throw StoreOpenError("store: both " + QuotedPath(from) + " and " + QuotedPath(to) +
                                      " are there; a restore cannot go on, nothing was moved");
             }
             // A stale -wal left beside the new save would be replayed into it.
@@ -179,7 +169,7 @@ void Carry(const fs::path& save, const Plan& plan) {
         }
     }
     const fs::path copy = WithSuffix(save, SaveRestore::c_CopySuffix);
-    if (!plan.backup.empty() && Exists(copy)) Rename(copy, save, "the restored copy");
+    if (!plan.backup.empty() && PathExists(copy)) Rename(copy, save, "the restored copy");
     RemovePlan(save);
 }
 
@@ -191,8 +181,8 @@ SaveBackups::Backup Describe(const fs::path& backup, const SaveRestore::Settings
 }
 
 std::string Dated(const SaveBackups::Backup& backup) {
-    return backup.number > 0 ? "the backup of " + backup.date.ToText() + " (" + Quoted(backup.file) + ")"
-                             : "the copy of " + Quoted(backup.file);
+    return backup.number > 0 ? "the backup of " + backup.date.ToText() + " (" + QuotedPath(backup.file) + ")"
+                             : "the copy of " + QuotedPath(backup.file);
 }
 
 // A copy that cannot take the save's place is put by, never deleted: an older build's copy may be
@@ -201,7 +191,7 @@ void SetCopyAside(const fs::path& save, std::string_view why) {
     const fs::path copy = WithSuffix(save, SaveRestore::c_CopySuffix);
     const fs::path target = FreeAsideName(copy, "-unused");
     Rename(copy, target, "the copy");
-    Log::Warning("store: " + std::string(why) + "; moved the copy " + Quoted(copy) + " to " + Quoted(target));
+    Log::Warning("store: " + std::string(why) + "; moved the copy " + QuotedPath(copy) + " to " + QuotedPath(target));
 }
 
 }  // namespace
@@ -212,7 +202,7 @@ std::optional<SaveBackups::Backup> SaveRestore::NewestGood(const SaveBackups& ba
     for (const SaveBackups::Backup& backup : backups.List()) {
         const SqliteStoreBackend::Inspection inspection = SqliteStoreBackend::Inspect(backup.file);
         if (inspection.state == State::Good) return backup;
-        Log::Warning("store: the backup " + Quoted(backup.file) + " cannot replace the save (" + inspection.reason +
+        Log::Warning("store: the backup " + QuotedPath(backup.file) + " cannot replace the save (" + inspection.reason +
                      ")");
     }
     return std::nullopt;
@@ -230,10 +220,10 @@ std::optional<fs::path> SaveRestore::PutInPlace(const SaveBackups::Backup& backu
     MakeCopy(backup.file, save, settings);
     if (settings.backups) {
         if (std::optional<std::string> failure = settings.backups->Protect(backup)) {
-            Log::Warning("store: the backup " + Quoted(backup.file) + " may be rotated out: " + *failure);
+            Log::Warning("store: the backup " + QuotedPath(backup.file) + " may be rotated out: " + *failure);
         }
     }
-    const bool hasSave = Exists(save) || HasCompanions(save);
+    const bool hasSave = PathExists(save) || HasCompanions(save);
     const Plan plan{hasSave ? FreeAsideName(save, tag) : fs::path(), backup.file};
     WritePlan(save, plan);
     Carry(save, plan);
@@ -248,11 +238,11 @@ SaveRestore::Outcome SaveRestore::FinishInterrupted(const fs::path& save, const 
     if (std::optional<Plan> plan = ReadPlan(save)) {
         if (!plan->aside.empty()) outcome.movedAsideTo = plan->aside;
         // The copy took the save's name before only the plan's removal was left: the save is it.
-        const bool isCopyInPlace = !plan->backup.empty() && !Exists(copy) && Exists(save);
-        if (!isCopyInPlace && Exists(copy) && !IsGood(copy)) {
+        const bool isCopyInPlace = !plan->backup.empty() && !PathExists(copy) && PathExists(save);
+        if (!isCopyInPlace && PathExists(copy) && !IsGood(copy)) {
             SetCopyAside(save, "the copy of a stopped restore is damaged");
         }
-        const bool hasCopy = isCopyInPlace || Exists(copy);
+        const bool hasCopy = isCopyInPlace || PathExists(copy);
         if (isCopyInPlace) {
             RemovePlan(save);
         } else {
@@ -260,19 +250,19 @@ SaveRestore::Outcome SaveRestore::FinishInterrupted(const fs::path& save, const 
         }
         if (hasCopy) {
             outcome.restoredFrom = Describe(plan->backup, settings);
-            Log::Warning("store: finished the restore of " + Quoted(save) + " from " + Dated(*outcome.restoredFrom) +
-                         " that a stopped game left half done" +
-                         (plan->aside.empty() ? "" : "; the save it replaced is " + Quoted(plan->aside)));
+            Log::Warning("store: finished the restore of " + QuotedPath(save) + " from " +
+                         Dated(*outcome.restoredFrom) + " that a stopped game left half done" +
+                         (plan->aside.empty() ? "" : "; the save it replaced is " + QuotedPath(plan->aside)));
             return outcome;
         }
         if (!plan->aside.empty()) {
-            Log::Warning("store: finished moving the damaged save " + Quoted(save) + " to " + Quoted(plan->aside) +
-                         ", which a stopped game left half done");
+            Log::Warning("store: finished moving the damaged save " + QuotedPath(save) + " to " +
+                         QuotedPath(plan->aside) + ", which a stopped game left half done");
         }
-    } else if (Exists(copy)) {
+    } else if (PathExists(copy)) {
         // An older build's restore stopped between its steps: the copy is whole or cut short.
-        if (Exists(save)) {
-            SetCopyAside(save, "a restore stopped before it moved the save " + Quoted(save) + ", which stays");
+        if (PathExists(save)) {
+            SetCopyAside(save, "a restore stopped before it moved the save " + QuotedPath(save) + ", which stays");
             return outcome;
         }
         if (HasCompanions(save)) outcome.movedAsideTo = MoveAside(save, ".corrupt");
@@ -280,30 +270,30 @@ SaveRestore::Outcome SaveRestore::FinishInterrupted(const fs::path& save, const 
             Mark(copy, settings);
             Rename(copy, save, "the restored copy");
             outcome.restoredFrom = SaveBackups::Backup{0, copy, {}};
-            Log::Warning("store: finished the restore of " + Quoted(save) + " from the copy a stopped game left");
+            Log::Warning("store: finished the restore of " + QuotedPath(save) + " from the copy a stopped game left");
             return outcome;
         }
         SetCopyAside(save, "the copy of a stopped restore is damaged");
-    } else if (!Exists(save) && HasCompanions(save)) {
+    } else if (!PathExists(save) && HasCompanions(save)) {
         // The save moved and its log did not: the log must never meet a new save.
         outcome.movedAsideTo = MoveAside(save, ".corrupt");
-        Log::Warning("store: the save " + Quoted(save) + " is missing beside its own files; moved them to " +
-                     Quoted(*outcome.movedAsideTo));
+        Log::Warning("store: the save " + QuotedPath(save) + " is missing beside its own files; moved them to " +
+                     QuotedPath(*outcome.movedAsideTo));
     } else {
         return outcome;
     }
 
     // Something was being put back or moved aside and no save is there: the backups take its place.
-    if (Exists(save)) return outcome;
+    if (PathExists(save)) return outcome;
     const std::optional<SaveBackups::Backup> backup = settings.backups ? NewestGood(*settings.backups) : std::nullopt;
     if (!backup) {
-        Log::Warning("store: no good backup for the save " + Quoted(save) +
+        Log::Warning("store: no good backup for the save " + QuotedPath(save) +
                      " a stopped game left; a fresh save starts");
         return outcome;
     }
     PutInPlace(*backup, save, ".corrupt", settings);
     outcome.restoredFrom = backup;
-    Log::Warning("store: the save " + Quoted(save) + " a stopped game left half restored started from " +
+    Log::Warning("store: the save " + QuotedPath(save) + " a stopped game left half restored started from " +
                  Dated(*backup));
     return outcome;
 }

@@ -14,7 +14,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
+#include "engine/store/SaveFiles.h"
 
 namespace engine {
 
@@ -100,19 +100,6 @@ Rejection FromContentSqlite(sqlite3* db, std::string_view what) {
     Rejection rejection = FromSqlite(db, what);
     if ((sqlite3_errcode(db) & 0xff) == SQLITE_ERROR) rejection.kind = Rejection::Kind::Damaged;
     return rejection;
-}
-
-std::string Quoted(const fs::path& path) {
-    return "'" + path.string() + "'";
-}
-
-fs::path WithSuffix(const fs::path& path, std::string_view suffix) {
-    return fs::path(path.native() + std::string(suffix));
-}
-
-bool Exists(const fs::path& path) {
-    std::error_code error;
-    return fs::exists(path, error);
 }
 
 StatementPtr Prepare(sqlite3* db, std::string_view sql, unsigned flags = 0) {
@@ -316,7 +303,7 @@ std::optional<Rejection> Connect(SaveFile& file, Access access) {
     } else {
         // Without a log beside it, nothing can be writing the file: reading it as immutable then
         // leaves no -wal or -shm behind. With one, it is read through the log like any reader.
-        const bool hasLog = Exists(WithSuffix(file.path, "-wal"));
+        const bool hasLog = PathExists(WithSuffix(file.path, "-wal"));
         const std::string uri = "file:" + EscapeUriPath(file.path) + (hasLog ? "?mode=ro" : "?immutable=1");
         opened = sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     }
@@ -363,8 +350,8 @@ void EnsureFolder(const fs::path& path) {
     std::error_code error;
     fs::create_directories(folder, error);
     if (error) {
-        throw StoreOpenError("store: cannot create the folder " + Quoted(folder) + " for the save " + Quoted(path) +
-                             ": " + error.message());
+        throw StoreOpenError("store: cannot create the folder " + QuotedPath(folder) + " for the save " +
+                             QuotedPath(path) + ": " + error.message());
     }
 }
 
@@ -387,9 +374,9 @@ const char* Apply(SaveFile& file, const StoreBatch& batch) {
 // Why the open of `path` failed, as the error the caller sees.
 [[noreturn]] void ThrowUnusable(const fs::path& path, const Rejection& rejection) {
     if (rejection.kind == Rejection::Kind::InUse) {
-        throw StoreOpenError("store: the save " + Quoted(path) + " is in use: " + rejection.reason);
+        throw StoreOpenError("store: the save " + QuotedPath(path) + " is in use: " + rejection.reason);
     }
-    throw StoreOpenError("store: cannot open the save " + Quoted(path) + " (" + rejection.reason +
+    throw StoreOpenError("store: cannot open the save " + QuotedPath(path) + " (" + rejection.reason +
                          "); it was left as it is");
 }
 
@@ -407,10 +394,10 @@ SqliteStoreBackend::OpenResult SqliteStoreBackend::Open(const fs::path& path, co
     EnsureFolder(path);
     // Before anything reads the save: a restore stopped half way is finished or redone first.
     SaveRestore::Outcome recovered = SaveRestore::FinishInterrupted(path, restore);
-    const bool existed = Exists(path);
+    const bool existed = PathExists(path);
     std::error_code error;
     if (existed && !fs::is_regular_file(path, error)) {
-        throw StoreOpenError("store: the save " + Quoted(path) + " is not a file");
+        throw StoreOpenError("store: the save " + QuotedPath(path) + " is not a file");
     }
     // A rejected attempt has closed its connection by now, so the file can be moved.
     OpenAttempt attempt = TryOpen(path);
@@ -420,7 +407,7 @@ SqliteStoreBackend::OpenResult SqliteStoreBackend::Open(const fs::path& path, co
                 std::move(recovered.restoredFrom)};
     }
     if (!existed) {
-        throw StoreOpenError("store: cannot create the save " + Quoted(path) + ": " + attempt.rejection.reason);
+        throw StoreOpenError("store: cannot create the save " + QuotedPath(path) + ": " + attempt.rejection.reason);
     }
     if (attempt.rejection.kind != Rejection::Kind::Damaged) ThrowUnusable(path, attempt.rejection);
 
@@ -429,25 +416,25 @@ SqliteStoreBackend::OpenResult SqliteStoreBackend::Open(const fs::path& path, co
     const fs::path movedTo = restored ? *SaveRestore::PutInPlace(*restored, path, ".corrupt", restore)
                                       : SaveRestore::MoveAside(path, ".corrupt");
     if (restored) {
-        Log::Warning("store: the save " + Quoted(path) + " is damaged (" + attempt.rejection.reason +
-                     "); moved it to " + Quoted(movedTo) + " and started from the backup of " +
-                     restored->date.ToText() + " (" + Quoted(restored->file) + ")");
+        Log::Warning("store: the save " + QuotedPath(path) + " is damaged (" + attempt.rejection.reason +
+                     "); moved it to " + QuotedPath(movedTo) + " and started from the backup of " +
+                     restored->date.ToText() + " (" + QuotedPath(restored->file) + ")");
     } else {
-        Log::Warning("store: the save " + Quoted(path) + " is damaged (" + attempt.rejection.reason +
-                     "); moved it to " + Quoted(movedTo) + " and started a fresh save" +
-                     (restore.backups ? " (no good backup in " + Quoted(restore.backups->Folder()) + ")" : ""));
+        Log::Warning("store: the save " + QuotedPath(path) + " is damaged (" + attempt.rejection.reason +
+                     "); moved it to " + QuotedPath(movedTo) + " and started a fresh save" +
+                     (restore.backups ? " (no good backup in " + QuotedPath(restore.backups->Folder()) + ")" : ""));
     }
 
     OpenAttempt fresh = TryOpen(path);
     if (!fresh.file) {
-        throw StoreOpenError("store: cannot create the save " + Quoted(path) + ": " + fresh.rejection.reason);
+        throw StoreOpenError("store: cannot create the save " + QuotedPath(path) + ": " + fresh.rejection.reason);
     }
     return {Over(std::make_unique<Connection>(Connection{std::move(*fresh.file)})), movedTo.string(),
             std::move(restored)};
 }
 
 std::unique_ptr<SqliteStoreBackend> SqliteStoreBackend::OpenExisting(const fs::path& path) {
-    if (!Exists(path)) throw StoreOpenError("store: there is no save " + Quoted(path));
+    if (!PathExists(path)) throw StoreOpenError("store: there is no save " + QuotedPath(path));
     OpenAttempt attempt = TryOpen(path);
     if (!attempt.file) ThrowUnusable(path, attempt.rejection);
     return Over(std::make_unique<Connection>(Connection{std::move(*attempt.file)}));
@@ -518,7 +505,7 @@ StoreValues SqliteStoreBackend::LoadAll() {
     if (file.loadedAtOpen) return *std::exchange(file.loadedAtOpen, std::nullopt);
     StoreValues values;
     if (auto rejection = ReadAll(file, values)) {
-        throw std::runtime_error("store: cannot read the save " + Quoted(file.path) + ": " + rejection->reason);
+        throw std::runtime_error("store: cannot read the save " + QuotedPath(file.path) + ": " + rejection->reason);
     }
     return values;
 }
@@ -528,7 +515,7 @@ bool SqliteStoreBackend::Commit(const StoreBatch& batch) {
     const char* failedStep = Apply(file, batch);
     if (!failedStep) {
         if (file.failedCommitsInARow > 0) {
-            Log::Info("store: saving to " + Quoted(file.path) + " works again after " +
+            Log::Info("store: saving to " + QuotedPath(file.path) + " works again after " +
                       std::to_string(file.failedCommitsInARow) + " failed commits");
         }
         file.failedCommitsInARow = 0;
@@ -538,7 +525,7 @@ bool SqliteStoreBackend::Commit(const StoreBatch& batch) {
     // Read before the rollback replaces it.
     const std::string message = sqlite3_errmsg(file.db.get());
     if (!sqlite3_get_autocommit(file.db.get())) Run(file.rollback.get());
-    file.lastFailure = "cannot save to " + Quoted(file.path) + " (" + message + ", at " + failedStep + ")";
+    file.lastFailure = "cannot save to " + QuotedPath(file.path) + " (" + message + ", at " + failedStep + ")";
     // A full disk fails every retry; one line per run of failures keeps the log readable.
     if (file.failedCommitsInARow++ == 0) {
         Log::Error("store: " + file.lastFailure + "; progress is not being saved, retrying");
@@ -548,7 +535,7 @@ bool SqliteStoreBackend::Commit(const StoreBatch& batch) {
 
 std::string SqliteStoreBackend::FailureReason() const {
     const std::string& failure = m_Connection->file.lastFailure;
-    return failure.empty() ? "cannot save to " + Quoted(m_Connection->file.path) : failure;
+    return failure.empty() ? "cannot save to " + QuotedPath(m_Connection->file.path) : failure;
 }
 
 std::optional<std::string> SqliteStoreBackend::WriteCopy(const fs::path& destination) const {
@@ -557,7 +544,7 @@ std::optional<std::string> SqliteStoreBackend::WriteCopy(const fs::path& destina
     DatabasePtr copy(raw);
     if (!raw) return "out of memory";
     const auto failure = [&](std::string_view what) {
-        return std::string(what) + " " + Quoted(destination) + ": " + sqlite3_errmsg(copy.get());
+        return std::string(what) + " " + QuotedPath(destination) + ": " + sqlite3_errmsg(copy.get());
     };
     if (opened != SQLITE_OK) return failure("cannot open");
     sqlite3_backup* backup = sqlite3_backup_init(copy.get(), "main", m_Connection->file.db.get(), "main");
@@ -571,7 +558,7 @@ std::optional<std::string> SqliteStoreBackend::WriteCopy(const fs::path& destina
         return failure("cannot finish the copy");
     }
     journal.reset();
-    if (sqlite3_close(copy.release()) != SQLITE_OK) return "cannot close the copy " + Quoted(destination);
+    if (sqlite3_close(copy.release()) != SQLITE_OK) return "cannot close the copy " + QuotedPath(destination);
     return std::nullopt;
 }
 
