@@ -179,8 +179,7 @@ std::optional<fs::path> SaveBackups::ProtectedFile() const {
     std::string name;
     if (!in || !std::getline(in, name) || name.empty()) return std::nullopt;
     // A name, never a path: the note cannot point outside the folder.
-    const fs::path file = m_Folder / fs::path(name).filename();
-    return file;
+    return m_Folder / fs::path(name).filename();
 }
 
 }  // namespace engine
