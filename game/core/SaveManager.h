@@ -48,6 +48,7 @@ public:
     // real seconds, with the store's commits: a crash or a kill then counts as an absence from about
     // its last commit.
     static constexpr double c_LastSeenPeriodSeconds = 5.0;
+    static constexpr std::string_view c_DidTutoKey = "DID_TUTO";
     static constexpr std::string_view c_TotalTimeKey = "TOTAL_TIME";
     static constexpr std::string_view c_StackBonusTimeKey = "CURRENT_TIME_STACK_BONUS";
     static constexpr std::string_view c_HapticKey = "OPTION_HAPTIC";
@@ -115,6 +116,11 @@ public:
     // away only from its last sign of life. Zero when neither is stored, negative if the clock went
     // back. The connection date alone still marks a returning player and the boost's absence.
     engine::TimeSpan GetAbsenceTimeSpan() const;
+
+    // --- Tutorial ---
+    // "DID_TUTO" is stored, whatever its value: the tutorial was started once.
+    bool DidTuto() const;
+    void SetDidTuto();
 
     // --- Options and times ---
     bool IsHapticActive() const;
