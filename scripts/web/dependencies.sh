@@ -4,7 +4,7 @@
 # that went into it, so every clone on the machine shares it and a new version builds afresh.
 # Sourced by ./web after scripts/setup.sh, not run.
 
-CINEMA_WEB_PACKAGES=(emscripten chromium python3 tcl dpkg-dev)
+CINEMA_WEB_PACKAGES=(emscripten chromium python3 tcl make dpkg-dev xz-utils)
 CINEMA_WEB_SCRIPTS=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 # Debian's emscripten only works offline with its own frozen cache, which EM_CACHE would replace; its

@@ -325,9 +325,12 @@ def run(options):
             x, y = (value / ratio for value in probe["settingsButton"])
             browser.tap(x, y)
             check.wait_for("settings after a tap on the settings button", lambda p: p.get("settingsOpen"), timeout=5)
+            time.sleep(1)  # the panel's fade
             browser.screenshot(os.path.join(options.shots, "settings.png"))
             print("tap on settings: the settings are open")
 
+            # Something to keep: the first guests pay within a minute.
+            check.wait_for("money earned", lambda p: float(p["balance"]) > 0, timeout=120, interval=0.5)
             # The balance the game saved on its way out, read as the page is left.
             browser.evaluate("window.addEventListener('pagehide', function () {"
                              "  sessionStorage.setItem('balanceAtExit', Module.cinemaProbe().balance); })")
@@ -347,11 +350,12 @@ def run(options):
             browser.screenshot(os.path.join(options.shots, "panel.png"))
             print(f"tap on a venue: the panel of {probe['panel']} is open")
 
-            # High-DPI: at two pixels a point the game draws twice the pixels each way.
+            # High-DPI: a phone of two pixels a point gets twice the pixels each way.
             browser.page("Emulation.setDeviceMetricsOverride", width=WIDTH, height=HEIGHT, deviceScaleFactor=2,
                          mobile=True)
+            browser.page("Page.reload")
             check.wait_for("a drawable of 1080x1920 at a pixel ratio of 2",
-                           lambda p: p["screen"] == [2 * WIDTH, 2 * HEIGHT], timeout=5)
+                           lambda p: p["frames"] >= 1 and p["screen"] == [2 * WIDTH, 2 * HEIGHT])
             print("pixel ratio 2: the game draws 1080x1920")
 
             errors = browser.console_errors()
