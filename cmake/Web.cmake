@@ -30,6 +30,9 @@ add_link_options(-fexceptions)
 # libc++ 13 has coroutines only as the Coroutines TS, whose use clang 14 warns of (engine/core/Routine.h).
 add_compile_options(-Wno-deprecated-experimental-coroutine)
 
+# What of app/ the page's main uses (app/web/WebMain.cpp).
+set(CINEMA_WEB_APP_SOURCES GameBoot.cpp Screenshot.cpp WidgetTap.cpp)
+
 # Where the page's file system holds the data folder and the fonts: the renderer opens the fonts at
 # their Debian paths, so they keep them.
 set(CINEMA_WEB_DATA_DIR /data)

@@ -1,7 +1,7 @@
 // `cinema` in a browser. The page (index.html, page.js) has mounted the save folder on IndexedDB and
 // read it back, and preloaded the data folder and the fonts, before main runs. main boots the game as
 // the desktop window does and hands the frame loop to the browser, then returns: what the game needs
-// afterwards lives on the heap for as long as the page.
+// afterwards lives on the heap for as long as the page (the boot here, the loop in RunWindowLoop).
 #include <emscripten.h>
 
 #include <exception>
@@ -77,10 +77,10 @@ int main() {
         engine::Store::Committed().Add([] { EM_ASM(Module.cinemaSyncSave()); });
         // Never deleted: the page ends with no return to C++, and every commit is saved already.
         [[maybe_unused]] auto* boot = new app::GameBoot({app::GameBoot::DefaultDataDir(), kSaveDir});
-        auto* options = new engine::platform::WindowOptions();
-        app::DrawSceneInWindow(*options, app::GameBoot::DefaultDataDir());
+        engine::platform::WindowOptions options;
+        app::DrawSceneInWindow(options, app::GameBoot::DefaultDataDir());
         engine::SceneManager::LoadScene(0);
-        return engine::platform::RunWindowLoop(*options);
+        return engine::platform::RunWindowLoop(options);
     } catch (const std::exception& error) {
         // Bad data or an unusable save: the page shows the line (page.js).
         std::cerr << "cinema: " << error.what() << '\n';

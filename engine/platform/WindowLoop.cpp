@@ -104,6 +104,12 @@ public:
         return true;
     }
 
+    // Also straight from a browser, which tells of a page hidden or left before a next frame could.
+    void GoToBackground() {
+        m_Lifecycle.GoToBackground();
+        AudioDevice::Get().SetPaused(true);
+    }
+
 private:
     void PollEvents() {
         // What arrives now is what the next frame reads.
@@ -151,14 +157,6 @@ private:
         }
     }
 
-public:
-    // The page is going away or out of sight, which a browser tells before the next frame could.
-    void GoToBackground() {
-        m_Lifecycle.GoToBackground();
-        AudioDevice::Get().SetPaused(true);
-    }
-
-private:
     bool ShouldEnd() const {
         const bool isBudgetSpent = m_Options.maxFrames >= 0 && m_FramesRun >= m_Options.maxFrames;
         return m_IsCloseAsked || isBudgetSpent || Application::IsQuitting();
