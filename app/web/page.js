@@ -56,3 +56,13 @@ Module.cinemaProbe = function () {
 Module.cinemaFailed = function (text) {
   if (Module.setStatus) Module.setStatus('The game cannot start: ' + text);
 };
+
+// Browsers let sound start only in answer to a gesture, and a touch is one when it ends, not when it
+// starts, which is when SDL alone tries: without this a phone's game would stay silent.
+function cinemaStartSound() {
+  var context = Module['SDL2'] && Module['SDL2'].audioContext;
+  if (context && context.state === 'suspended') context.resume();
+}
+['touchend', 'pointerup', 'mousedown', 'keydown'].forEach(function (name) {
+  document.addEventListener(name, cinemaStartSound, true);
+});

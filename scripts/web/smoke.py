@@ -5,9 +5,10 @@
 
 It serves the build on 127.0.0.1, opens it at 540x960 with touch, and checks that the page loads with
 no console error, that the first frames are not blank and look like the desktop's picture of the same
-scene, that a tap on the settings button opens the settings, that the balance is what it was after a
-reload, and that a tap on a venue opens its panel. It prints the sizes of the files, the load time and
-the frame rate, and leaves screenshots of the home screen and of the open panel in DIR.
+scene, that a tap on the settings button opens the settings and starts the sound, that the balance is
+what it was after a reload, that a tap on a venue opens its panel, and that at a pixel ratio of 2 the
+game draws twice the pixels each way. It prints the sizes of the files, the load time and the frame
+rate, and leaves screenshots of the home screen, the settings and the open panel in DIR.
 
 Chromium is driven over --remote-debugging-pipe (NUL-separated JSON on its fds 3 and 4), so nothing but
 the standard library is needed.
@@ -326,8 +327,15 @@ def run(options):
             browser.tap(x, y)
             check.wait_for("settings after a tap on the settings button", lambda p: p.get("settingsOpen"), timeout=5)
             time.sleep(1)  # the panel's fade
+            if not check.probe().get("settingsOpen"):
+                raise Failure("the settings closed again by themselves: one tap counted twice?")
             browser.screenshot(os.path.join(options.shots, "settings.png"))
             print("tap on settings: the settings are open")
+            # Browsers start sound on a gesture only: this tap was the first.
+            sound = browser.evaluate("Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : null")
+            print(f"sound after the first tap: {sound}")
+            if sound != "running":
+                raise Failure(f"the sound is {sound} after the first tap")
 
             # Something to keep: the first guests pay within a minute.
             check.wait_for("money earned", lambda p: float(p["balance"]) > 0, timeout=120, interval=0.5)
@@ -347,6 +355,8 @@ def run(options):
             probe = check.wait_for("panel after a tap on the ticket office", lambda p: p.get("panel") != "none",
                                    timeout=5)
             time.sleep(1)  # the camera's move and the panel's fade
+            if check.probe().get("panel") != probe["panel"]:
+                raise Failure(f"the panel of {probe['panel']} closed again by itself: one tap counted twice?")
             browser.screenshot(os.path.join(options.shots, "panel.png"))
             print(f"tap on a venue: the panel of {probe['panel']} is open")
 
