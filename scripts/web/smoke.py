@@ -245,8 +245,19 @@ class Check:
         self.browser = browser
 
     def probe(self):
-        return self.browser.evaluate("typeof Module === 'object' && Module.calledRun && Module.cinemaProbe ? "
-                                     "Module.cinemaProbe() : null")
+        try:
+            # Nothing from a page that is being reloaded: the new one has no mark.
+            return self.browser.evaluate("!window.cinemaReloading && typeof Module === 'object' && Module.calledRun && "
+                                         "Module.cinemaProbe ? Module.cinemaProbe() : null")
+        except Failure as error:
+            # Asked while a reload swaps the page: nothing to read yet.
+            if "navigated" in str(error) or "context" in str(error):
+                return None
+            raise
+
+    def reload(self):
+        self.browser.evaluate("window.cinemaReloading = true")
+        self.browser.page("Page.reload")
 
     def wait_for(self, what, test, timeout=60, interval=0.05):
         deadline = time.monotonic() + timeout
@@ -342,12 +353,12 @@ def run(options):
             # The balance the game saved on its way out, read as the page is left.
             browser.evaluate("window.addEventListener('pagehide', function () {"
                              "  sessionStorage.setItem('balanceAtExit', Module.cinemaProbe().balance); })")
-            browser.page("Page.reload")
+            check.reload()
             probe = check.wait_for("game scene after the reload", lambda p: "balance" in p)
             left = browser.evaluate("sessionStorage.getItem('balanceAtExit')")
             back = probe["balance"]
             print(f"reload: balance {left} when the page was left, {back} when it came back")
-            if left is None or abs(float(back) - float(left)) > max(0.01 * abs(float(left)), 0.5):
+            if left is None or back != left:
                 raise Failure(f"the balance was {left} and is {back} after the reload")
 
             check.wait_for("game running after the reload", lambda p: p["frames"] >= FIRST_PICTURE_FRAMES)
@@ -363,7 +374,7 @@ def run(options):
             # High-DPI: a phone of two pixels a point gets twice the pixels each way.
             browser.page("Emulation.setDeviceMetricsOverride", width=WIDTH, height=HEIGHT, deviceScaleFactor=2,
                          mobile=True)
-            browser.page("Page.reload")
+            check.reload()
             check.wait_for("a drawable of 1080x1920 at a pixel ratio of 2",
                            lambda p: p["frames"] >= 1 and p["screen"] == [2 * WIDTH, 2 * HEIGHT])
             print("pixel ratio 2: the game draws 1080x1920")
