@@ -22,6 +22,8 @@ cinema_web_library(SQLite::SQLite3 STATIC LOCATION libsqlite3.a INCLUDE "${CINEM
 cinema_web_library(PkgConfig::STB STATIC LOCATION libstb.a INCLUDE "${CINEMA_WEB_INCLUDE}/stb")
 cinema_web_library(glm::glm INTERFACE INCLUDE "${CINEMA_WEB_INCLUDE}")
 cinema_web_library(nlohmann_json::nlohmann_json INTERFACE INCLUDE "${CINEMA_WEB_INCLUDE}")
+# The page has no command line to read (app/web/WebMain.cpp), so nothing of the browser build uses CLI11.
+add_library(CLI11::CLI11 INTERFACE IMPORTED)
 set(CINEMA_PLATFORM_LIBRARIES "")
 
 # The game throws and catches (bad data, a bad save), which emscripten leaves out unless asked.

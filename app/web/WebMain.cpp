@@ -76,9 +76,9 @@ int main() {
         // Each commit of the save, from the first one at boot, is copied on to IndexedDB.
         engine::Store::Committed().Add([] { EM_ASM(Module.cinemaSyncSave()); });
         // Never deleted: the page ends with no return to C++, and every commit is saved already.
-        [[maybe_unused]] auto* boot = new app::GameBoot({app::GameBoot::DefaultDataDir(), kSaveDir});
+        [[maybe_unused]] auto* boot = new app::GameBoot({CINEMA_WEB_DATA_DIR, kSaveDir});
         engine::platform::WindowOptions options;
-        app::DrawSceneInWindow(options, app::GameBoot::DefaultDataDir());
+        app::DrawSceneInWindow(options, CINEMA_WEB_DATA_DIR);
         engine::SceneManager::LoadScene(0);
         return engine::platform::RunWindowLoop(options);
     } catch (const std::exception& error) {
