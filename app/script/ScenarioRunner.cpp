@@ -91,6 +91,7 @@ ScenarioRunner::ScenarioRunner(BootSettings settings, std::ostream& out, std::op
     RegisterBonusCommands(m_Commands);
     RegisterPrestigeCommands(m_Commands);
     RegisterMissionCommands(m_Commands);
+    RegisterTutorialCommands(m_Commands);
 }
 
 // Before the commands go: what they keep for the script may be in use by the scene.
