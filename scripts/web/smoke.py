@@ -3,12 +3,13 @@
 
     smoke.py --site build/web --desktop build/default/app/cinema [--shots DIR]
 
-It serves the build on 127.0.0.1, opens it at 540x960 with touch, and checks that the page loads with
-no console error, that the first frames are not blank and look like the desktop's picture of the same
-scene, that a tap on the settings button opens the settings and starts the sound, that the balance is
-what it was after a reload, that a tap on a venue opens its panel, and that at a pixel ratio of 2 the
-game draws twice the pixels each way. It prints the sizes of the files, the load time and the frame
-rate, and leaves screenshots of the home screen, the settings and the open panel in DIR.
+It serves the build on 127.0.0.1, opens it at 540x960 with touch, and checks that the page loads with no
+console error, that the first frames (a new player's tutorial) are not blank and look like the desktop's
+picture of the same scene, then, in the ordinary game a reload leaves, that a tap on the settings button
+opens the settings and starts the sound, that the balance is what it was after a reload, that a tap on a
+venue opens its panel, and that at a pixel ratio of 2 the game draws twice the pixels each way. It
+prints the sizes of the files, the load time and the frame rate, and leaves screenshots of the home
+screen (a new player's tutorial), the ordinary game, the settings and the open panel in DIR.
 
 Chromium is driven over --remote-debugging-pipe (NUL-separated JSON on its fds 3 and 4), so nothing but
 the standard library is needed.
@@ -330,6 +331,12 @@ def run(options):
             if fps < 5:
                 raise Failure(f"the game runs at {fps:.1f} frames a second")
 
+            # A new player's first visit is the guided tutorial, which holds the menu and the venues;
+            # one left unfinished never comes back, so after a reload the game is an ordinary one.
+            check.reload()
+            check.wait_for("an ordinary game after the tutorial was left",
+                           lambda p: "balance" in p and p["frames"] >= FIRST_PICTURE_FRAMES)
+            browser.screenshot(os.path.join(options.shots, "game.png"))
             probe = check.probe()
             if "settingsButton" not in probe:
                 raise Failure(f"the settings button is not on the screen: {probe}")
