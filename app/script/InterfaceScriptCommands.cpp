@@ -13,11 +13,16 @@
 //          ui PATH alpha           the product of the opacities of the groups from it up to the root
 //          ui PATH fill            the image's fill amount
 //          ui PATH scale           the object's own scale (x)
+//   query: ui overlaps             every pair of widgets that lie on one another ("A & B; ..."), or none
+//          ui min-text             the smallest text on the screen, in pixels; ui texts lists them all
 //   query: panel                   "ZONETAG ID" of the zone whose upgrade panel is shown, or none
+#include <cmath>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "app/LayoutCheck.h"
 #include "app/script/ScenarioRunner.h"
 #include "engine/core/Culture.h"
 #include "engine/core/Scene.h"
@@ -162,8 +167,20 @@ void RegisterInterfaceCommands(ScriptCommands& commands) {
                          commands.runFrames(1);
                      });
     commands.AddQuery(
-        "ui", "ui PATH visible|text|interactable|alpha|fill|scale: what a player sees of a widget",
+        "ui",
+        "ui PATH visible|text|interactable|alpha|fill|scale: what a player sees of a widget; ui overlaps: the "
+        "widgets lying on one another (A & B; ...), or none; ui min-text: the smallest text in pixels; ui texts",
         [&commands](const Arguments& q) {
+            if (q.size() == 2 && (q[1] == "overlaps" || q[1] == "min-text" || q[1] == "texts")) {
+                commands.NeedLaunch("ui");
+                try {
+                    if (q[1] == "overlaps") return DescribeOverlaps();
+                    if (q[1] == "texts") return ListTexts();
+                    return engine::Culture::FormatGeneral(std::round(SmallestTextPx() * 10.0f) / 10.0f);
+                } catch (const std::runtime_error& error) {
+                    throw ScriptError(std::string("ui: ") + error.what());
+                }
+            }
             NeedArguments(q, 2, "ui PATH visible|text|interactable|alpha|fill|scale");
             const std::string& path = q[1];
             const std::string& what = q[2];

@@ -7,28 +7,41 @@
 
 namespace engine::platform {
 
+FontMetrics::FontMetrics(const Fonts& fonts) : m_Fonts(fonts) {
+    // The atlas knows its capitals' height only; the deepest of the usual descenders stands in.
+    for (char32_t c : {U'g', U'j', U'p', U'q', U'y'})
+        m_DescentPx = std::max(m_DescentPx, fonts.regular->Glyph(c).max.y);
+}
+
+const FontAtlas& FontMetrics::FontOf(bool isBold) const {
+    return isBold && m_Fonts.bold ? *m_Fonts.bold : *m_Fonts.regular;
+}
+
+float FontMetrics::Advance(char32_t codepoint, bool isBold) const {
+    return FontOf(isBold).Glyph(codepoint).advance / FontAtlas::kBakedPixelHeight;
+}
+
+float FontMetrics::Ascent() const {
+    return m_Fonts.regular->GetAscent() / FontAtlas::kBakedPixelHeight;
+}
+
+float FontMetrics::Descent() const {
+    return m_DescentPx / FontAtlas::kBakedPixelHeight;
+}
+
+std::unique_ptr<MeasuringFonts> MeasuringFonts::Load() {
+    std::unique_ptr<MeasuringFonts> fonts(new MeasuringFonts());
+    fonts->m_Regular = FontAtlas::Load(kRegularFontPath, FontAtlas::Use::MeasuringOnly);
+    fonts->m_Bold = FontAtlas::Load(kBoldFontPath, FontAtlas::Use::MeasuringOnly);
+    if (!fonts->m_Regular) return nullptr;
+    fonts->m_Fonts = Fonts{fonts->m_Regular.get(), fonts->m_Bold.get()};
+    fonts->m_Metrics = std::make_unique<FontMetrics>(fonts->m_Fonts);
+    return fonts;
+}
+
+MeasuringFonts::~MeasuringFonts() = default;
+
 namespace {
-
-// The baked fonts measured for the layout, in font sizes.
-class FontMetrics : public TextMetrics {
-public:
-    explicit FontMetrics(const Fonts& fonts) : m_Fonts(fonts) {
-        // The atlas knows its capitals' height only; the deepest of the usual descenders stands in.
-        for (char32_t c : {U'g', U'j', U'p', U'q', U'y'})
-            m_DescentPx = std::max(m_DescentPx, fonts.regular->Glyph(c).max.y);
-    }
-
-    const FontAtlas& FontOf(bool isBold) const { return isBold && m_Fonts.bold ? *m_Fonts.bold : *m_Fonts.regular; }
-    float Advance(char32_t codepoint, bool isBold) const override {
-        return FontOf(isBold).Glyph(codepoint).advance / FontAtlas::kBakedPixelHeight;
-    }
-    float Ascent() const override { return m_Fonts.regular->GetAscent() / FontAtlas::kBakedPixelHeight; }
-    float Descent() const override { return m_DescentPx / FontAtlas::kBakedPixelHeight; }
-
-private:
-    const Fonts& m_Fonts;
-    float m_DescentPx = 0.0f;
-};
 
 // An icon fills the square of its cell, centred on the middle of the capitals like the letters
 // around it; without the atlas it is a disc of its currency's colour.

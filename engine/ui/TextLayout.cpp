@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <string_view>
+
+#include <glm/common.hpp>
 
 namespace engine {
 
@@ -177,6 +180,16 @@ void TextLayout::Build(std::span<const RichTextRun> runs, const TextLayoutSettin
         line.itemCount = end - line.firstItem;
         for (uint32_t item = line.firstItem; item < end; ++item) items[item].pen += line.pen;
     }
+}
+
+std::optional<Rect> TextLayout::Bounds(const TextLayoutSettings& settings, const TextMetrics& metrics) const {
+    if (items.empty()) return std::nullopt;
+    glm::vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (const TextLayoutItem& item : items) {
+        low = glm::min(low, glm::vec2(item.pen.x, item.pen.y - metrics.Ascent() * settings.size));
+        high = glm::max(high, glm::vec2(item.pen.x + item.width, item.pen.y + metrics.Descent() * settings.size));
+    }
+    return Rect{low, high - low};
 }
 
 }  // namespace engine

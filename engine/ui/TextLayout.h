@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -63,6 +64,9 @@ struct TextLayout {
 
     // Replaces what the layout held. Spaces and line breaks take room but make no item.
     void Build(std::span<const RichTextRun> runs, const TextLayoutSettings& settings, const TextMetrics& metrics);
+    // What the visible items cover, from the capitals' top to the descenders' bottom, in the units of
+    // the settings' rectangle (a text that overflows its rectangle shows here); none without items.
+    std::optional<Rect> Bounds(const TextLayoutSettings& settings, const TextMetrics& metrics) const;
 };
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include "engine/ui/TextLabel3D.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIGroup.h"
+#include "engine/ui/UIOverlapAllowed.h"
 
 namespace engine {
 
@@ -26,6 +27,7 @@ inline void RegisterUIComponents(ComponentRegistry& registry) {
     registry.Register<Image>();
     registry.Register<TextLabel>();
     registry.Register<TextLabel3D>();
+    registry.Register<UIOverlapAllowed>();
 }
 
 }  // namespace engine

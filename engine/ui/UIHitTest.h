@@ -89,9 +89,11 @@ void UIHitTest::WalkObject(const SceneObject& object, const Inherited& parent, b
     Inherited own = parent;
     if (!isRoot) {
         // The canvas's own scale belongs to the world canvas's placement, not to its layout.
-        const glm::vec2 ownScale(object.GetLocalScale());
-        if (const RectTransform* rect = object.GetComponent<RectTransform>())
+        glm::vec2 ownScale(object.GetLocalScale());
+        if (const RectTransform* rect = object.GetComponent<RectTransform>()) {
+            ownScale *= rect->FitScale(parent.rect, parent.scale, ownScale);
             own.rect = rect->ComputeRect(parent.rect, parent.scale, ownScale);
+        }
         own.scale = parent.scale * ownScale;
     }
     own = WithGroupOf(object, own);
