@@ -6,6 +6,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
 
 namespace app {
 
@@ -81,6 +82,8 @@ void HeadlessGame::Reopen() {
 }
 
 void HeadlessGame::GoToBackground() {
+    // As the window does: a finger down as the game leaves is no longer that gesture when it is back.
+    engine::Input::CancelPointers();
     engine::Application::SetFocus(false);
     engine::Application::SetInBackground(true);
     engine::AudioDevice::Get().SetPaused(true);

@@ -2,6 +2,7 @@
 // `screenshot FILE` (the scene drawn offscreen at that size; the GL context opens at the first one,
 // so scripts without pictures stay headless), `pointer tap X Y` and `pointer drag X1 Y1 X2 Y2 FRAMES`
 // (touch 0 in screen pixels through the scripted input backend, a frame per step), and the queries
+// `pointer wheel X Y NOTCHES` (the mouse at X Y turns its wheel for a frame, then a frame at rest),
 // `screen` ("W H"), `draw-calls` (of the last screenshot) and `camera` ("X Y Z MODE": the game camera's
 // position and follow, focus or free; `camera x`, `y`, `z` or `mode` for one of them).
 #include <cstdio>
@@ -118,23 +119,37 @@ void RegisterRenderCommands(ScriptCommands& commands) {
                           commands.NeedLaunch("camera");
                           return DescribeCamera(q);
                       });
-    commands.AddVerb("pointer", "pointer tap X Y | pointer drag X1 Y1 X2 Y2 FRAMES: touch 0 in screen pixels",
-                     [&commands](const Arguments& w) {
-                         commands.NeedLaunch("pointer");
-                         engine::ScriptedInput input;
-                         if (w.size() >= 2 && w[1] == "tap") {
-                             if (w.size() != 4) throw ScriptError("usage: pointer tap X Y");
-                             input.Tap(ReadPoint(w[2], w[3]));
-                         } else if (w.size() >= 2 && w[1] == "drag") {
-                             if (w.size() != 7) throw ScriptError("usage: pointer drag X1 Y1 X2 Y2 FRAMES");
-                             const int64_t frames = ReadCount(w[6], "FRAMES", kLongestDragFrames);
-                             if (frames < 1) throw ScriptError("pointer drag needs 1 or more FRAMES");
-                             input.Drag(ReadPoint(w[2], w[3]), ReadPoint(w[4], w[5]), static_cast<int>(frames));
-                         } else {
-                             throw ScriptError("usage: pointer tap X Y | pointer drag X1 Y1 X2 Y2 FRAMES");
-                         }
-                         Play(commands, input);
-                     });
+    commands.AddVerb(
+        "pointer",
+        "pointer tap X Y | pointer drag X1 Y1 X2 Y2 FRAMES | pointer wheel X Y NOTCHES: touch 0 or the "
+        "mouse in screen pixels",
+        [&commands](const Arguments& w) {
+            commands.NeedLaunch("pointer");
+            engine::ScriptedInput input;
+            if (w.size() >= 2 && w[1] == "wheel") {
+                if (w.size() != 5) throw ScriptError("usage: pointer wheel X Y NOTCHES");
+                engine::Input::MouseMove(ReadPoint(w[2], w[3]));
+                engine::Input::MouseWheel(static_cast<float>(ReadNumber(w[4], "NOTCHES")));
+                commands.runFrames(1);
+                engine::Input::NewFrame();
+                commands.runFrames(1);
+                engine::Input::NewFrame();
+                return;
+            }
+            if (w.size() >= 2 && w[1] == "tap") {
+                if (w.size() != 4) throw ScriptError("usage: pointer tap X Y");
+                input.Tap(ReadPoint(w[2], w[3]));
+            } else if (w.size() >= 2 && w[1] == "drag") {
+                if (w.size() != 7) throw ScriptError("usage: pointer drag X1 Y1 X2 Y2 FRAMES");
+                const int64_t frames = ReadCount(w[6], "FRAMES", kLongestDragFrames);
+                if (frames < 1) throw ScriptError("pointer drag needs 1 or more FRAMES");
+                input.Drag(ReadPoint(w[2], w[3]), ReadPoint(w[4], w[5]), static_cast<int>(frames));
+            } else {
+                throw ScriptError(
+                    "usage: pointer tap X Y | pointer drag X1 Y1 X2 Y2 FRAMES | pointer wheel X Y NOTCHES");
+            }
+            Play(commands, input);
+        });
 }
 
 }  // namespace app

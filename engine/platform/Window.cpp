@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #define GL_GLEXT_PROTOTYPES
 #include <GL/glcorearb.h>
 
@@ -68,9 +70,11 @@ std::unique_ptr<Window> Window::Open(std::string_view title, int width, int heig
 
     RequestContext();
     const std::string titleText(title);
-    handles->window = SDL_CreateWindow(titleText.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                       kWindowFlags);
+    handles->window = SDL_CreateWindow(titleText.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       std::max(width, kMinimumWidth), std::max(height, kMinimumHeight), kWindowFlags);
     if (!handles->window) return fail("cannot open the window");
+    // Below this the layout's texts would be too small to read.
+    SDL_SetWindowMinimumSize(handles->window, kMinimumWidth, kMinimumHeight);
     handles->context = SDL_GL_CreateContext(handles->window);
     if (!handles->context) return fail("cannot create an OpenGL 3.3 core context");
     // The loop paces itself to Time::TargetFrameRate; vsync on top would fight its sleep and would cap
@@ -108,6 +112,11 @@ void Window::ClearToBackdrop(PixelSize drawable) const {
 
 void Window::Present() {
     SDL_GL_SwapWindow(m_Handles->window);
+}
+
+void Window::SetFullscreen(bool isFullscreen) {
+    if (SDL_SetWindowFullscreen(m_Handles->window, isFullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        Log::Warning(std::string("Window: cannot change full screen: ") + SDL_GetError());
 }
 
 std::string Window::DescribeContext() const {

@@ -118,6 +118,8 @@ private:
         SdlInput::Handle(event, m_InputDrawable, m_InputWindow);
         switch (ToSignal(event)) {
             case Signal::Background:
+                // A button held as the window went away must not drag the camera when it comes back.
+                Input::CancelPointers();
                 m_Lifecycle.GoToBackground();
                 AudioDevice::Get().SetPaused(true);
                 break;
@@ -157,6 +159,7 @@ private:
         SceneManager::RunFrame();
         AudioDevice::Get().Advance(step.unscaled);
         Draw();
+        ApplyFullscreen();
         ++m_FramesRun;
         m_Lifecycle.AfterFrame();
     }
@@ -171,6 +174,13 @@ private:
         m_Window.Present();
     }
 
+    // The frame asked for it (F11); the window follows between frames.
+    void ApplyFullscreen() {
+        if (Application::IsFullscreen() == m_IsFullscreen) return;
+        m_IsFullscreen = Application::IsFullscreen();
+        m_Window.SetFullscreen(m_IsFullscreen);
+    }
+
     void Pace() { std::this_thread::sleep_until(m_Pacer.NextStart(Clock::now(), Time::TargetFrameRate())); }
 
     Window& m_Window;
@@ -182,6 +192,7 @@ private:
     PixelSize m_InputDrawable;
     PixelSize m_InputWindow;
     bool m_IsCloseAsked = false;
+    bool m_IsFullscreen = false;
 };
 
 }  // namespace

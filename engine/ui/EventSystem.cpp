@@ -1,11 +1,14 @@
 #include "engine/ui/EventSystem.h"
 
 #include <optional>
+#include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/UIBackControl.h"
 #include "engine/ui/UIHitTest.h"
 
 namespace engine {
@@ -55,10 +58,49 @@ void DragSlider(const Scene& scene, Slider& slider, glm::vec2 screenPoint) {
 
 }  // namespace
 
+Button* EventSystem::FindBackControl(const Scene& scene) {
+    static thread_local std::vector<Canvas*> canvases;
+    UIHitTest::CanvasesInDrawingOrder(scene, canvases);
+    const glm::vec2 screen = ScreenSize();
+    const Rect whole{glm::vec2(0.0f), screen};
+    Button* top = nullptr;
+    for (const Canvas* canvas : canvases) {
+        if (canvas->GetRenderMode() != Canvas::RenderMode::ScreenSpace) continue;
+        const float scale = canvas->ScaleFactor(screen);
+        UIHitTest::Walk(*canvas, screen, [&](const UIElement& element) {
+            if (!element.receivesTaps || element.alpha <= 0.0f) return;
+            const SceneObject& object = element.object;
+            const Rect area{element.rect.min * scale, element.rect.size * scale};
+            const bool isLayer = area.Contains(whole.min + 1.0f) && area.Contains(whole.Max() - 1.0f);
+            if (isLayer && UIHitTest::TakesTaps(object)) top = nullptr;
+            const UIBackControl* mark = object.GetComponent<UIBackControl>();
+            Button* button = object.GetComponent<Button>();
+            if (mark && mark->IsEnabled() && button && button->IsEnabled() && button->IsInteractable() &&
+                element.isInteractable)
+                top = button;
+        });
+    }
+    return top;
+}
+
 void EventSystem::Update() {
     const Scene* scene = GetScene();
+    if (!scene) return;
+    if (Input::GetKeyDown(Key::F11)) Application::SetFullscreen(!Application::IsFullscreen());
+    // A finger on a button already has it; the back key waits for the next frame without one.
+    if (Input::GetKeyDown(Key::Escape) && !m_PressedButton.Get()) {
+        if (Button* back = FindBackControl(*scene)) {
+            back->Press();
+            back->Release(true);
+        }
+    }
+    RoutePointer(*scene);
+}
+
+void EventSystem::RoutePointer(const Scene& sceneRef) {
+    const Scene* scene = &sceneRef;
     const std::optional<Touch> pointer = Input::GetPrimaryPointer();
-    if (!scene || !pointer) return;
+    if (!pointer) return;
     switch (pointer->phase) {
         case TouchPhase::Began: {
             const std::optional<UIHit> hit = UIHitTest::Raycast(*scene, pointer->position, ScreenSize());

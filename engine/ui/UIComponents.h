@@ -11,6 +11,7 @@
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/TextLabel3D.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UIBackControl.h"
 #include "engine/ui/UIGroup.h"
 #include "engine/ui/UIOverlapAllowed.h"
 
@@ -28,6 +29,7 @@ inline void RegisterUIComponents(ComponentRegistry& registry) {
     registry.Register<TextLabel>();
     registry.Register<TextLabel3D>();
     registry.Register<UIOverlapAllowed>();
+    registry.Register<UIBackControl>();
 }
 
 }  // namespace engine

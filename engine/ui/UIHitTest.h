@@ -57,6 +57,8 @@ public:
                                                         glm::vec2 screenPx);
     // Whether every group above the element (its own included) is interactable.
     static bool IsInteractable(const SceneObject& object);
+    // Whether the element takes taps where it lies: an image or a control, enabled.
+    static bool TakesTaps(const SceneObject& object);
 
 private:
     // What an element takes from the groups above it.
