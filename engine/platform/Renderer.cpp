@@ -637,6 +637,27 @@ glm::vec2 OnRectEdge(const Rect& rect, float angle) {
     return rect.min + half + direction * std::min(tx, ty);
 }
 
+// Nine quads: the corners at the border's own size (never more than half the rectangle), the edges
+// stretched along, the middle both ways.
+void DrawSliced(InterfaceBatch& batch, const CanvasSpace& space, const Image& image, const Texture& sprite,
+                const Rect& rect, const glm::vec4& color) {
+    const float border = image.GetSliceBorder();
+    const float side = std::min({border * image.GetSliceScale(), rect.size.x * 0.5f, rect.size.y * 0.5f});
+    const float xs[4] = {rect.min.x, rect.min.x + side, rect.Max().x - side, rect.Max().x};
+    const float ys[4] = {rect.min.y, rect.min.y + side, rect.Max().y - side, rect.Max().y};
+    const float us[4] = {0.0f, border / static_cast<float>(sprite.width), 1.0f - border / static_cast<float>(sprite.width),
+                         1.0f};
+    const float vs[4] = {0.0f, border / static_cast<float>(sprite.height),
+                         1.0f - border / static_cast<float>(sprite.height), 1.0f};
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            if (xs[column + 1] <= xs[column] || ys[row + 1] <= ys[row]) continue;
+            batch.Quad(space, {xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}, {us[column], vs[row]},
+                       {us[column + 1], vs[row + 1]}, color);
+        }
+    }
+}
+
 // The image's sprite stretched over its rectangle, or a plain rectangle without one (or while the
 // sprite cannot be read); a fill cuts the picture, it never squeezes it.
 void DrawImage(InterfaceBatch& batch, const CanvasSpace& space, const Image& image, const Texture* sprite,
@@ -689,6 +710,9 @@ void DrawImage(InterfaceBatch& batch, const CanvasSpace& space, const Image& ima
     if (max.x <= min.x || max.y <= min.y) return;
     if (!sprite) return batch.Box(space, min, max, color);
     batch.Use(sprite->id);
+    if (image.GetSliceBorder() > 0.0f && image.GetFillMethod() == Image::FillMethod::Whole && sprite->width > 0 &&
+        sprite->height > 0)
+        return DrawSliced(batch, space, image, *sprite, rect, color);
     batch.Quad(space, min, max, uvOf(min), uvOf(max), color);
 }
 

@@ -126,6 +126,7 @@ TextLayoutSettings TextLayoutSettings::Of(const TextLabel& label, const Rect& re
     settings.hasWordWrap = label.HasWordWrap();
     settings.lineSpacing = label.GetLineSpacing();
     settings.maxVisibleCharacters = label.GetMaxVisibleCharacters();
+    settings.isBold = label.IsBold();
     return settings;
 }
 
@@ -158,7 +159,7 @@ void TextLayout::Build(std::span<const RichTextRun> runs, const TextLayoutSettin
                 continue;
             }
             const float advance =
-                run.monospaceEm ? *run.monospaceEm * size : metrics.Advance(codepoint, run.isBold) * size;
+                run.monospaceEm ? *run.monospaceEm * size : metrics.Advance(codepoint, run.isBold || settings.isBold) * size;
             if (codepoint == U' ')
                 breaker.Space(advance);
             else

@@ -37,6 +37,7 @@ struct TextLayoutSettings {
     bool hasWordWrap = false;
     float lineSpacing = 1.2f;  // baseline to baseline, in font sizes
     int maxVisibleCharacters = -1;
+    bool isBold = false;  // every run, whatever its tags
 
     static TextLayoutSettings Of(const TextLabel& label, const Rect& rect, float size);
 };
