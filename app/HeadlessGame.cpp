@@ -7,6 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
+#include "engine/platform/TextDrawing.h"
+#include "engine/ui/TextLayout.h"
 
 namespace app {
 
@@ -23,11 +25,14 @@ HeadlessGame::HeadlessGame(BootSettings settings, bool isCapturingAudio)
     engine::AudioDevice::Install(std::make_unique<engine::RecordingAudioDevice>(isCapturingAudio));
     engine::Time::Reset();
     engine::Time::SetLocalClock(m_Clock);
+    m_Fonts = engine::platform::MeasuringFonts::Load();
+    if (m_Fonts) m_PreviousLayoutMetrics = engine::TextMetrics::InstallForLayout(&m_Fonts->Metrics());
     m_Boot = std::make_unique<GameBoot>(std::move(settings));
 }
 
 HeadlessGame::~HeadlessGame() {
     Shutdown();
+    if (m_Fonts) engine::TextMetrics::InstallForLayout(m_PreviousLayoutMetrics);
 }
 
 std::optional<std::string> HeadlessGame::Quit() {

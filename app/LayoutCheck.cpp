@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <memory>
-#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -13,7 +11,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
-#include "engine/platform/TextDrawing.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/TextLabel3D.h"
 #include "engine/ui/UIAudit.h"
@@ -23,10 +20,9 @@ namespace app {
 
 namespace {
 
+// The headless game installs the interface's fonts for the layout.
 const engine::TextMetrics& Metrics() {
-    static const std::unique_ptr<engine::platform::MeasuringFonts> fonts = engine::platform::MeasuringFonts::Load();
-    if (!fonts) throw std::runtime_error("the interface's fonts cannot be read");
-    return fonts->Metrics();
+    return engine::TextMetrics::ForLayout();
 }
 
 glm::vec2 Screen() {

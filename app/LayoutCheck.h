@@ -1,7 +1,8 @@
 // The layout checks of the headless tools, on the live scene at the input's screen size: which
 // widgets lie on one another (`ui overlaps`) and how small the text a player must read gets (`ui
-// min-text`, `ui texts`). Text is measured with the fonts the renderer bakes, loaded once, without a
-// GL context. See engine/ui/UIAudit.h for what counts as a widget and what hides one.
+// min-text`, `ui texts`). Text is measured with the fonts the renderer bakes, which the headless game
+// installs for the layout (TextMetrics::ForLayout). See engine/ui/UIAudit.h for what counts as a widget and what hides
+// one.
 #pragma once
 
 #include <string>

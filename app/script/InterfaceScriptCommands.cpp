@@ -18,7 +18,6 @@
 //   query: panel                   "ZONETAG ID" of the zone whose upgrade panel is shown, or none
 #include <cmath>
 #include <ostream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -173,13 +172,9 @@ void RegisterInterfaceCommands(ScriptCommands& commands) {
         [&commands](const Arguments& q) {
             if (q.size() == 2 && (q[1] == "overlaps" || q[1] == "min-text" || q[1] == "texts")) {
                 commands.NeedLaunch("ui");
-                try {
-                    if (q[1] == "overlaps") return DescribeOverlaps();
-                    if (q[1] == "texts") return ListTexts();
-                    return engine::Culture::FormatGeneral(std::round(SmallestTextPx() * 10.0f) / 10.0f);
-                } catch (const std::runtime_error& error) {
-                    throw ScriptError(std::string("ui: ") + error.what());
-                }
+                if (q[1] == "overlaps") return DescribeOverlaps();
+                if (q[1] == "texts") return ListTexts();
+                return engine::Culture::FormatGeneral(std::round(SmallestTextPx() * 10.0f) / 10.0f);
             }
             NeedArguments(q, 2, "ui PATH visible|text|interactable|alpha|fill|scale");
             const std::string& path = q[1];

@@ -374,6 +374,9 @@ struct Renderer::Gl {
     size_t interfaceCapacity = 0;
     GLuint whiteTexture = 0;
     std::unique_ptr<FontAtlas> regular, bold;
+    Fonts layoutFonts;
+    std::unique_ptr<FontMetrics> layoutMetrics;
+    const TextMetrics* previousLayoutMetrics = nullptr;
     TextScratch textScratch;
     std::vector<InterfaceVertex> interfaceVertices;
     GLuint interfaceBatchTexture = 0;
@@ -391,6 +394,7 @@ struct Renderer::Gl {
     std::vector<std::pair<const MeshRenderer*, GLuint>> videoSurfaces;
 
     ~Gl() {
+        if (layoutMetrics) TextMetrics::InstallForLayout(previousLayoutMetrics);
         for (GpuMesh& mesh : meshes) {
             glDeleteVertexArrays(1, &mesh.vao);
             const GLuint buffers[] = {mesh.vertexBuffer, mesh.indexBuffer, mesh.instanceBuffer};
@@ -487,6 +491,12 @@ bool Renderer::CreateInterface() {
     // Without fonts the game still draws, only without its texts.
     gl.regular = FontAtlas::Load(kRegularFontPath);
     gl.bold = FontAtlas::Load(kBoldFontPath);
+    if (gl.regular) {
+        // Boxes sized by their text measure with the fonts that draw them.
+        gl.layoutFonts = Fonts{gl.regular.get(), gl.bold.get()};
+        gl.layoutMetrics = std::make_unique<FontMetrics>(gl.layoutFonts);
+        gl.previousLayoutMetrics = TextMetrics::InstallForLayout(gl.layoutMetrics.get());
+    }
     return true;
 }
 
@@ -645,8 +655,8 @@ void DrawSliced(InterfaceBatch& batch, const CanvasSpace& space, const Image& im
     const float side = std::min({border * image.GetSliceScale(), rect.size.x * 0.5f, rect.size.y * 0.5f});
     const float xs[4] = {rect.min.x, rect.min.x + side, rect.Max().x - side, rect.Max().x};
     const float ys[4] = {rect.min.y, rect.min.y + side, rect.Max().y - side, rect.Max().y};
-    const float us[4] = {0.0f, border / static_cast<float>(sprite.width), 1.0f - border / static_cast<float>(sprite.width),
-                         1.0f};
+    const float us[4] = {0.0f, border / static_cast<float>(sprite.width),
+                         1.0f - border / static_cast<float>(sprite.width), 1.0f};
     const float vs[4] = {0.0f, border / static_cast<float>(sprite.height),
                          1.0f - border / static_cast<float>(sprite.height), 1.0f};
     for (int row = 0; row < 3; ++row) {

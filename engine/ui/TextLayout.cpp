@@ -4,12 +4,25 @@
 #include <cstdint>
 #include <limits>
 #include <string_view>
+#include <utility>
 
 #include <glm/common.hpp>
 
 namespace engine {
 
 namespace {
+
+// DejaVu Sans's proportions, near enough to size a box before the fonts are read.
+class EstimatedMetrics : public TextMetrics {
+public:
+    float Advance(char32_t codepoint, bool isBold) const override {
+        return (codepoint == U' ' ? 0.32f : 0.6f) * (isBold ? 1.1f : 1.0f);
+    }
+    float Ascent() const override { return 0.73f; }
+    float Descent() const override { return 0.24f; }
+};
+
+const TextMetrics* g_LayoutMetrics = nullptr;
 
 // Lets a line that fits exactly, give or take the rounding of its sum of advances, stay whole.
 constexpr float kFitSlack = 1e-4f;
@@ -117,6 +130,15 @@ float FirstBaselineY(const TextLayoutSettings& settings, const TextMetrics& metr
 
 }  // namespace
 
+const TextMetrics& TextMetrics::ForLayout() {
+    static const EstimatedMetrics estimate;
+    return g_LayoutMetrics ? *g_LayoutMetrics : estimate;
+}
+
+const TextMetrics* TextMetrics::InstallForLayout(const TextMetrics* metrics) {
+    return std::exchange(g_LayoutMetrics, metrics);
+}
+
 TextLayoutSettings TextLayoutSettings::Of(const TextLabel& label, const Rect& rect, float size) {
     TextLayoutSettings settings;
     settings.rect = rect;
@@ -158,8 +180,8 @@ void TextLayout::Build(std::span<const RichTextRun> runs, const TextLayoutSettin
                 breaker.EndLine();
                 continue;
             }
-            const float advance =
-                run.monospaceEm ? *run.monospaceEm * size : metrics.Advance(codepoint, run.isBold || settings.isBold) * size;
+            const float advance = run.monospaceEm ? *run.monospaceEm * size
+                                                  : metrics.Advance(codepoint, run.isBold || settings.isBold) * size;
             if (codepoint == U' ')
                 breaker.Space(advance);
             else

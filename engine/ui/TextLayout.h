@@ -26,6 +26,13 @@ public:
     virtual float Ascent() const = 0;
     // From the baseline down to the bottom of a descender: bottom alignment keeps those inside.
     virtual float Descent() const = 0;
+
+    // What the layout walk measures text with where a box takes its size from its text
+    // (UIFitToText): the fonts that draw, once whoever has them installs them (the renderer, the
+    // headless tools), else an estimate of the same fonts. Not owned: its installer puts back the
+    // one it replaced (returned here) before it goes.
+    static const TextMetrics& ForLayout();
+    static const TextMetrics* InstallForLayout(const TextMetrics* metrics);
 };
 
 struct TextLayoutSettings {

@@ -12,6 +12,7 @@
 #include "engine/ui/TextLabel3D.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIBackControl.h"
+#include "engine/ui/UIFitToText.h"
 #include "engine/ui/UIGroup.h"
 #include "engine/ui/UIOverlapAllowed.h"
 
@@ -30,6 +31,7 @@ inline void RegisterUIComponents(ComponentRegistry& registry) {
     registry.Register<TextLabel3D>();
     registry.Register<UIOverlapAllowed>();
     registry.Register<UIBackControl>();
+    registry.Register<UIFitToText>();
 }
 
 }  // namespace engine

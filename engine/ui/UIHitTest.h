@@ -13,6 +13,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIFitToText.h"
 
 namespace engine {
 
@@ -95,6 +96,8 @@ void UIHitTest::WalkObject(const SceneObject& object, const Inherited& parent, b
         if (const RectTransform* rect = object.GetComponent<RectTransform>()) {
             ownScale *= rect->FitScale(parent.rect, parent.scale, ownScale);
             own.rect = rect->ComputeRect(parent.rect, parent.scale, ownScale);
+            if (const UIFitToText* fit = object.GetComponent<UIFitToText>())
+                own.rect = fit->Fit(own.rect, rect->GetPivot(), parent.scale * ownScale);
         }
         own.scale = parent.scale * ownScale;
     }
