@@ -8,6 +8,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/platform/TextDrawing.h"
+#include "engine/services/EngineServices.h"
 #include "engine/ui/TextLayout.h"
 
 namespace app {
@@ -23,7 +24,7 @@ HeadlessGame::HeadlessGame(BootSettings settings, bool isCapturingAudio)
     : m_Clock(std::make_shared<engine::ManualLocalClock>(*engine::DateTime::Parse(c_StartDate))) {
     engine::Log::SetEcho(false);
     engine::AudioDevice::Install(std::make_unique<engine::RecordingAudioDevice>(isCapturingAudio));
-    engine::Time::Reset();
+    engine::ResetEngineServices();
     engine::Time::SetLocalClock(m_Clock);
     m_Fonts = engine::platform::MeasuringFonts::Load();
     if (m_Fonts) m_PreviousLayoutMetrics = engine::TextMetrics::InstallForLayout(&m_Fonts->Metrics());
@@ -47,7 +48,7 @@ std::optional<std::string> HeadlessGame::Quit() {
 std::optional<std::string> HeadlessGame::Shutdown() {
     if (!m_Boot) return std::nullopt;
     std::optional<std::string> failure = Quit();
-    engine::SceneManager::Reset();
+    engine::ResetEngineServices();
     m_Boot.reset();
     engine::AudioDevice::Install(nullptr);
     return failure;
@@ -78,9 +79,7 @@ void HeadlessGame::Launch() {
 }
 
 void HeadlessGame::Reopen() {
-    engine::SceneManager::Reset();
-    engine::Application::Reset();
-    engine::Time::Reset();
+    engine::ResetEngineServices();
     engine::Time::SetLocalClock(m_Clock);
     m_Boot->ReopenStore();
     m_Boot->InstallSceneLoader();

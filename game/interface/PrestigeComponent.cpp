@@ -62,8 +62,7 @@ void PrestigeComponent::OnDestroy() {
 void PrestigeComponent::Init(const PrestigeData& data, int id) {
     if (engine::Image* icon = m_Icon.Get()) icon->SetSprite(data.m_Icon);
     if (engine::TextLabel* title = m_Title.Get()) {
-        Localization* localization = Localization::instance();
-        title->SetText(localization ? localization->GetTranslation(data.m_Title) : data.m_Title);
+        title->SetText(Localization::Translate(data.m_Title));
     }
     if (engine::TextLabel* multiplier = m_Multiplier.Get()) {
         const PrestigeManager* prestige = PrestigeManager::Instance();
