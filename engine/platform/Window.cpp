@@ -70,8 +70,8 @@ std::unique_ptr<Window> Window::Open(std::string_view title, int width, int heig
 
     RequestContext();
     const std::string titleText(title);
-    handles->window = SDL_CreateWindow(titleText.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       std::max(width, kMinimumWidth), std::max(height, kMinimumHeight), kWindowFlags);
+    handles->window = SDL_CreateWindow(titleText.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                       kWindowFlags);
     if (!handles->window) return fail("cannot open the window");
     // Below this the layout's texts would be too small to read.
     SDL_SetWindowMinimumSize(handles->window, kMinimumWidth, kMinimumHeight);
