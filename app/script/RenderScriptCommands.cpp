@@ -1,15 +1,20 @@
 // The runner's looking and touching: `screen W H` (the screen in pixels, 540 x 960 until told),
 // `screenshot FILE` (the scene drawn offscreen at that size; the GL context opens at the first one,
 // so scripts without pictures stay headless), `pointer tap X Y` and `pointer drag X1 Y1 X2 Y2 FRAMES`
-// (touch 0 in screen pixels through the scripted input backend, a frame per step), and the queries
+// (touch 0 in screen pixels, or in shares of the screen as "50%", through the scripted input
+// backend, a frame per step), and the queries
 // `pointer wheel X Y NOTCHES` (the mouse at X Y turns its wheel for a frame, then a frame at rest),
-// `screen` ("W H"), `draw-calls` (of the last screenshot) and `camera` ("X Y Z MODE": the game camera's
+// `check layout` (at each screen size the game is laid out for, in turn, the layout settles for a
+// second and no widgets may lie on one another, nor any text be under 14 px at 540 x 960; the screen
+// then goes back to what it was), `screen` ("W H"), `draw-calls` (of the last screenshot) and `camera` ("X Y Z MODE": the game camera's
 // position and follow, focus or free; `camera x`, `y`, `z` or `mode` for one of them).
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
+#include "app/LayoutCheck.h"
 #include "app/Screenshot.h"
 #include "app/script/ScenarioRunner.h"
 #include "engine/input/Input.h"
@@ -42,9 +47,26 @@ int ReadSide(const std::string& text, const char* what) {
     return static_cast<int>(value);
 }
 
-glm::vec2 ReadPoint(const std::string& x, const std::string& y) {
-    return {static_cast<float>(ReadNumber(x, "X")), static_cast<float>(ReadNumber(y, "Y"))};
+// Pixels, or a share of the screen's side with a "%" ("50%" is the middle), so a gesture means the
+// same on every screen size.
+float ReadCoordinate(const std::string& text, const char* what, int sidePx) {
+    if (!text.empty() && text.back() == '%')
+        return static_cast<float>(ReadNumber(text.substr(0, text.size() - 1), what) / 100.0 * sidePx);
+    return static_cast<float>(ReadNumber(text, what));
 }
+
+glm::vec2 ReadPoint(const std::string& x, const std::string& y) {
+    const glm::ivec2 screen = engine::Input::ScreenSize();
+    return {ReadCoordinate(x, "X", screen.x), ReadCoordinate(y, "Y", screen.y)};
+}
+
+// The portrait phone first (the text size is checked there), then a phone, a tall phone, two tablets
+// and a landscape window.
+constexpr std::pair<int, int> kLayoutSizes[] = {{540, 960},   {720, 1280},  {1080, 2400},
+                                                 {1200, 1600}, {1536, 2048}, {1200, 700}};
+constexpr float kSmallestTextPx = 14.0f;
+// A second of frames: the camera takes its height for the new aspect, views finish their fades.
+constexpr int kSettleFrames = 60;
 
 std::string Fixed(float value) {
     char text[32];
@@ -97,6 +119,24 @@ void RegisterRenderCommands(ScriptCommands& commands) {
         state->height = ReadSide(w[2], "H");
         engine::Input::SetScreenSize(state->width, state->height);
     });
+    commands.AddVerb("check", "check layout: no overlaps at any of the six screen sizes, no text under 14 px at 540x960",
+                     [state, &commands](const Arguments& w) {
+                         if (w.size() != 2 || w[1] != "layout") throw ScriptError("usage: check layout");
+                         commands.NeedLaunch("check");
+                         std::string faults;
+                         for (const auto& [width, height] : kLayoutSizes) {
+                             engine::Input::SetScreenSize(width, height);
+                             commands.runFrames(kSettleFrames);
+                             const std::string size = std::to_string(width) + "x" + std::to_string(height);
+                             if (const std::string overlaps = DescribeOverlaps(); overlaps != "none")
+                                 faults += "\n  " + size + " overlaps: " + overlaps;
+                             if (width == 540 && height == 960 && SmallestTextPx() < kSmallestTextPx)
+                                 faults += "\n  " + size + " text under 14 px: " + ListTexts().substr(0, 200);
+                         }
+                         engine::Input::SetScreenSize(state->width, state->height);
+                         commands.runFrames(kSettleFrames);
+                         if (!faults.empty()) throw ScriptError("check layout:" + faults);
+                     });
     commands.AddQuery("screen", "screen: \"W H\"", [state](const Arguments& q) {
         NeedArguments(q, 0, "screen");
         return std::to_string(state->width) + " " + std::to_string(state->height);
