@@ -8,12 +8,14 @@
 #include "engine/data/DataError.h"
 #include "engine/data/DataLibraries.h"
 #include "engine/data/SceneFile.h"
+#include "engine/platform/ExecutableFolder.h"
 #include "engine/store/SqliteStoreBackend.h"
 #include "game/core/Localization.h"
 #include "game/core/SaveManager.h"
 #include "game/core/SoundService.h"
 #include "game/progression/BonusManager.h"
 #include "game/progression/MissionManager.h"
+#include "game/progression/TutorialManager.h"
 #include "game/services/AnalyticsLog.h"
 #include "game/startup/GameComponents.h"
 #include "game/startup/GameManager.h"
@@ -43,6 +45,7 @@ GameBoot::GameBoot(BootSettings settings)
         game::GameManager::CheckServices(m_Data->scenes.back());
         game::BonusManager::CheckScene(m_Data->scenes.back());
         game::MissionManager::CheckScene(m_Data->scenes.back());
+        game::TutorialManager::CheckScene(m_Data->scenes.back());
     }
     game::Localization::InstallPool(std::make_shared<const game::LocalizationPool>(
         game::LocalizationPool::Read(m_Settings.dataDir / c_LocalizationFileName)));
@@ -139,7 +142,15 @@ std::filesystem::path GameBoot::DefaultSaveDir() {
 }
 
 std::filesystem::path GameBoot::DefaultDataDir() {
-    return CINEMA_DATA_DIR;
+    const std::optional<std::filesystem::path> folder = engine::platform::ExecutableFolder();
+    if (!folder) throw std::runtime_error("cannot tell where the game is installed to find its data; give --data DIR");
+    const std::filesystem::path data = (*folder / CINEMA_DATA_FROM_BINARY).lexically_normal();
+    std::error_code ignored;
+    if (!std::filesystem::is_directory(data, ignored)) {
+        throw std::runtime_error("the game's data is not where it is installed ('" + data.string() +
+                                 "' is no folder); give --data DIR");
+    }
+    return data;
 }
 
 }  // namespace app

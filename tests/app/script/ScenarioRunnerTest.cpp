@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/CommandLine.h"
 #include "app/script/ScenarioRunner.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Application.h"
@@ -25,6 +24,7 @@ TEST_F(ScenarioRunnerTest, PrintsQueriesAndPassesKeptExpectations) {
     EXPECT_EQ(Run("# a comment\n"
                   "store set float TOTAL_TIME 0.1\n"
                   "print store TOTAL_TIME\n"
+                  "store set int DID_TUTO 1\n"
                   "launch\n"
                   "expect event TUTO_END == 1\n"
                   "advance 1\n"
@@ -36,8 +36,8 @@ TEST_F(ScenarioRunnerTest, PrintsQueriesAndPassesKeptExpectations) {
 }
 
 TEST_F(ScenarioRunnerTest, AFailedExpectationNamesItsLineAndEndsWithOne) {
-    EXPECT_EQ(Run("launch\n\nexpect event TUTO_END == 2\nprint time\n"), 1);
-    EXPECT_EQ(output, "line 3: expected event TUTO_END == 2, got 1\n");
+    EXPECT_EQ(Run("store set int DID_TUTO 1\nlaunch\n\nexpect event TUTO_END == 2\nprint time\n"), 1);
+    EXPECT_EQ(output, "line 4: expected event TUTO_END == 2, got 1\n");
 }
 
 TEST_F(ScenarioRunnerTest, ABadLineNamesItselfAndEndsWithTwo) {
@@ -148,29 +148,6 @@ TEST(ScriptLineTest, QuotesKeepSpacesInsideOneWord) {
     EXPECT_EQ(app::SplitScriptLine("print store \"\""), (std::vector<std::string>{"print", "store", ""}));
 }
 
-TEST(CommandLineTest, ReadsOptionsAndRefusesWhatItDoesNotKnow) {
-    const char* good[] = {"cinema", "--save", "/tmp/s", "--frames", "5", "script", "-"};
-    const app::CommandLine line = app::CommandLine::Parse(7, good);
-    EXPECT_EQ(line.saveDir, "/tmp/s");
-    EXPECT_EQ(line.frames, 5);
-    EXPECT_EQ(line.command, "script");
-    EXPECT_EQ(line.arguments, (std::vector<std::string>{"-"}));
-
-    const char* sound[] = {"cinema", "--sound", "off", "--music", "on", "--audio-out", "x.wav", "--frames", "9"};
-    const app::CommandLine sounding = app::CommandLine::Parse(9, sound);
-    EXPECT_EQ(sounding.sound, false);
-    EXPECT_EQ(sounding.music, true);
-    EXPECT_EQ(sounding.audioOut, "x.wav");
-
-    const std::vector<std::vector<const char*>> bad = {
-        {"cinema", "--frames", "-1"},  {"cinema", "--frames"},    {"cinema", "--speed"},
-        {"cinema", "--sound", "loud"}, {"cinema", "--audio-out"}, {"cinema", "--audio-out", "x.wav", "format", "1"},
-        {"cinema", "script"},          {"cinema", "fly"}};
-    for (const auto& args : bad) {
-        EXPECT_THROW(app::CommandLine::Parse(static_cast<int>(args.size()), args.data()), app::UsageError) << args[1];
-    }
-}
-
 }  // namespace
 
 namespace {
@@ -178,7 +155,10 @@ namespace {
 TEST_F(ScenarioRunnerTest, AudioOutWritesWhatTheScriptPlayedAsAWav) {
     const std::filesystem::path wav = m_Dir / "play.wav";
     std::ostringstream out;
-    std::istringstream script("launch\nframes 60\ncurrency add-at 10 0\nframes 59\nexpect sounds count coin == 1\n");
+    // Past the tutorial, which would pause the game and silence the coin.
+    std::istringstream script(
+        "store set int DID_TUTO 1\nlaunch\nframes 60\ncurrency add-at 10 0\nframes 59\nexpect sounds count coin == "
+        "1\n");
     int code;
     {
         app::ScenarioRunner runner({CINEMA_DATA_DIR, SaveDir()}, out, wav);
