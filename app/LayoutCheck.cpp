@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -35,6 +36,15 @@ bool IsPopUp(const engine::SceneObject& object) {
     return false;
 }
 
+// A line of the label's font seen from where it stands, as the renderer sizes world labels.
+std::optional<float> WorldTextPx(const engine::Camera& camera, const engine::TextLabel3D& label, glm::vec2 screen) {
+    const engine::SceneObject& object = label.GetSceneObject();
+    const glm::vec3 at = camera.WorldToScreenPoint(object.GetPosition(), screen);
+    if (at.z <= camera.GetNearClip()) return std::nullopt;
+    const float pixelsPerUnitAtOne = screen.y / (2.0f * std::tan(glm::radians(camera.GetFieldOfView()) * 0.5f));
+    return label.GetFontSize() * object.GetLossyScale().y * pixelsPerUnitAtOne / at.z;
+}
+
 // (pixels, path) of every text a player can see, smallest first.
 std::vector<std::pair<float, std::string>> Texts() {
     const engine::Scene& scene = engine::SceneManager::GetScene();
@@ -44,7 +54,6 @@ std::vector<std::pair<float, std::string>> Texts() {
         if (widget.isText) texts.emplace_back(widget.textPx, engine::UIAudit::PathOf(*widget.object));
     // World labels as the renderer sizes them: a line of the font's height seen from where it stands.
     if (const engine::Camera* camera = engine::Camera::GetMain(scene)) {
-        const float pixelsPerUnitAtOne = screen.y / (2.0f * std::tan(glm::radians(camera->GetFieldOfView()) * 0.5f));
         std::vector<engine::TextLabel3D*> labels;
         scene.FindAll(labels);
         for (const engine::TextLabel3D* label : labels) {
@@ -52,10 +61,9 @@ std::vector<std::pair<float, std::string>> Texts() {
             if (!label->IsEnabled() || label->GetText().empty() || label->GetColor().a <= 0.0f || IsPopUp(object))
                 continue;
             const glm::vec3 at = camera->WorldToScreenPoint(object.GetPosition(), screen);
-            if (at.z <= camera->GetNearClip() || at.x < 0.0f || at.y < 0.0f || at.x > screen.x || at.y > screen.y)
-                continue;
-            texts.emplace_back(label->GetFontSize() * object.GetLossyScale().y * pixelsPerUnitAtOne / at.z,
-                               engine::UIAudit::PathOf(object));
+            if (at.x < 0.0f || at.y < 0.0f || at.x > screen.x || at.y > screen.y) continue;
+            if (const std::optional<float> px = WorldTextPx(*camera, *label, screen))
+                texts.emplace_back(*px, engine::UIAudit::PathOf(object));
         }
     }
     std::sort(texts.begin(), texts.end());
@@ -79,6 +87,22 @@ std::string DescribeOverlaps() {
 float SmallestTextPx() {
     const std::vector<std::pair<float, std::string>> texts = Texts();
     return texts.empty() ? 0.0f : texts.front().first;
+}
+
+float PopUpTextPx() {
+    const engine::Scene& scene = engine::SceneManager::GetScene();
+    const engine::Camera* camera = engine::Camera::GetMain(scene);
+    if (!camera) return 0.0f;
+    std::vector<engine::TextLabel3D*> labels;
+    scene.FindAll(labels);
+    float smallest = 0.0f;
+    for (const engine::TextLabel3D* label : labels) {
+        if (!label->IsEnabled() || label->GetColor().a < 0.5f || !IsPopUp(label->GetSceneObject())) continue;
+        if (const std::optional<float> px = WorldTextPx(*camera, *label, Screen());
+            px && (smallest == 0.0f || *px < smallest))
+            smallest = *px;
+    }
+    return smallest;
 }
 
 std::string ListTexts() {

@@ -16,5 +16,8 @@ std::string DescribeOverlaps();
 float SmallestTextPx();
 // Every such text, smallest first, one "PX PATH" per line.
 std::string ListTexts();
+// The smallest floating amount of a coin or banknote pop-up while it shows (opacity half or more),
+// in pixels as the renderer sizes it where it stands; 0 when none shows.
+float PopUpTextPx();
 
 }  // namespace app
