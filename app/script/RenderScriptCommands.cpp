@@ -6,8 +6,8 @@
 // `pointer wheel X Y NOTCHES` (the mouse at X Y turns its wheel for a frame, then a frame at rest),
 // `check layout` (at each screen size the game is laid out for, in turn, the layout settles for a
 // second and no widgets may lie on one another, nor any text be under 14 px at 540 x 960; the screen
-// then goes back to what it was), `screen` ("W H"), `draw-calls` (of the last screenshot) and `camera` ("X Y Z MODE": the game camera's
-// position and follow, focus or free; `camera x`, `y`, `z` or `mode` for one of them).
+// then goes back to what it was), `screen` ("W H"), `draw-calls` (of the last screenshot) and `camera` ("X Y Z MODE":
+// the game camera's position and follow, focus or free; `camera x`, `y`, `z` or `mode` for one of them).
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
@@ -63,7 +63,7 @@ glm::vec2 ReadPoint(const std::string& x, const std::string& y) {
 // The portrait phone first (the text size is checked there), then a phone, a tall phone, two tablets
 // and a landscape window.
 constexpr std::pair<int, int> kLayoutSizes[] = {{540, 960},   {720, 1280},  {1080, 2400},
-                                                 {1200, 1600}, {1536, 2048}, {1200, 700}};
+                                                {1200, 1600}, {1536, 2048}, {1200, 700}};
 constexpr float kSmallestTextPx = 14.0f;
 // A second of frames: the camera takes its height for the new aspect, views finish their fades.
 constexpr int kSettleFrames = 60;
@@ -119,7 +119,8 @@ void RegisterRenderCommands(ScriptCommands& commands) {
         state->height = ReadSide(w[2], "H");
         engine::Input::SetScreenSize(state->width, state->height);
     });
-    commands.AddVerb("check", "check layout: no overlaps at any of the six screen sizes, no text under 14 px at 540x960",
+    commands.AddVerb("check",
+                     "check layout: no overlaps at any of the six screen sizes, no text under 14 px at 540x960",
                      [state, &commands](const Arguments& w) {
                          if (w.size() != 2 || w[1] != "layout") throw ScriptError("usage: check layout");
                          commands.NeedLaunch("check");

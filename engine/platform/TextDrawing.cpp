@@ -82,7 +82,7 @@ void DrawText(InterfaceBatch& batch, const CanvasSpace& space, const Fonts& font
     const float outlineWidth = label.GetOutlineWidth() * size;
     const bool hasOutline = outline.a > 0.0f && outlineWidth > 0.0f;
     // Eight shifted copies in the outline's colour, then the glyphs on top: a ring round each letter.
-    constexpr glm::vec2 kRing[] = {{1, 0}, {0.7071f, 0.7071f}, {0, 1}, {-0.7071f, 0.7071f},
+    constexpr glm::vec2 kRing[] = {{1, 0},  {0.7071f, 0.7071f},   {0, 1},  {-0.7071f, 0.7071f},
                                    {-1, 0}, {-0.7071f, -0.7071f}, {0, -1}, {0.7071f, -0.7071f}};
     const auto drawGlyphs = [&](glm::vec2 shift, const glm::vec4* tint) {
         for (const TextLayoutItem& item : scratch.layout.items) {

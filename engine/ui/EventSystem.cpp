@@ -87,7 +87,7 @@ void EventSystem::Update() {
     const Scene* scene = GetScene();
     if (!scene) return;
     if (Input::GetKeyDown(Key::F11)) Application::SetFullscreen(!Application::IsFullscreen());
-    // A finger on a button already has it; the back key waits for the next frame without one.
+    // While a finger holds a button the back key is ignored: that button is the finger's.
     if (Input::GetKeyDown(Key::Escape) && !m_PressedButton.Get()) {
         if (Button* back = FindBackControl(*scene)) {
             back->Press();
@@ -97,13 +97,12 @@ void EventSystem::Update() {
     RoutePointer(*scene);
 }
 
-void EventSystem::RoutePointer(const Scene& sceneRef) {
-    const Scene* scene = &sceneRef;
+void EventSystem::RoutePointer(const Scene& scene) {
     const std::optional<Touch> pointer = Input::GetPrimaryPointer();
     if (!pointer) return;
     switch (pointer->phase) {
         case TouchPhase::Began: {
-            const std::optional<UIHit> hit = UIHitTest::Raycast(*scene, pointer->position, ScreenSize());
+            const std::optional<UIHit> hit = UIHitTest::Raycast(scene, pointer->position, ScreenSize());
             if (!hit || !UIHitTest::IsInteractable(*hit->object)) return;
             if (Button* button = FindUp<Button>(hit->object); button && button->IsInteractable()) {
                 m_PressedButton = button;
@@ -116,20 +115,20 @@ void EventSystem::RoutePointer(const Scene& sceneRef) {
         case TouchPhase::Moved:
         case TouchPhase::Stationary:
             if (Button* button = m_PressedButton.Get();
-                button && button->IsPressed() && !IsOver(*scene, button, pointer->position))
+                button && button->IsPressed() && !IsOver(scene, button, pointer->position))
                 button->Leave();
             break;
         case TouchPhase::Ended:
         case TouchPhase::Canceled:
             if (Button* button = m_PressedButton.Get()) {
-                const bool isOver = pointer->phase == TouchPhase::Ended && IsOver(*scene, button, pointer->position);
+                const bool isOver = pointer->phase == TouchPhase::Ended && IsOver(scene, button, pointer->position);
                 button->Release(isOver);
             }
             m_PressedButton = nullptr;
             break;
     }
     if (Slider* slider = m_DraggedSlider.Get()) {
-        DragSlider(*scene, *slider, pointer->position);
+        DragSlider(scene, *slider, pointer->position);
         if (pointer->phase == TouchPhase::Ended || pointer->phase == TouchPhase::Canceled) m_DraggedSlider = nullptr;
     }
 }

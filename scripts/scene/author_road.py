@@ -99,8 +99,8 @@ def mesh(name, primitive, material, position, scale, rotation=None, active=True)
 
 BOX, PLANE, CYLINDER, SPHERE, CAPSULE, CONE = range(6)
 
-# Signs read at arm's length: white and yellow on navy (15.7:1 and 10.9:1), bold, a line of 0.75 or
-# more (about 17 px on a 540 x 960 screen from the free camera).
+# Signs read at arm's length: white and yellow on navy (15.8:1 and 11.1:1), bold, a line of 0.85 or
+# more (about 20 px on a 540 x 960 screen from the free camera).
 PLATE_WHITE = [1, 1, 1, 1]
 PLATE_YELLOW = [1, 0.83, 0.3, 1]
 
