@@ -8,7 +8,8 @@
 //   settings toggle|sound|music|privacy|close   taps the haptics, sound or music toggle, the privacy entry or close
 //   prestige close                   taps the panel's close button
 //   consent applies yes|no           the consent kit's answer arrives (also before launch)
-//   key press SPACE                  the space key goes down for one frame
+//   key press SPACE|ESCAPE|F11       the key goes down for one frame (Escape is a phone's back button)
+//   query: fullscreen                on or off: what F11 last asked of the window
 //   query: speech state|text|chars   writing, end or none; the phrase; its characters visible
 //   query: prestige level            the saved prestige level
 //   query: prestige cards            one word per card: sold here buy nobuy dim hidden, then soon
@@ -16,10 +17,12 @@
 //   query: haptics                   vibrations played since launch
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/WidgetTap.h"
 #include "app/script/ScenarioRunner.h"
+#include "engine/core/Application.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/HapticDevice.h"
 #include "engine/input/Input.h"
@@ -102,6 +105,13 @@ std::string BuyRefusal() {
 size_t HapticsPlayed() {
     const auto* device = dynamic_cast<const engine::RecordingHapticDevice*>(&engine::HapticDevice::Get());
     return device ? device->GetPlayed().size() : 0;
+}
+
+std::optional<engine::Key> KeyNamed(const std::string& name) {
+    if (name == "SPACE") return engine::Key::Space;
+    if (name == "ESCAPE") return engine::Key::Escape;
+    if (name == "F11") return engine::Key::F11;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -218,13 +228,19 @@ void RegisterPrestigeCommands(ScriptCommands& commands) {
                              throw ScriptError("usage: consent applies yes|no");
                          game::TamberKit::ReceiveGdprApplicability(w[2] == "yes");
                      });
-    commands.AddVerb("key", "key press SPACE: the space key goes down for one frame", [&commands](const Arguments& w) {
-        NeedArguments(w, 2, "key press SPACE");
-        if (w[1] != "press" || w[2] != "SPACE") throw ScriptError("usage: key press SPACE");
-        commands.NeedLaunch("key");
-        engine::Input::KeyDown(engine::Key::Space);
-        commands.runFrames(1);
-        engine::Input::NewFrame();
+    commands.AddVerb("key", "key press SPACE|ESCAPE|F11: the key goes down for one frame (Escape is a phone's back)",
+                     [&commands](const Arguments& w) {
+                         NeedArguments(w, 2, "key press SPACE|ESCAPE|F11");
+                         const std::optional<engine::Key> key = KeyNamed(w[2]);
+                         if (w[1] != "press" || !key) throw ScriptError("usage: key press SPACE|ESCAPE|F11");
+                         commands.NeedLaunch("key");
+                         engine::Input::KeyDown(*key);
+                         commands.runFrames(1);
+                         engine::Input::NewFrame();
+                     });
+    commands.AddQuery("fullscreen", "fullscreen: on or off, what F11 last asked of the window", [](const Arguments& q) {
+        NeedArguments(q, 0, "fullscreen");
+        return std::string(engine::Application::IsFullscreen() ? "on" : "off");
     });
 }
 

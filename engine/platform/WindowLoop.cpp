@@ -106,6 +106,8 @@ public:
 
     // Also straight from a browser, which tells of a page hidden or left before a next frame could.
     void GoToBackground() {
+        // A button held as the window went away must not drag the camera when it comes back.
+        Input::CancelPointers();
         m_Lifecycle.GoToBackground();
         AudioDevice::Get().SetPaused(true);
     }
@@ -175,6 +177,7 @@ private:
         SceneManager::RunFrame();
         AudioDevice::Get().Advance(step.unscaled);
         Draw();
+        ApplyFullscreen();
         ++m_FramesRun;
         m_Lifecycle.AfterFrame();
     }
@@ -187,6 +190,13 @@ private:
             m_Window.ClearToBackdrop(drawable);
         }
         m_Window.Present();
+    }
+
+    // The frame asked for it (F11); the window follows between frames.
+    void ApplyFullscreen() {
+        if (Application::IsFullscreen() == m_IsFullscreen) return;
+        m_IsFullscreen = Application::IsFullscreen();
+        m_Window.SetFullscreen(m_IsFullscreen);
     }
 
     void Pace() {
@@ -203,6 +213,7 @@ private:
     PixelSize m_InputDrawable;
     PixelSize m_InputWindow;
     bool m_IsCloseAsked = false;
+    bool m_IsFullscreen = false;
 };
 
 #ifdef __EMSCRIPTEN__

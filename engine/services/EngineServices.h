@@ -4,7 +4,7 @@
 //
 // Run state, put back to new by the reset:
 //   SceneManager   the one live scene, the scene loader, pending loads        engine/core/SceneManager.h
-//   Application    background, focus, quitting                                 engine/core/Application.h
+//   Application    background, focus, quitting, full screen                    engine/core/Application.h
 //   Time           frame times, time scale, time since start, the local clock  engine/core/Time.h
 //   Input          pointer, touches and keys                                   engine/input/Input.h
 //
@@ -19,6 +19,8 @@
 //   AudioDevice    what plays or records sound (AudioDevice::Install)          engine/audio/AudioDevice.h
 //   HapticDevice   rumble (HapticDevice::Install)                              engine/input/HapticDevice.h
 //   DataLibraries  the records and templates of the loaded data folder         engine/data/DataLibraries.h
+//   TextMetrics    the fonts boxes sized by their text measure with (the renderer, engine/ui/TextLayout.h
+//                  the headless game: TextMetrics::InstallForLayout)
 #pragma once
 
 namespace engine {

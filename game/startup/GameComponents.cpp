@@ -51,6 +51,7 @@
 #include "game/interface/MainCamera.h"
 #include "game/interface/MainMenuView.h"
 #include "game/interface/MenuBonusView.h"
+#include "game/interface/MenuColumns.h"
 #include "game/interface/MenuMissionView.h"
 #include "game/interface/MenuStackBonusView.h"
 #include "game/interface/MissionUIComponent.h"
@@ -75,6 +76,7 @@
 #include "game/interface/UIUpgrade.h"
 #include "game/interface/UIZoneCategoriesInterface.h"
 #include "game/interface/UIZoneFullLevelInterface.h"
+#include "game/interface/UpgradeHint.h"
 #include "game/progression/BonusData.h"
 #include "game/progression/BonusManager.h"
 #include "game/progression/BonusStackable.h"
@@ -110,6 +112,7 @@
 #include "game/venues/ParkingSlot.h"
 #include "game/venues/ParkingZone.h"
 #include "game/venues/QueueSlot.h"
+#include "game/venues/RoomNamePlate.h"
 #include "game/venues/RoomScreen.h"
 #include "game/venues/RoomZoneData.h"
 #include "game/venues/TicketOfficeZone.h"
@@ -224,6 +227,9 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<ScaleEffect>();
     registry.Register<PulseEffect>();
     registry.Register<UIBinding>();
+    registry.Register<MenuColumns>();
+    registry.Register<UpgradeHint>();
+    registry.Register<RoomNamePlate>();
     registry.Register<MonetizationManager>();
     registry.Register<RewardedVideoButton>();
     registry.Register<UIZoneFullLevelInterface>();
