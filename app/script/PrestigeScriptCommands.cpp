@@ -8,7 +8,7 @@
 //   settings toggle|sound|music|privacy|close   taps the haptics, sound or music toggle, the privacy entry or close
 //   prestige close                   taps the panel's close button
 //   consent applies yes|no           the consent kit's answer arrives (also before launch)
-//   key press SPACE                  the space key goes down for one frame
+//   key press KEY                    the key goes down for one frame (kKeyNames: SPACE, UP, DOWN, F)
 //   query: speech state|text|chars   writing, end or none; the phrase; its characters visible
 //   query: prestige level            the saved prestige level
 //   query: prestige cards            one word per card: sold here buy nobuy dim hidden, then soon
@@ -17,6 +17,8 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "app/WidgetTap.h"
 #include "app/script/ScenarioRunner.h"
@@ -102,6 +104,29 @@ std::string BuyRefusal() {
 size_t HapticsPlayed() {
     const auto* device = dynamic_cast<const engine::RecordingHapticDevice*>(&engine::HapticDevice::Get());
     return device ? device->GetPlayed().size() : 0;
+}
+
+// The keys a script may press, by the names it writes: the typing of a speech (Space) and the debug
+// shortcuts (the balance on Up and Down, the total income on F).
+constexpr std::pair<std::string_view, engine::Key> kKeyNames[] = {
+    {"SPACE", engine::Key::Space},
+    {"UP", engine::Key::Up},
+    {"DOWN", engine::Key::Down},
+    {"F", engine::Key::F},
+};
+
+const engine::Key* KeyNamed(const std::string& name) {
+    for (const auto& [keyName, key] : kKeyNames) {
+        if (name == keyName) return &key;
+    }
+    return nullptr;
+}
+
+// "SPACE|UP|DOWN|F".
+std::string KeyNameAlternatives() {
+    std::string names;
+    for (const auto& [keyName, key] : kKeyNames) names += (names.empty() ? "" : "|") + std::string(keyName);
+    return names;
 }
 
 }  // namespace
@@ -218,11 +243,13 @@ void RegisterPrestigeCommands(ScriptCommands& commands) {
                              throw ScriptError("usage: consent applies yes|no");
                          game::TamberKit::ReceiveGdprApplicability(w[2] == "yes");
                      });
-    commands.AddVerb("key", "key press SPACE: the space key goes down for one frame", [&commands](const Arguments& w) {
-        NeedArguments(w, 2, "key press SPACE");
-        if (w[1] != "press" || w[2] != "SPACE") throw ScriptError("usage: key press SPACE");
+    static const std::string keyUsage = "key press " + KeyNameAlternatives();
+    commands.AddVerb("key", keyUsage + ": the key goes down for one frame", [&commands](const Arguments& w) {
+        NeedArguments(w, 2, keyUsage.c_str());
+        const engine::Key* key = KeyNamed(w[2]);
+        if (w[1] != "press" || !key) throw ScriptError("usage: " + keyUsage);
         commands.NeedLaunch("key");
-        engine::Input::KeyDown(engine::Key::Space);
+        engine::Input::KeyDown(*key);
         commands.runFrames(1);
         engine::Input::NewFrame();
     });

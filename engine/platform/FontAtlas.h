@@ -20,6 +20,9 @@ struct GlyphQuad {
 class FontAtlas {
 public:
     static constexpr float kBakedPixelHeight = 48.0f;
+    // The game's two faces, where Debian's fonts-dejavu-core puts them.
+    static constexpr const char* kRegularFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    static constexpr const char* kBoldFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
     // Nothing (and one log line) when the font file cannot be read or baked.
     static std::unique_ptr<FontAtlas> Load(const std::string& ttfPath);

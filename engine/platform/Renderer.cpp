@@ -272,8 +272,6 @@ void main() {
 }
 )";
 
-constexpr const char* kRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 // The icons of "<sprite=N>" in texts, under the data folder.
 constexpr const char* kSpriteAtlas = "textures/ui/sprites.png";
 
@@ -487,8 +485,8 @@ bool Renderer::CreateInterface() {
                           reinterpret_cast<void*>(offsetof(InterfaceVertex, color)));
     glBindVertexArray(0);
     // Without fonts the game still draws, only without its texts.
-    gl.regular = FontAtlas::Load(kRegularFont);
-    gl.bold = FontAtlas::Load(kBoldFont);
+    gl.regular = FontAtlas::Load(FontAtlas::kRegularFontFile);
+    gl.bold = FontAtlas::Load(FontAtlas::kBoldFontFile);
     return true;
 }
 

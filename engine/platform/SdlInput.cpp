@@ -50,6 +50,8 @@ Key ToKey(SDL_Keycode code) {
             return Key::F1;
         case SDLK_BACKQUOTE:
             return Key::Grave;
+        case SDLK_f:
+            return Key::F;
         default:
             return Key::Count;
     }

@@ -1,0 +1,54 @@
+#include "game/services/LocalNotifications.h"
+
+#include <cstdint>
+
+#include "game/services/AnalyticsLog.h"
+
+namespace game {
+
+namespace {
+
+struct NotificationState {
+    bool isOpenedFromNotification = false;
+    int initializeCount = 0;
+    int clearCount = 0;
+};
+
+NotificationState& State() {
+    static NotificationState state;
+    return state;
+}
+
+}  // namespace
+
+void LocalNotifications::Initialize(bool cancelAllPending) {
+    AnalyticsLog::Write(c_ServiceName, "Initialize",
+                        {{"cancelAllPending", static_cast<int32_t>(cancelAllPending ? 1 : 0)}});
+    NotificationState& state = State();
+    ++state.initializeCount;
+    if (cancelAllPending) ++state.clearCount;
+    // The package reports the notification that opened the application until it starts again.
+    state.isOpenedFromNotification = false;
+}
+
+bool LocalNotifications::WasOpenedFromNotification() {
+    return State().isOpenedFromNotification;
+}
+
+void LocalNotifications::OpenFromNotification() {
+    State().isOpenedFromNotification = true;
+}
+
+int LocalNotifications::GetInitializeCount() {
+    return State().initializeCount;
+}
+
+int LocalNotifications::GetClearCount() {
+    return State().clearCount;
+}
+
+void LocalNotifications::Reset() {
+    State() = {};
+}
+
+}  // namespace game
