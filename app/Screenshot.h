@@ -18,7 +18,8 @@ class Renderer;
 namespace app {
 
 // Draws the scene in the window every frame, and the debug console over it where it may open, and,
-// given a file, writes the options' last frame (maxFrames) to it. The answer tells after the loop whether that picture was written.
+// given a file, writes the options' last frame (maxFrames) to it. The answer tells after the loop whether that picture
+// was written.
 using ScreenshotWritten = std::shared_ptr<const bool>;
 ScreenshotWritten DrawSceneInWindow(engine::platform::WindowOptions& options, std::filesystem::path dataFolder,
                                     std::string screenshotFile = "");

@@ -86,7 +86,8 @@ struct DebugConsoleOverlay::State {
 namespace {
 
 ImVec2 MousePoint(int x, int y, PixelSize drawable, PixelSize window) {
-    const float scaleX = window.width > 0 ? static_cast<float>(drawable.width) / static_cast<float>(window.width) : 1.0f;
+    const float scaleX =
+        window.width > 0 ? static_cast<float>(drawable.width) / static_cast<float>(window.width) : 1.0f;
     const float scaleY =
         window.height > 0 ? static_cast<float>(drawable.height) / static_cast<float>(window.height) : 1.0f;
     return {static_cast<float>(x) * scaleX, static_cast<float>(y) * scaleY};
@@ -128,7 +129,8 @@ void MapKeys(ImGuiIO& io) {
 }  // namespace
 
 void DebugConsoleOverlay::State::Press(ImVec2 point, PixelSize drawable, bool& isTaken) {
-    if (!DebugConsole::IsOpen() && DebugConsole::IsInToggleCorner({point.x, point.y}, {drawable.width, drawable.height})) {
+    if (!DebugConsole::IsOpen() &&
+        DebugConsole::IsInToggleCorner({point.x, point.y}, {drawable.width, drawable.height})) {
         DebugConsole::SetOpen(true);
         gesture = Gesture::Corner;
         isTaken = true;
@@ -263,14 +265,17 @@ void DrawOption(const DebugOption& option, int index) {
         return;
     }
     ImGui::AlignTextToFramePadding();
+    const float labelEnd = ImGui::GetCursorPosX() + ImGui::CalcTextSize(label.c_str()).x;
     ImGui::TextUnformatted(label.c_str());
-    ImGui::SameLine(ImGui::GetContentRegionAvail().x * 0.5f);
+    // The fields line up at the middle, after a label longer than half the row.
+    ImGui::SameLine(std::max(ImGui::GetContentRegionAvail().x * 0.5f, labelEnd + ImGui::GetStyle().ItemSpacing.x));
     ImGui::SetNextItemWidth(-FLT_MIN);
     // Written on Enter or a step button, not at each key: "12" would first write 1.
     const ImGuiInputTextFlags flags = ImGuiInputTextFlags_EnterReturnsTrue;
     if (option.kind == DebugOption::Kind::Int) {
         int number = std::holds_alternative<int32_t>(value) ? std::get<int32_t>(value) : 0;
-        if (ImGui::InputInt("##value", &number, 1, 10, flags) && option.write) option.write(static_cast<int32_t>(number));
+        if (ImGui::InputInt("##value", &number, 1, 10, flags) && option.write)
+            option.write(static_cast<int32_t>(number));
     } else {
         float number = std::holds_alternative<float>(value) ? std::get<float>(value) : 0.0f;
         if (ImGui::InputFloat("##value", &number, 0.25f, 1.0f, "%.2f", flags) && option.write) option.write(number);
@@ -378,6 +383,13 @@ void DebugConsoleOverlay::Draw(int widthPx, int heightPx) {
     io.MousePos = state.pointer;
     io.MouseDown[0] = state.isPointerDown;
     ImGui_ImplOpenGL3_NewFrame();
+    // ImGui measures a panel that sizes itself in the frame it appears and shows it from the next:
+    // a panel just opened is laid out once unseen, so the first picture of it (a screenshot) shows it.
+    if (state.panelMax.x <= state.panelMin.x) {
+        ImGui::NewFrame();
+        state.DrawPanel(widthPx, heightPx);
+        ImGui::EndFrame();
+    }
     ImGui::NewFrame();
     state.DrawPanel(widthPx, heightPx);
     ImGui::Render();

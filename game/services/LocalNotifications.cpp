@@ -1,6 +1,7 @@
 #include "game/services/LocalNotifications.h"
 
 #include <cstdint>
+#include <utility>
 
 #include "game/services/AnalyticsLog.h"
 
@@ -27,12 +28,10 @@ void LocalNotifications::Initialize(bool cancelAllPending) {
     NotificationState& state = State();
     ++state.initializeCount;
     if (cancelAllPending) ++state.clearCount;
-    // The package reports the notification that opened the application until it starts again.
-    state.isOpenedFromNotification = false;
 }
 
 bool LocalNotifications::WasOpenedFromNotification() {
-    return State().isOpenedFromNotification;
+    return std::exchange(State().isOpenedFromNotification, false);
 }
 
 void LocalNotifications::OpenFromNotification() {

@@ -15,12 +15,12 @@ public:
     static constexpr std::string_view c_ServiceName = "LocalNotifications";
 
     static void Initialize(bool cancelAllPending);
-    // Whether the last return to the application came from tapping one of its notifications.
+    // Whether the application came to the foreground from a tap on one of its notifications: asked
+    // once per return, so the answer holds for the return it was given for.
     static bool WasOpenedFromNotification();
 
     // --- The stand-in ---
-    // The next return comes from a tap on a notification: WasOpenedFromNotification answers yes
-    // until the package is initialised again.
+    // The next start or return comes from a tap on a notification: the next question says yes.
     static void OpenFromNotification();
     // How many times it was initialised, and how many of those cancelled every pending notification.
     static int GetInitializeCount();
