@@ -15,6 +15,7 @@
 #include "game/core/SoundService.h"
 #include "game/progression/BonusManager.h"
 #include "game/progression/MissionManager.h"
+#include "game/progression/TutorialManager.h"
 #include "game/services/AnalyticsLog.h"
 #include "game/startup/GameComponents.h"
 #include "game/startup/GameManager.h"
@@ -44,6 +45,7 @@ GameBoot::GameBoot(BootSettings settings)
         game::GameManager::CheckServices(m_Data->scenes.back());
         game::BonusManager::CheckScene(m_Data->scenes.back());
         game::MissionManager::CheckScene(m_Data->scenes.back());
+        game::TutorialManager::CheckScene(m_Data->scenes.back());
     }
     game::Localization::InstallPool(std::make_shared<const game::LocalizationPool>(
         game::LocalizationPool::Read(m_Settings.dataDir / c_LocalizationFileName)));

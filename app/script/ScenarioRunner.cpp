@@ -93,6 +93,7 @@ ScenarioRunner::ScenarioRunner(BootSettings settings, std::ostream& out, std::op
     RegisterBonusCommands(m_Commands);
     RegisterPrestigeCommands(m_Commands);
     RegisterMissionCommands(m_Commands);
+    RegisterTutorialCommands(m_Commands);
     RegisterDebugCommands(m_Commands);
     m_WasConsoleAllowed = engine::DebugConsole::IsAllowed();
     m_SystemMemoryMB = engine::DeviceInfo::GetSystemMemoryMB();

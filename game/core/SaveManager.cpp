@@ -178,6 +178,15 @@ engine::DateTime SaveManager::GetLastConnectionDate() const {
     return StoredLastConnectionDate().value_or(engine::Time::LocalNow());
 }
 
+bool SaveManager::DidTuto() const {
+    return Store().HasKey(c_DidTutoKey);
+}
+
+void SaveManager::SetDidTuto() {
+    if (m_IsSealedByReset) return;
+    Store().SetInt(c_DidTutoKey, 1);
+}
+
 bool SaveManager::AlreadyConnect() const {
     return Store().HasKey(c_LastDateTimeKey);
 }

@@ -42,6 +42,7 @@ public:
     static constexpr std::string_view c_PrestigeLevelKey = "prestige_level";
     static constexpr std::string_view c_NewPrestigeKey = "NEW_PRESTIGE";
     static constexpr std::string_view c_LastDateTimeKey = "last_dateTime";
+    static constexpr std::string_view c_DidTutoKey = "DID_TUTO";
     static constexpr std::string_view c_TotalTimeKey = "TOTAL_TIME";
     static constexpr std::string_view c_StackBonusTimeKey = "CURRENT_TIME_STACK_BONUS";
     static constexpr std::string_view c_HapticKey = "OPTION_HAPTIC";
@@ -108,6 +109,11 @@ public:
     bool AlreadyConnect() const;
     // Now minus the last connection date: zero when none is stored, negative if the clock went back.
     engine::TimeSpan GetDiffTimeSpan() const;
+
+    // --- Tutorial ---
+    // "DID_TUTO" is stored, whatever its value: the tutorial was started once.
+    bool DidTuto() const;
+    void SetDidTuto();
 
     // --- Options and times ---
     bool IsHapticActive() const;

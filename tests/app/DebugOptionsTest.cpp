@@ -34,6 +34,7 @@
 #include "game/interface/MenuStackBonusView.h"
 #include "game/progression/Bonus.h"
 #include "game/progression/BonusManager.h"
+#include "game/progression/TutorialManager.h"
 #include "game/startup/GameServices.h"
 #include "game/venues/CinemaRoomZone.h"
 #include "game/venues/ParkingZone.h"
@@ -254,9 +255,10 @@ TEST_F(DebugOptionsTest, ResetGivesANewPlayerAndItsBackupUndoesIt) {
 
     Options().Reset();
     Play(1);
-    for (const char* key : {"prestige_level", "DID_TUTO", "Parking_Slot_0", "last_dateTime", "DEBUG_TIMESCALE"})
+    for (const char* key : {"prestige_level", "Parking_Slot_0", "last_dateTime", "DEBUG_TIMESCALE"})
         EXPECT_FALSE(Store().HasKey(key)) << key;
-    EXPECT_FALSE(game::SaveManager::Instance()->AlreadyConnect()) << "the next start is a new player's";
+    EXPECT_FALSE(game::SaveManager::Instance()->AlreadyConnect());
+    EXPECT_TRUE(game::TutorialManager::Instance()->IsInTuto()) << "the next start is a new player's";
     EXPECT_EQ(Balance(), 0.0);
     EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
     EXPECT_EQ(game::SaveManager::Instance()->GetPrestigeLevel(), 0);

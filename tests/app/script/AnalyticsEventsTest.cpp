@@ -32,6 +32,8 @@ struct Case {
 };
 
 const Property kTotalTime{"TOTAL_TIME", "float", ""};
+// A player who has been through the tutorial: it ends at once at every launch.
+const std::string kPastTheTutorial = "store set int DID_TUTO 1\n";
 
 class AnalyticsEventsTest : public testsupport::ScriptFixture {
 protected:
@@ -121,7 +123,7 @@ TEST_F(AnalyticsEventsTest, EveryEventCarriesItsPropertiesInOrder) {
     for (const Case& c : cases) {
         std::filesystem::remove_all(SaveDir());
         std::filesystem::create_directories(SaveDir());
-        ASSERT_EQ(Run(c.script), 0) << c.what << "\n" << output;
+        ASSERT_EQ(Run(kPastTheTutorial + c.script), 0) << c.what << "\n" << output;
         const std::optional<Json> event = Last(c.event);
         ASSERT_TRUE(event) << c.what << ": no " << c.event;
         const Json& properties = (*event)["properties"];
@@ -138,13 +140,15 @@ TEST_F(AnalyticsEventsTest, EveryEventCarriesItsPropertiesInOrder) {
 }
 
 TEST_F(AnalyticsEventsTest, AcceptingTheStackableOfferSendsNoConversion) {
-    ASSERT_EQ(Run("launch\nframes 30\nstack tap\nframes 20\npopup accept\n"), 0) << output;
+    ASSERT_EQ(Run(kPastTheTutorial + "launch\nframes 30\nstack tap\nframes 20\npopup accept\n"), 0) << output;
     EXPECT_TRUE(Last("ON_SHOW_VIEW"));
     EXPECT_FALSE(Last("ON_CONVERT"));
 }
 
 TEST_F(AnalyticsEventsTest, AReturningPlayersLaunchSendsTheTutorialsEndFirst) {
-    ASSERT_EQ(Run("launch\ncurrency add 1000000\nbuy Food&Drinks 0 Food&Drinks_Quality\nrelaunch\n"), 0) << output;
+    ASSERT_EQ(Run(kPastTheTutorial + "launch\ncurrency add 1000000\nbuy Food&Drinks 0 Food&Drinks_Quality\nrelaunch\n"),
+              0)
+        << output;
     std::vector<std::string> names;
     for (const Json& entry : CustomEvents()) names.push_back(entry["event"]);
     EXPECT_EQ(names, (std::vector<std::string>{"TUTO_END", "ON_UPGRADE", "TUTO_END"}));

@@ -24,6 +24,7 @@ TEST_F(ScenarioRunnerTest, PrintsQueriesAndPassesKeptExpectations) {
     EXPECT_EQ(Run("# a comment\n"
                   "store set float TOTAL_TIME 0.1\n"
                   "print store TOTAL_TIME\n"
+                  "store set int DID_TUTO 1\n"
                   "launch\n"
                   "expect event TUTO_END == 1\n"
                   "advance 1\n"
@@ -35,8 +36,8 @@ TEST_F(ScenarioRunnerTest, PrintsQueriesAndPassesKeptExpectations) {
 }
 
 TEST_F(ScenarioRunnerTest, AFailedExpectationNamesItsLineAndEndsWithOne) {
-    EXPECT_EQ(Run("launch\n\nexpect event TUTO_END == 2\nprint time\n"), 1);
-    EXPECT_EQ(output, "line 3: expected event TUTO_END == 2, got 1\n");
+    EXPECT_EQ(Run("store set int DID_TUTO 1\nlaunch\n\nexpect event TUTO_END == 2\nprint time\n"), 1);
+    EXPECT_EQ(output, "line 4: expected event TUTO_END == 2, got 1\n");
 }
 
 TEST_F(ScenarioRunnerTest, ABadLineNamesItselfAndEndsWithTwo) {
@@ -154,7 +155,10 @@ namespace {
 TEST_F(ScenarioRunnerTest, AudioOutWritesWhatTheScriptPlayedAsAWav) {
     const std::filesystem::path wav = m_Dir / "play.wav";
     std::ostringstream out;
-    std::istringstream script("launch\nframes 60\ncurrency add-at 10 0\nframes 59\nexpect sounds count coin == 1\n");
+    // Past the tutorial, which would pause the game and silence the coin.
+    std::istringstream script(
+        "store set int DID_TUTO 1\nlaunch\nframes 60\ncurrency add-at 10 0\nframes 59\nexpect sounds count coin == "
+        "1\n");
     int code;
     {
         app::ScenarioRunner runner({CINEMA_DATA_DIR, SaveDir()}, out, wav);

@@ -146,8 +146,8 @@ TEST_F(GameManagerTest, ASceneMissingAServiceStartsNothingInsteadOfCrashing) {
     EXPECT_FALSE(manager.HasServices());
     EXPECT_FALSE(manager.DidStart());
     EXPECT_TRUE(log.Contains(
-        "GameManager : the scene has no CurrencyManager, ZoneManager, MainCamera, "
-        "TutorialManager, OfflineEarningsManager, PrestigeManager, PrestigeView, SpeechView, "
+        "GameManager : the scene has no CurrencyManager, ZoneManager, MainCamera, TutorialManager, "
+        "InterfaceView, OfflineEarningsManager, PrestigeManager, PrestigeView, SpeechView, "
         "BonusManager, MissionManager, MainMenuView, BonusStackable, AgentManager; the game does not start"))
         << (log.Lines().empty() ? "" : log.Lines().front());
     EXPECT_TRUE(Events().empty());

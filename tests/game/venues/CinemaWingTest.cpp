@@ -39,10 +39,11 @@ using Tag = game::Constants::CinemaRoom::Tag;
 
 class CinemaWingTest : public testsupport::GameFixture {
 protected:
-    // Scene 1 as authored, started: its first frame initialises the zones, so the wing is built.
-    // `beforeStart` may change the scene first.
+    // Scene 1 as authored, started by a player past the tutorial: its first frame initialises the
+    // zones, so the wing is built. `beforeStart` may change the scene first.
     void LoadWing(int prestigeLevel = 0, const std::function<void()>& beforeStart = {}) {
         Save().SetInt("prestige_level", prestigeLevel);
+        Save().SetInt("DID_TUTO", 1);
         engine::LoadSceneFile(std::filesystem::path(CINEMA_DATA_DIR) / "scenes" / "1.json", GetScene(),
                               m_Libraries.templates);
         if (beforeStart) beforeStart();
