@@ -249,7 +249,8 @@ void DebugConsoleOverlay::State::UseFontOf(int widthPx, int heightPx) {
 
 namespace {
 
-void DrawOption(const DebugOption& option, int index) {
+// `fieldX`: where the number fields of the container start, in the panel's content.
+void DrawOption(const DebugOption& option, int index, float fieldX) {
     ImGui::PushID(index);
     const std::string label = Spaced(option.name);
     if (option.kind == DebugOption::Kind::Action) {
@@ -265,10 +266,8 @@ void DrawOption(const DebugOption& option, int index) {
         return;
     }
     ImGui::AlignTextToFramePadding();
-    const float labelEnd = ImGui::GetCursorPosX() + ImGui::CalcTextSize(label.c_str()).x;
     ImGui::TextUnformatted(label.c_str());
-    // The fields line up at the middle, after a label longer than half the row.
-    ImGui::SameLine(std::max(ImGui::GetContentRegionAvail().x * 0.5f, labelEnd + ImGui::GetStyle().ItemSpacing.x));
+    ImGui::SameLine(fieldX);
     ImGui::SetNextItemWidth(-FLT_MIN);
     // Written on Enter or a step button, not at each key: "12" would first write 1.
     const ImGuiInputTextFlags flags = ImGuiInputTextFlags_EnterReturnsTrue;
@@ -284,9 +283,9 @@ void DrawOption(const DebugOption& option, int index) {
 }
 
 // The options of one category (empty: those of none), in the container's order.
-void DrawCategory(const std::vector<DebugOption>& options, const std::string& category, int& index) {
+void DrawCategory(const std::vector<DebugOption>& options, const std::string& category, int& index, float fieldX) {
     for (const DebugOption& option : options) {
-        if (option.category == category) DrawOption(option, index);
+        if (option.category == category) DrawOption(option, index, fieldX);
         ++index;
     }
 }
@@ -308,6 +307,13 @@ void DebugConsoleOverlay::State::DrawPanel(int widthPx, int heightPx) {
         for (const DebugOptionContainer* container : DebugConsole::GetOptionContainers()) {
             ImGui::PushID(containerId++);
             const std::vector<DebugOption>& options = container->GetOptions();
+            // The number fields line up: at the middle of the row, or after the longest label.
+            float fieldX = ImGui::GetCursorPosX() + ImGui::GetContentRegionAvail().x * 0.5f;
+            for (const DebugOption& option : options) {
+                if (option.kind != DebugOption::Kind::Int && option.kind != DebugOption::Kind::Float) continue;
+                fieldX = std::max(fieldX, ImGui::GetCursorPosX() + ImGui::CalcTextSize(Spaced(option.name).c_str()).x +
+                                              style.ItemSpacing.x);
+            }
             std::vector<std::string> categories;
             for (const DebugOption& option : options) {
                 if (!option.category.empty() &&
@@ -317,11 +323,11 @@ void DebugConsoleOverlay::State::DrawPanel(int widthPx, int heightPx) {
             for (const std::string& category : categories) {
                 int index = 0;
                 if (ImGui::CollapsingHeader(category.c_str(), ImGuiTreeNodeFlags_DefaultOpen))
-                    DrawCategory(options, category, index);
+                    DrawCategory(options, category, index, fieldX);
             }
             ImGui::Separator();
             int index = 0;
-            DrawCategory(options, "", index);
+            DrawCategory(options, "", index, fieldX);
             ImGui::PopID();
         }
         if (DebugConsole::GetOptionContainers().empty()) ImGui::TextDisabled("No options in this scene");
