@@ -16,6 +16,7 @@
 #include "engine/platform/Window.h"
 #include "engine/ui/DebugConsole.h"
 #include "support/EngineFixture.h"
+#include "support/SanitizerGl.h"
 
 namespace {
 
@@ -57,6 +58,7 @@ class DebugConsoleOverlayTest : public testsupport::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        testsupport::AvoidGlJitUnderSanitizers();
         m_Context = engine::platform::OffscreenContext::Create(kWidth, kHeight);
         if (!m_Context) GTEST_SKIP() << "no OpenGL context can be made on this machine";
         m_Context->Bind(kWidth, kHeight);
