@@ -82,7 +82,8 @@ void GameBoot::InstallSceneLoader() {
 
 void GameBoot::OpenStore() {
     const engine::SaveBackups backups = GetBackups();
-    engine::SqliteStoreBackend::OpenResult opened = engine::SqliteStoreBackend::Open(GetSaveFile(), &backups);
+    engine::SqliteStoreBackend::OpenResult opened =
+        engine::SqliteStoreBackend::Open(GetSaveFile(), {&backups, &GameBoot::MarkRestored});
     // The launch keeps a backup below, and so does anything that is about to wipe the save.
     opened.backend->KeepBackupsIn(backups);
     // The backend has logged where a broken save went and which backup replaced it; the player
@@ -90,11 +91,8 @@ void GameBoot::OpenStore() {
     engine::Store::Install(std::make_unique<engine::Store>(std::move(opened.backend)));
     m_StoreConnection = engine::Store::ConnectToEngine();
     engine::Store& store = engine::Store::Get();
-    if (opened.restoredFrom) {
-        MarkRestored(store);
-        // The backup it came from is the newest copy already.
-        return;
-    }
+    // The backup it came from is the newest copy already (and is kept until a session has run).
+    if (opened.restoredFrom) return;
     // An empty save has nothing to keep; copying it would only push a good backup out.
     if (store.Keys().empty()) return;
     if (std::optional<std::string> failure = store.KeepBackup()) {
@@ -110,8 +108,10 @@ void GameBoot::CloseStore() {
 
 std::optional<std::string> GameBoot::SaveAtQuit() {
     engine::Store& store = engine::Store::Get();
-    if (store.Flush()) return std::nullopt;
-    return "the last changes could not be saved: " + store.FailureReason();
+    if (!store.Flush()) return "the last changes could not be saved: " + store.FailureReason();
+    // A session ran on the save to its end: a backup it was restored from may rotate again.
+    GetBackups().Release();
+    return std::nullopt;
 }
 
 engine::SaveBackups GameBoot::BackupsOf(const std::filesystem::path& saveDir) {

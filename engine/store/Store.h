@@ -72,6 +72,9 @@ public:
     // before something that cannot be undone in the game (deleting every key). The reason when no
     // copy was kept.
     std::optional<std::string> KeepBackup();
+    // Raised after every commit that went through, whichever store made it: a platform whose files
+    // are not yet safe once written (a browser's, copied to IndexedDB) copies them on from here.
+    static Event<>& Committed();
 
     // --- Engine hooks ---
     // While connected, the installed store (whichever it is at the time) commits at the end of frames,

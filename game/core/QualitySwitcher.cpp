@@ -32,9 +32,9 @@ std::string_view DeviceQualityName(DeviceQuality quality) {
 }
 
 void QualitySwitcher::Reflect(engine::Reflector& r) {
-    r.Field("m_HighThreshold", m_HighThreshold);
-    r.Field("m_MidThreshold", m_MidThreshold);
-    r.Field("m_LowThreshold", m_LowThreshold);
+    r.Field("m_HighThreshold", m_HighThreshold, c_ThresholdRange);
+    r.Field("m_MidThreshold", m_MidThreshold, c_ThresholdRange);
+    r.Field("m_LowThreshold", m_LowThreshold, c_ThresholdRange);
 }
 
 std::string QualitySwitcher::CheckAuthored() const {

@@ -36,6 +36,7 @@ public:
     DeviceQuality QualityFor(int32_t systemMemoryMB) const;
 
     // In MB.
+    static constexpr engine::Range<int32_t> c_ThresholdRange{0, 1'000'000};
     int32_t m_HighThreshold = 6000;
     int32_t m_MidThreshold = 2500;
     int32_t m_LowThreshold = 1200;

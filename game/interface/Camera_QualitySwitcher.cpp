@@ -9,10 +9,10 @@
 namespace game {
 
 void Camera_QualitySwitcher::Reflect(engine::Reflector& r) {
-    r.Field("m_HighFarDistance", m_HighFarDistance);
-    r.Field("m_MidFarDistance", m_MidFarDistance);
-    r.Field("m_LowFarDistance", m_LowFarDistance);
-    r.Field("m_VeryLowFarDistance", m_VeryLowFarDistance);
+    r.Field("m_HighFarDistance", m_HighFarDistance, c_FarDistanceRange);
+    r.Field("m_MidFarDistance", m_MidFarDistance, c_FarDistanceRange);
+    r.Field("m_LowFarDistance", m_LowFarDistance, c_FarDistanceRange);
+    r.Field("m_VeryLowFarDistance", m_VeryLowFarDistance, c_FarDistanceRange);
 }
 
 int32_t Camera_QualitySwitcher::GetFarDistance(DeviceQuality quality) const {

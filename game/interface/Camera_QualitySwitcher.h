@@ -18,6 +18,9 @@ public:
 
     int32_t GetFarDistance(DeviceQuality quality) const;
 
+    // Past the near clip, and within what a depth buffer can tell apart.
+    static constexpr engine::Range<int32_t> c_FarDistanceRange{2, 100000};
+
     int32_t m_HighFarDistance = 500;
     int32_t m_MidFarDistance = 250;
     int32_t m_LowFarDistance = 100;

@@ -57,6 +57,27 @@ TEST_F(ScenarioRunnerTest, ABadLineNamesItselfAndEndsWithTwo) {
     }
 }
 
+TEST_F(ScenarioRunnerTest, AnErrorQuotesAtMostTheFirst200BytesOfAWordOfItsLine) {
+    const std::string huge(10'000'000, 'x');
+    const std::string quoted = std::string(200, 'x') + "... (10000000 bytes)";
+    struct Case {
+        std::string script;
+        int code;
+        std::string message;
+    };
+    const Case cases[] = {
+        {huge + "\n", 2, "line 1: unknown verb '" + quoted + "'\n"},
+        {"frames " + huge + "\n", 2, "line 1: the frame count must be a number, not '" + quoted + "'\n"},
+        {"print store \"" + huge + "\"\n", 0, "absent\n"},
+        {"expect store k == \"" + huge + " y\"\n", 1,
+         "line 1: expected store k == " + std::string(200, 'x') + "... (10000002 bytes), got absent\n"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Run(c.script), c.code) << c.script.substr(0, 40);
+        EXPECT_EQ(output, c.message);
+    }
+}
+
 TEST_F(ScenarioRunnerTest, EveryCountIsBoundedAndAnUnboundedOneIsRefusedBeforeItRuns) {
     struct Case {
         const char* script;
