@@ -8,7 +8,8 @@
 //   settings toggle|sound|music|privacy|close   taps the haptics, sound or music toggle, the privacy entry or close
 //   prestige close                   taps the panel's close button
 //   consent applies yes|no           the consent kit's answer arrives (also before launch)
-//   key press SPACE|ESCAPE|F11       the key goes down for one frame (Escape is a phone's back button)
+//   key press KEY                    the key goes down for one frame (kKeyNames: SPACE, ESCAPE, F11, UP,
+//                                    DOWN, F; Escape is a phone's back button)
 //   query: fullscreen                on or off: what F11 last asked of the window
 //   query: speech state|text|chars   writing, end or none; the phrase; its characters visible
 //   query: prestige level            the saved prestige level
@@ -19,6 +20,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "app/WidgetTap.h"
 #include "app/script/ScenarioRunner.h"
@@ -107,11 +110,26 @@ size_t HapticsPlayed() {
     return device ? device->GetPlayed().size() : 0;
 }
 
-std::optional<engine::Key> KeyNamed(const std::string& name) {
-    if (name == "SPACE") return engine::Key::Space;
-    if (name == "ESCAPE") return engine::Key::Escape;
-    if (name == "F11") return engine::Key::F11;
-    return std::nullopt;
+// The keys a script may press, by the names it writes: the typing of a speech (Space), the phone's back
+// button and the window's fullscreen (Escape, F11) and the debug shortcuts (the balance on Up and
+// Down, the total income on F).
+constexpr std::pair<std::string_view, engine::Key> kKeyNames[] = {
+    {"SPACE", engine::Key::Space}, {"ESCAPE", engine::Key::Escape}, {"F11", engine::Key::F11},
+    {"UP", engine::Key::Up},       {"DOWN", engine::Key::Down},     {"F", engine::Key::F},
+};
+
+const engine::Key* KeyNamed(const std::string& name) {
+    for (const auto& [keyName, key] : kKeyNames) {
+        if (name == keyName) return &key;
+    }
+    return nullptr;
+}
+
+// "SPACE|ESCAPE|F11|UP|DOWN|F".
+std::string KeyNameAlternatives() {
+    std::string names;
+    for (const auto& [keyName, key] : kKeyNames) names += (names.empty() ? "" : "|") + std::string(keyName);
+    return names;
 }
 
 }  // namespace
@@ -228,16 +246,16 @@ void RegisterPrestigeCommands(ScriptCommands& commands) {
                              throw ScriptError("usage: consent applies yes|no");
                          game::TamberKit::ReceiveGdprApplicability(w[2] == "yes");
                      });
-    commands.AddVerb("key", "key press SPACE|ESCAPE|F11: the key goes down for one frame (Escape is a phone's back)",
-                     [&commands](const Arguments& w) {
-                         NeedArguments(w, 2, "key press SPACE|ESCAPE|F11");
-                         const std::optional<engine::Key> key = KeyNamed(w[2]);
-                         if (w[1] != "press" || !key) throw ScriptError("usage: key press SPACE|ESCAPE|F11");
-                         commands.NeedLaunch("key");
-                         engine::Input::KeyDown(*key);
-                         commands.runFrames(1);
-                         engine::Input::NewFrame();
-                     });
+    static const std::string keyUsage = "key press " + KeyNameAlternatives();
+    commands.AddVerb("key", keyUsage + ": the key goes down for one frame", [&commands](const Arguments& w) {
+        NeedArguments(w, 2, keyUsage.c_str());
+        const engine::Key* key = KeyNamed(w[2]);
+        if (w[1] != "press" || !key) throw ScriptError("usage: " + keyUsage);
+        commands.NeedLaunch("key");
+        engine::Input::KeyDown(*key);
+        commands.runFrames(1);
+        engine::Input::NewFrame();
+    });
     commands.AddQuery("fullscreen", "fullscreen: on or off, what F11 last asked of the window", [](const Arguments& q) {
         NeedArguments(q, 0, "fullscreen");
         return std::string(engine::Application::IsFullscreen() ? "on" : "off");

@@ -7,7 +7,8 @@
 // `check layout` (at each screen size the game is laid out for, in turn, the layout settles for a
 // second and no widgets may lie on one another, nor any text be under 14 px at 540 x 960; the screen
 // then goes back to what it was), `screen` ("W H"), `draw-calls` (of the last screenshot) and `camera` ("X Y Z MODE":
-// the game camera's position and follow, focus or free; `camera x`, `y`, `z` or `mode` for one of them).
+// the game camera's position and follow, focus or free; `camera x`, `y`, `z` or `mode` for one of them,
+// `camera far` its far clip distance). A screenshot shows the debug console over the game when it is open.
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
@@ -17,8 +18,11 @@
 #include "app/LayoutCheck.h"
 #include "app/Screenshot.h"
 #include "app/script/ScenarioRunner.h"
+#include "engine/core/Culture.h"
+#include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/render/Camera.h"
 #include "game/interface/MainCamera.h"
 
 namespace app {
@@ -86,12 +90,17 @@ std::string DescribeCamera(const Arguments& q) {
     const glm::vec3 position = camera->GetSceneObject().GetPosition();
     if (q.size() == 1)
         return Fixed(position.x) + " " + Fixed(position.y) + " " + Fixed(position.z) + " " + CameraMode(*camera);
-    if (q.size() != 2) throw ScriptError("usage: camera [x|y|z|mode]");
+    if (q.size() != 2) throw ScriptError("usage: camera [x|y|z|mode|far]");
     if (q[1] == "x") return Fixed(position.x);
     if (q[1] == "y") return Fixed(position.y);
     if (q[1] == "z") return Fixed(position.z);
     if (q[1] == "mode") return CameraMode(*camera);
-    throw ScriptError("usage: camera [x|y|z|mode]");
+    if (q[1] == "far") {
+        const auto* eye = camera->GetSceneObject().GetComponent<engine::Camera>();
+        if (!eye) throw ScriptError("camera far: the game camera has no Camera");
+        return engine::Culture::FormatGeneral(eye->GetFarClip());
+    }
+    throw ScriptError("usage: camera [x|y|z|mode|far]");
 }
 
 void Play(ScriptCommands& commands, engine::ScriptedInput& input) {
@@ -155,7 +164,7 @@ void RegisterRenderCommands(ScriptCommands& commands) {
         NeedArguments(q, 0, "draw-calls");
         return std::to_string(state->screenshots.GetLastDrawCalls());
     });
-    commands.AddQuery("camera", "camera [x|y|z|mode]: \"X Y Z MODE\" of the game camera",
+    commands.AddQuery("camera", "camera [x|y|z|mode|far]: \"X Y Z MODE\" of the game camera, or its far clip distance",
                       [&commands](const Arguments& q) {
                           commands.NeedLaunch("camera");
                           return DescribeCamera(q);

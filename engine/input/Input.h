@@ -24,7 +24,7 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
-enum class Key { Escape, Space, Return, Backspace, Tab, Left, Right, Up, Down, F1, F11, Grave, Count };
+enum class Key { Escape, Space, Return, Backspace, Tab, Left, Right, Up, Down, F1, F11, Grave, F, Count };
 
 class Input {
 public:

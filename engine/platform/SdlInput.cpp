@@ -52,6 +52,8 @@ Key ToKey(SDL_Keycode code) {
             return Key::F11;
         case SDLK_BACKQUOTE:
             return Key::Grave;
+        case SDLK_f:
+            return Key::F;
         default:
             return Key::Count;
     }

@@ -18,6 +18,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/AppLifecycle.h"
+#include "engine/platform/DebugConsoleOverlay.h"
 #include "engine/platform/FrameClock.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/SdlAudioDevice.h"
@@ -136,7 +137,9 @@ private:
     }
 
     void Handle(const SDL_Event& event) {
-        SdlInput::Handle(event, m_InputDrawable, m_InputWindow);
+        // What the debug console takes (its key, its corner, a press on its panel) the game never hears.
+        if (!DebugConsoleOverlay::HandleEvent(event, m_InputDrawable, m_InputWindow))
+            SdlInput::Handle(event, m_InputDrawable, m_InputWindow);
         switch (ToSignal(event)) {
             case Signal::Background:
                 GoToBackground();

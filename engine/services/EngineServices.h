@@ -7,11 +7,15 @@
 //   Application    background, focus, quitting, full screen                    engine/core/Application.h
 //   Time           frame times, time scale, time since start, the local clock  engine/core/Time.h
 //   Input          pointer, touches and keys                                   engine/input/Input.h
+//   QualitySettings the rendering quality level of the run                     engine/render/QualitySettings.h
+//   DebugConsole   the registered option containers, whether it is open        engine/ui/DebugConsole.h
 //
 // Set by an owner and left by the reset, so that a relaunch inside one process keeps them:
 //   Random         the one generator: the simulator, the runner and tests seed it engine/core/Random.h
-//   DeviceInfo     the device's locale: main sets it from the system or --lang engine/core/DeviceInfo.h
+//   DeviceInfo     the device's locale and memory: main sets them from the system, --lang and --ram
+//                                                                              engine/core/DeviceInfo.h
 //   Log            its echo, and captures held by their LogCapture             engine/core/Log.h
+//   DebugConsole   whether it may open: main sets it (debug build or --debug)  engine/ui/DebugConsole.h
 //
 // Installed services, which belong to whoever installed them (the boot, a tool, a test) and are
 // taken back by that owner:

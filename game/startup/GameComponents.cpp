@@ -16,11 +16,15 @@
 #include "game/agents/NodeRandom.h"
 #include "game/agents/NodeTeleport.h"
 #include "game/agents/WaitingLine.h"
+#include "game/core/AnalyticManager.h"
 #include "game/core/CurrencyManager.h"
 #include "game/core/Localization.h"
 #include "game/core/LocalizedLabel.h"
+#include "game/core/NotifManager.h"
+#include "game/core/QualitySwitcher.h"
 #include "game/core/SaveManager.h"
 #include "game/core/SoundService.h"
+#include "game/decor/EarthSpinScript.h"
 #include "game/decor/StepUnlocks.h"
 #include "game/decor/TimerVisual.h"
 #include "game/decor/UnlockableVisual.h"
@@ -43,8 +47,10 @@
 #include "game/interface/BonusButton.h"
 #include "game/interface/BonusView.h"
 #include "game/interface/CameraFocusPoint.h"
+#include "game/interface/Camera_QualitySwitcher.h"
 #include "game/interface/ClickableZone.h"
 #include "game/interface/CurrencyView.h"
+#include "game/interface/DebugManager.h"
 #include "game/interface/FXView.h"
 #include "game/interface/InputManager.h"
 #include "game/interface/InterfaceView.h"
@@ -144,6 +150,9 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<CurrencyManager>();
     registry.Register<CurrencyView>();
     registry.Register<SoundService>();
+    registry.Register<AnalyticManager>();
+    registry.Register<NotifManager>();
+    registry.Register<QualitySwitcher>();
     // --- economy ---
     registry.Register<ZoneManager>();
     registry.Register<ZoneGroup>();
@@ -155,6 +164,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<StepUnlocks>();
     registry.Register<VisualLoader>();
     registry.Register<TimerVisual>();
+    registry.Register<EarthSpinScript>();
     // --- agents ---
     registry.Register<AgentManager>();
     registry.Register<Node>();
@@ -215,6 +225,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<MainCamera>();
     registry.Register<ClickableZone>();
     registry.Register<CameraFocusPoint>();
+    registry.Register<Camera_QualitySwitcher>();
+    registry.Register<DebugManager>();
     registry.Register<MainMenuView>();
     registry.Register<SettingsView>();
     registry.Register<ToggleButton>();
