@@ -106,8 +106,7 @@ TEST_F(AnalyticsEventsTest, EveryEventCarriesItsPropertiesInOrder) {
          "ON_SHOW_VIEW",
          {kTotalTime, {"VIEW", "string", "BONUS_VIEW"}, {"TAG", "string", "Stack"}}},
         {"the prestige panel opens",
-         "store set int prestige_level 1\nlaunch\nframes 30\nspeech tap\nspeech tap\nspeech tap\nspeech tap\n"
-         "speech tap\nframes 30\nmenu prestige\nframes 30\n",
+         "store set int prestige_level 1\nstore set int DID_TUTO 1\nlaunch\nframes 90\nmenu prestige\nframes 30\n",
          "ON_SHOW_VIEW",
          {kTotalTime, {"TYPE", "string", "PRESTIGE_VIEW"}, {"LEVEL", "int", "1"}}},
         {"a timed bonus accepted",
