@@ -1,0 +1,36 @@
+// The scene's emotion records by type, loaded from the resource folder "Emotions" when the manager
+// is created. Characters ask it for an emotion of a type and get one of that type's records at
+// random.
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "game/agents/EmotionData.h"
+#include "game/agents/EmotionType.h"
+#include "game/core/SingletonMB.h"
+
+namespace game {
+
+class EmotionManager : public SingletonMB<EmotionManager> {
+    ENGINE_COMPONENT(EmotionManager)
+public:
+    static constexpr const char* c_Folder = "Emotions";
+
+    // Loads the folder through the running game's libraries; a bad record stops the start with its
+    // file and field, as bad data does at boot.
+    void Awake() override;
+
+    // One record of the type, drawn at random among them; none (with the reason in the log) when
+    // there are no records at all or none of the type.
+    const EmotionData* GetEmotion(EmotionType type) const;
+
+    // Replaces the records, grouped by their type as the folder's are (tests and tools hand their own).
+    void SetEmotions(const std::vector<const EmotionData*>& records);
+    size_t GetEmotionCount(EmotionType type) const;
+
+private:
+    std::map<EmotionType, std::vector<const EmotionData*>> m_Emotions;
+};
+
+}  // namespace game

@@ -1,0 +1,26 @@
+// An emotion trigger that keeps drawing while a character waits at its node: from the start delay
+// after the character arrived, every frame plays with the trigger's probability (so m_Proba is per
+// frame), and the character's own busy flags let only one stop and one emoji run at a time. It
+// follows one character, the last to arrive; any agent setting out from the node ends the watch.
+#pragma once
+
+#include "engine/core/Object.h"
+#include "game/agents/EmotionTrigger.h"
+
+namespace game {
+
+class EmotionTrigger_Random : public EmotionTrigger {
+    ENGINE_COMPONENT(EmotionTrigger_Random)
+public:
+    void Update() override;
+    void OnNodeReached(NodeAgent& agent) override;
+    void OnNodePassed(NodeAgent& agent) override;
+
+    NodeAgent_Character* GetAgent() const;
+
+private:
+    double m_ReachTime = 0.0;  // scaled time of the last arrival
+    engine::Ref<NodeAgent_Character> m_Agent;
+};
+
+}  // namespace game
