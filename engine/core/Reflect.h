@@ -220,6 +220,17 @@ private:
     };
 };
 
+// Reflectors that copy fields whole (the component copier, FieldCopy.cpp) implement this too: a
+// field that points at shared, read-only data the reflector cannot name (a record) hands its pointer
+// over as it is.
+class SharedPointerCopier {
+public:
+    virtual void SharedPointer(const void*& pointer) = 0;
+
+protected:
+    ~SharedPointerCopier() = default;
+};
+
 // A reflector that ignores everything; tools derive from it and override what they care about.
 class NullReflector : public Reflector {
 public:

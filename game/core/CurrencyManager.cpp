@@ -5,7 +5,6 @@
 
 #include "engine/core/Culture.h"
 #include "engine/core/Log.h"
-#include "game/core/CurrencyView.h"
 #include "game/core/IncomeFactors.h"
 #include "game/core/SaveManager.h"
 #include "game/core/SoundService.h"
@@ -13,7 +12,6 @@
 namespace game {
 
 void CurrencyManager::Init() {
-    m_CurrencyView = CurrencyView::Instance();
     m_SaveManager = SaveManager::Instance();
     m_Currencies = {{ECurrency::PrimacyCurrency, 0.0}};
     if (!m_SaveManager) {
@@ -32,7 +30,6 @@ void CurrencyManager::Init() {
             m_SaveManager->SaveCurrencyAmount(ECurrency::PrimacyCurrency, balance);
         }
     }
-    RefreshCurrencyView();
 }
 
 void CurrencyManager::AddCurrency(ECurrency currencyType, double amount) {
@@ -64,7 +61,6 @@ std::optional<double> CurrencyManager::Credit(ECurrency currencyType, double amo
     balance = target;
     if (SaveManager* save = m_SaveManager.Get()) save->SaveCurrencyAmount(currencyType, balance);
     OnRefreshMoney.Raise(currencyType, balance);
-    RefreshCurrencyView();
     return credited;
 }
 
@@ -111,11 +107,6 @@ float CurrencyManager::GetPrestigeFactor() const {
     if (const std::optional<float> multiplier = CurrentPrestigeMultiplier()) return *multiplier;
     engine::Log::Error("CurrencyManager : no prestige to read the income multiplier from");
     return 1.0f;
-}
-
-void CurrencyManager::RefreshCurrencyView() {
-    if (CurrencyView* view = m_CurrencyView.Get())
-        view->RefreshCurrencyAmount(GetCurrentCurrency(ECurrency::PrimacyCurrency));
 }
 
 }  // namespace game

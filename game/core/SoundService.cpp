@@ -58,14 +58,6 @@ void SoundService::InstallBank(std::shared_ptr<const SoundBank> bank) {
 
 // --- Set-up ---
 
-SoundService::SoundService(const SoundService& other)
-    : SingletonMB<SoundService>(other),
-      m_Settings(other.m_Settings),
-      m_Music(other.m_Music),
-      m_MusicVolume(other.m_MusicVolume),
-      m_MusicFadeSeconds(other.m_MusicFadeSeconds),
-      m_PaymentSemitones(other.m_PaymentSemitones) {}
-
 void SoundService::Reflect(engine::Reflector& r) {
     for (size_t i = 0; i < m_Settings.size(); ++i) r.Field(kFieldNames[i], m_Settings[i]);
     r.Field("m_Music", m_Music);

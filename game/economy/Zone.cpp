@@ -36,17 +36,6 @@ std::string WithoutAmpersands(std::string tag) {
 
 // --- Set-up ---
 
-Zone::Zone(const Zone& other)
-    : Component(other),
-      IUpgradable(other),
-      m_UnlockAtStart(other.m_UnlockAtStart),
-      m_FocusPoint(other.m_FocusPoint),
-      m_HighlightZone(other.m_HighlightZone),
-      m_IsSelectable(other.m_IsSelectable),
-      m_VisualLevelContainer(other.m_VisualLevelContainer),
-      m_ZoneData(other.m_ZoneData),
-      m_ZoneID(other.m_ZoneID) {}
-
 Zone::~Zone() = default;
 
 void Zone::Reflect(engine::Reflector& r) {

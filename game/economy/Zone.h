@@ -42,8 +42,6 @@ public:
     engine::Event<> OnSelect;
 
     Zone() = default;
-    // A copy (a template instance) keeps the settings, not the tracks, decor or services of a run.
-    Zone(const Zone& other);
     ~Zone() override;
 
     void Reflect(engine::Reflector& r) override;

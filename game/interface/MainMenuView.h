@@ -14,12 +14,6 @@ class MainMenuView : public View<MainMenuView>, public PrestigeBadge {
     ENGINE_COMPONENT(MainMenuView)
 public:
     MainMenuView() = default;
-    // A copy keeps its widgets, not who listens to them.
-    MainMenuView(const MainMenuView& other)
-        : View(other),
-          m_PastillePrestige(other.m_PastillePrestige),
-          m_PrestigeButton(other.m_PrestigeButton),
-          m_SettingsButton(other.m_SettingsButton) {}
 
     void Reflect(engine::Reflector& r) override {
         View::Reflect(r);

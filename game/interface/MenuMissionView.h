@@ -14,9 +14,6 @@ class MenuMissionView : public View<MenuMissionView>, public MissionMenu {
     ENGINE_COMPONENT(MenuMissionView)
 public:
     MenuMissionView() = default;
-    // The listener is this view's own: a copy starts with none.
-    MenuMissionView(const MenuMissionView& other)
-        : View(other), m_Pastille(other.m_Pastille), m_Button(other.m_Button) {}
 
     void Reflect(engine::Reflector& r) override {
         View::Reflect(r);

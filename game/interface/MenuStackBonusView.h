@@ -18,8 +18,6 @@ class MenuStackBonusView : public View<MenuStackBonusView>, public StackBonusMen
 public:
     // The listener is this view's own: a copy starts with none.
     MenuStackBonusView() = default;
-    MenuStackBonusView(const MenuStackBonusView& other)
-        : View(other), m_TimerObject(other.m_TimerObject), m_Timer(other.m_Timer), m_Button(other.m_Button) {}
 
     void Reflect(engine::Reflector& r) override {
         View::Reflect(r);

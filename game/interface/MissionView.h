@@ -24,14 +24,6 @@ class MissionView : public View<MissionView>, public MissionPanel {
     ENGINE_COMPONENT(MissionView)
 public:
     MissionView() = default;
-    // A copy keeps its widgets, not its entries or who listens to them.
-    MissionView(const MissionView& other)
-        : View(other),
-          m_MissionComponent(other.m_MissionComponent),
-          m_ParentTransform(other.m_ParentTransform),
-          m_Title(other.m_Title),
-          m_CloseButton(other.m_CloseButton),
-          m_EntrySpacing(other.m_EntrySpacing) {}
 
     void Reflect(engine::Reflector& r) override {
         View::Reflect(r);

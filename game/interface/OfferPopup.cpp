@@ -12,15 +12,6 @@
 
 namespace game {
 
-namespace {
-
-std::string Translate(const std::string& key) {
-    Localization* localization = Localization::instance();
-    return localization ? localization->GetTranslation(key) : std::string();
-}
-
-}  // namespace
-
 void OfferPopup::Dress(const BonusData& bonusData, const Widgets& widgets) {
     if (widgets.mainIcon) widgets.mainIcon->SetSprite(bonusData.m_MainIcon);
     if (widgets.subIcon) {
@@ -29,10 +20,10 @@ void OfferPopup::Dress(const BonusData& bonusData, const Widgets& widgets) {
         widgets.subIcon->SetColor(hasSubIcon ? glm::vec4(1.0f) : glm::vec4(1.0f, 1.0f, 1.0f, 0.0f));
     }
     if (widgets.title) {
-        widgets.title->SetText(Translate(bonusData.m_Title));
+        widgets.title->SetText(Localization::Translate(bonusData.m_Title));
         widgets.title->SetColor(bonusData.m_MainColor);
     }
-    if (widgets.description) widgets.description->SetText(Translate(bonusData.m_Description));
+    if (widgets.description) widgets.description->SetText(Localization::Translate(bonusData.m_Description));
     if (widgets.subBackground) widgets.subBackground->SetColor(bonusData.m_MainColor);
 }
 

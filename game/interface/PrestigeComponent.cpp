@@ -39,19 +39,6 @@ engine::Button* ButtonOf(const engine::Ref<engine::SceneObject>& object) {
 
 }  // namespace
 
-PrestigeComponent::PrestigeComponent(const PrestigeComponent& other)
-    : Component(other),
-      m_Icon(other.m_Icon),
-      m_Title(other.m_Title),
-      m_Multiplier(other.m_Multiplier),
-      m_Price(other.m_Price),
-      m_MultiplierInformationObject(other.m_MultiplierInformationObject),
-      m_IAmHereButton(other.m_IAmHereButton),
-      m_SoldObject(other.m_SoldObject),
-      m_EnableButton(other.m_EnableButton),
-      m_DisableButton(other.m_DisableButton),
-      m_IsDimmed(other.m_IsDimmed) {}
-
 void PrestigeComponent::Reflect(engine::Reflector& r) {
     r.Field("m_Icon", m_Icon);
     r.Field("m_Title", m_Title);
@@ -75,8 +62,7 @@ void PrestigeComponent::OnDestroy() {
 void PrestigeComponent::Init(const PrestigeData& data, int id) {
     if (engine::Image* icon = m_Icon.Get()) icon->SetSprite(data.m_Icon);
     if (engine::TextLabel* title = m_Title.Get()) {
-        Localization* localization = Localization::instance();
-        title->SetText(localization ? localization->GetTranslation(data.m_Title) : data.m_Title);
+        title->SetText(Localization::Translate(data.m_Title));
     }
     if (engine::TextLabel* multiplier = m_Multiplier.Get()) {
         const PrestigeManager* prestige = PrestigeManager::Instance();

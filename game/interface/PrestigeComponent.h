@@ -27,7 +27,6 @@ public:
     static constexpr std::string_view c_HiddenColor = "#637fa1";
 
     PrestigeComponent() = default;
-    PrestigeComponent(const PrestigeComponent& other);
 
     void Reflect(engine::Reflector& r) override;
 

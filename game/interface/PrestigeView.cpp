@@ -14,15 +14,6 @@
 
 namespace game {
 
-PrestigeView::PrestigeView(const PrestigeView& other)
-    : View(other),
-      m_CinemaPrestigeComponentLeft(other.m_CinemaPrestigeComponentLeft),
-      m_CinemaPrestigeComponentRight(other.m_CinemaPrestigeComponentRight),
-      m_CinemaComingSoonComponent(other.m_CinemaComingSoonComponent),
-      m_ParentLayout(other.m_ParentLayout),
-      m_CloseButton(other.m_CloseButton),
-      m_Spacing(other.m_Spacing) {}
-
 void PrestigeView::Reflect(engine::Reflector& r) {
     View::Reflect(r);
     r.Field("m_CinemaPrestigeComponentLeft", m_CinemaPrestigeComponentLeft);

@@ -23,8 +23,6 @@ class PrestigeView : public View<PrestigeView>, public PrestigePanel {
     ENGINE_COMPONENT(PrestigeView)
 public:
     PrestigeView() = default;
-    // A copy keeps its templates and layout, not the cards spawned or who listens.
-    PrestigeView(const PrestigeView& other);
 
     void Reflect(engine::Reflector& r) override;
 

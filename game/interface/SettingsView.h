@@ -19,8 +19,6 @@ class SettingsView : public View<SettingsView> {
     ENGINE_COMPONENT(SettingsView)
 public:
     SettingsView() = default;
-    // A copy keeps its widgets, not who listens to them.
-    SettingsView(const SettingsView& other);
 
     void Reflect(engine::Reflector& r) override;
 

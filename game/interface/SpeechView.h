@@ -33,9 +33,6 @@ public:
     static constexpr float c_CharacterSeconds = 0.02f;
 
     SpeechView() = default;
-    // A copy starts with no speech and no listener on its tap area.
-    SpeechView(const SpeechView& other)
-        : View(other), m_Text(other.m_Text), m_Model(other.m_Model), m_TapArea(other.m_TapArea) {}
 
     void Reflect(engine::Reflector& r) override {
         View::Reflect(r);

@@ -18,11 +18,6 @@ namespace game {
 
 namespace {
 
-std::string Translate(std::string_view key) {
-    Localization* localization = Localization::instance();
-    return localization ? localization->GetTranslation(key) : std::string(key);
-}
-
 int CurrentLevel() {
     const SaveManager* save = SaveManager::Instance();
     return save ? save->GetPrestigeLevel() : 0;
@@ -71,11 +66,11 @@ void PrestigeManager::Init(std::function<void()> onReady) {
     Speech* speech = Port<Speech>::Find();
     if (speech && IsNewPrestige()) {
         const std::string percentage = engine::Culture::FormatGeneral(GetPrestigePercentage(level));
-        speech->StartSpeech(
-            {Translate("Tuto_Prestige_01"),
-             Translate("Tuto_Prestige_02") + " <color=" + c_WelcomeColor + ">+" + percentage + "%</color> !",
-             Translate("Tuto_Prestige_03")},
-            std::move(onReady));
+        speech->StartSpeech({Localization::Translate("Tuto_Prestige_01"),
+                             Localization::Translate("Tuto_Prestige_02") + " <color=" + c_WelcomeColor + ">+" +
+                                 percentage + "%</color> !",
+                             Localization::Translate("Tuto_Prestige_03")},
+                            std::move(onReady));
         return;
     }
     if (onReady) onReady();

@@ -33,8 +33,6 @@ public:
     engine::Event<> OnPrestige;
 
     PrestigeManager() = default;
-    // A copy keeps the ladder, not the purchase in progress or who listens.
-    PrestigeManager(const PrestigeManager& other) : SingletonMB(other), m_PrestigeDatas(other.m_PrestigeDatas) {}
 
     void Reflect(engine::Reflector& r) override { r.Field("m_PrestigeDatas", m_PrestigeDatas); }
 

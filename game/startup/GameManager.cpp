@@ -44,17 +44,11 @@ double Balance() {
     return currency ? currency->GetCurrentCurrency(ECurrency::PrimacyCurrency) : 0.0;
 }
 
-template <class T>
-constexpr GameManager::RequiredService Service() {
-    return {T::kTypeName, [](engine::Object* object) { return dynamic_cast<T*>(object) != nullptr; },
-            [] { return T::Instance() != nullptr; }};
-}
-
 // "MainCamera, AgentManager": the required services `isMissing` picks.
 template <class IsMissing>
 std::string MissingNames(IsMissing isMissing) {
     std::string names;
-    for (const GameManager::RequiredService& service : GameManager::RequiredServices()) {
+    for (const GameService& service : GameManager::RequiredServices()) {
         if (isMissing(service)) names += (names.empty() ? "" : ", ") + std::string(service.typeName);
     }
     return names;
@@ -62,21 +56,17 @@ std::string MissingNames(IsMissing isMissing) {
 
 }  // namespace
 
-std::span<const GameManager::RequiredService> GameManager::RequiredServices() {
-    // The start-up in the order it reaches them, then the pause and the trips to the background.
-    static constexpr RequiredService kServices[] = {
-        Service<CurrencyManager>(), Service<SaveManager>(),     Service<ZoneManager>(),
-        Service<MainCamera>(),      Service<TutorialManager>(), Service<OfflineEarningsManager>(),
-        Service<PrestigeManager>(), Service<PrestigeView>(),    Service<SpeechView>(),
-        Service<BonusManager>(),    Service<MissionManager>(),  Service<MainMenuView>(),
-        Service<BonusStackable>(),  Service<AgentManager>(),
-    };
-    return kServices;
+std::span<const GameService> GameManager::RequiredServices() {
+    // The list holds its required services first.
+    const std::span<const GameService> services = SceneServices();
+    size_t required = 0;
+    while (required < services.size() && services[required].isRequired) ++required;
+    return services.first(required);
 }
 
 void GameManager::CheckServices(const engine::SceneFile& scene) {
     if (!scene.Holds(engine::RefTarget::Of<GameManager>())) return;
-    const std::string missing = MissingNames([&scene](const RequiredService& service) {
+    const std::string missing = MissingNames([&scene](const GameService& service) {
         return !scene.Holds({&typeid(void), service.accepts});
     });
     if (missing.empty()) return;
@@ -89,7 +79,7 @@ void GameManager::Awake() {
     m_DidStart = false;
     m_Pause = false;
     // A scene the boot did not check (a tool's, a test's) still never half-starts.
-    const std::string missing = MissingNames([](const RequiredService& service) { return !service.isInScene(); });
+    const std::string missing = MissingNames([](const GameService& service) { return !service.isInScene(); });
     m_HasServices = missing.empty();
     if (!m_HasServices) {
         engine::Log::Error("GameManager : the scene has no " + missing + "; the game does not start");

@@ -11,6 +11,7 @@
 #include "engine/core/Object.h"
 #include "game/core/Session.h"
 #include "game/core/SingletonMB.h"
+#include "game/startup/GameServices.h"
 
 namespace engine {
 class SceneFile;
@@ -24,14 +25,9 @@ class ZoneManager;
 class GameManager : public SingletonMB<GameManager>, public Session {
     ENGINE_COMPONENT(GameManager)
 public:
-    // A service the session reaches without asking whether it exists.
-    struct RequiredService {
-        std::string_view typeName;
-        bool (*accepts)(engine::Object*);
-        bool (*isInScene)();
-    };
-    // The one list of them: a subsystem whose start-up needs another service adds it here.
-    static std::span<const RequiredService> RequiredServices();
+    // The services the session reaches without asking whether they exist: the required ones of
+    // the one list of services (GameServices.h), where a subsystem whose start-up needs another adds it.
+    static std::span<const GameService> RequiredServices();
     // Refuses a scene file that holds a game manager and lacks a required service: throws
     // engine::DataError naming the file and the missing components. The boot calls it.
     static void CheckServices(const engine::SceneFile& scene);

@@ -7,7 +7,6 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/store/Store.h"
 #include "game/agents/NodeAgent.h"
 #include "game/core/Constants.h"
 #include "game/core/CurrencyManager.h"
@@ -27,32 +26,7 @@ namespace game {
 //   --- Zone ---                    opening, tracks, decor, income
 //   --- Customers ---
 
-namespace {
-
-std::string Translate(std::string_view key) {
-    Localization* localization = Localization::instance();
-    return localization ? localization->GetTranslation(key) : std::string(key);
-}
-
-}  // namespace
-
 // --- Set-up ---
-
-CinemaRoomZone::CinemaRoomZone(const CinemaRoomZone& other)
-    : Zone(other),
-      m_Theater(other.m_Theater),
-      m_CinemaCore(other.m_CinemaCore),
-      m_EmptyRoom(other.m_EmptyRoom),
-      m_ConstructionFX(other.m_ConstructionFX),
-      m_WaitingConstructionFX(other.m_WaitingConstructionFX),
-      m_NodeStart(other.m_NodeStart),
-      m_NodeEntry(other.m_NodeEntry),
-      m_NodeTP(other.m_NodeTP),
-      m_NodeExit(other.m_NodeExit),
-      m_DefaultExit(other.m_DefaultExit),
-      m_WallBehind(other.m_WallBehind),
-      m_Content(other.m_Content),
-      m_DebugRemoveTimerConstruction(other.m_DebugRemoveTimerConstruction) {}
 
 void CinemaRoomZone::Reflect(engine::Reflector& r) {
     Zone::Reflect(r);
@@ -137,7 +111,8 @@ void CinemaRoomZone::OnCreate(int roomId, Node* tpNode) {
     engine::SceneObject* site = m_EmptyRoom.Get();
     if (site) site->SetActive(true);
     m_UnlockButton = site ? site->GetComponent<CinemaUnlockButton>() : nullptr;
-    if (CinemaUnlockButton* button = m_UnlockButton.Get()) button->RefreshDescription(Translate("Room_Construct"));
+    if (CinemaUnlockButton* button = m_UnlockButton.Get())
+        button->RefreshDescription(Localization::Translate("Room_Construct"));
     SetZoneID(roomId);
     const RoomZoneData* data = GetRoomData();
     m_UnlockPrice = data ? data->m_SellPrice : 0;
@@ -262,18 +237,20 @@ std::string CinemaRoomZone::BoughtKey() const {
 }
 
 bool CinemaRoomZone::IsCinemaBought() const {
-    return GetZoneID() >= 0 && engine::Store::Get().HasKey(BoughtKey());
+    const SaveManager* save = GetSaveManager();
+    return GetZoneID() >= 0 && save && save->HasRoomPurchase(BoughtKey());
 }
 
 void CinemaRoomZone::SetTimerCountdownConstruction() {
-    engine::Store::Get().SetString(BoughtKey(), engine::Time::LocalNow().ToText());
+    if (SaveManager* save = GetSaveManager()) save->SaveRoomPurchaseDate(BoughtKey(), engine::Time::LocalNow());
 }
 
 // A stored date that does not read as one counts as absent: the default is now, which restarts the
 // construction rather than opening the room early.
 double CinemaRoomZone::GetTimerCountdownConstruction() const {
     const engine::DateTime now = engine::Time::LocalNow();
-    const engine::DateTime bought = engine::DateTime::Parse(engine::Store::Get().GetString(BoughtKey())).value_or(now);
+    const SaveManager* save = GetSaveManager();
+    const engine::DateTime bought = (save ? save->GetRoomPurchaseDate(BoughtKey()) : std::nullopt).value_or(now);
     return (now - bought).TotalSeconds();
 }
 
@@ -290,7 +267,7 @@ void CinemaRoomZone::RefreshCineCountdownConstruction() {
     if (m_DebugRemoveTimerConstruction || elapsed >= total) {
         if (button) {
             button->UnlockButton();
-            button->RefreshUnlockLabel(Translate("General_Unlock"));
+            button->RefreshUnlockLabel(Localization::Translate("General_Unlock"));
         }
         return;
     }
@@ -298,7 +275,7 @@ void CinemaRoomZone::RefreshCineCountdownConstruction() {
         waiting->Play();
     if (button) {
         button->LockButton();
-        button->RefreshDescription(Translate("Room_InConstruction"));
+        button->RefreshDescription(Localization::Translate("Room_InConstruction"));
     }
     const long long secondsLeft = static_cast<long long>(total) - static_cast<long long>(std::trunc(elapsed));
     m_ConstructionCountdown = StartRoutine(ConstructionCountdown(secondsLeft > 0 ? secondsLeft : 1));

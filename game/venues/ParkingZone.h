@@ -37,8 +37,6 @@ class ParkingZone : public Zone, public GeneratorHost {
     ENGINE_COMPONENT(ParkingZone)
 public:
     ParkingZone() = default;
-    // A copy keeps the settings; places, counters and subscriptions are its own once it wakes.
-    ParkingZone(const ParkingZone& other);
 
     void Reflect(engine::Reflector& r) override;
     // Closes every place and listens to the anchors (the overflow lot's too).

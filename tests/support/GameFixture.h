@@ -27,6 +27,7 @@
 #include "game/progression/TutorialManager.h"
 #include "game/services/AnalyticsLog.h"
 #include "game/startup/GameManager.h"
+#include "game/startup/GameServices.h"
 #include "game/startup/Preload.h"
 #include "support/EngineFixture.h"
 
@@ -36,7 +37,6 @@ class GameFixture : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        game::AnalyticsLog::Reset();
         game::AnalyticsLog::SetCapturing(true);
         InstallStore({});
         m_StoreConnection = engine::Store::ConnectToEngine();
@@ -47,8 +47,9 @@ protected:
         EngineFixture::TearDown();
         m_StoreConnection.Disconnect();
         engine::Store::Install(nullptr);
-        game::AnalyticsLog::Reset();
     }
+
+    void ResetServices() override { game::ResetGameServices(); }
 
     // A store whose disk already holds `committed`, as a relaunch would find it.
     void InstallStore(engine::StoreValues committed) {

@@ -37,7 +37,6 @@ protected:
 
     void SetUp() override {
         EngineFixture::SetUp();
-        engine::Input::Reset();
         engine::Input::SetScreenSize(540, 960);
         GetScene().CreateObject("Camera").AddComponent<engine::Camera>();
         m_Box = &GetScene().CreateObject("Box");
@@ -56,10 +55,7 @@ protected:
         });
         m_Input->OnDragEnd.Add([this] { m_Log.push_back("end"); });
     }
-    void TearDown() override {
-        engine::Input::Reset();
-        EngineFixture::TearDown();
-    }
+    void TearDown() override { EngineFixture::TearDown(); }
 
     void Play(engine::ScriptedInput& input) {
         while (input.HasPending()) {
