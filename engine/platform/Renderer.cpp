@@ -126,7 +126,7 @@ struct Detail {
     int rings, segments, tubeSegments;
     float belowPx;  // the level serves primitives drawn narrower than this, in pixels
 };
-constexpr std::array<Detail, kDetailLevels> kDetails{{{10, 16, 20, 1e30f}, {6, 10, 10, 48.0f}, {4, 6, 6, 14.0f}}};
+constexpr std::array<Detail, kDetailLevels> kDetails{{{10, 16, 20, 1e30f}, {5, 10, 10, 44.0f}, {4, 6, 6, 16.0f}}};
 constexpr int kMeshCount = kPrimitiveCount * kDetailLevels;
 
 // A side from radius 0.5 at the bottom to `topRadius` at the top; 0 makes a cone.
