@@ -1,7 +1,7 @@
 #include "game/agents/NodeAgent_Character.h"
 
+#include <cmath>
 #include <string>
-#include <utility>
 
 #include <glm/gtc/quaternion.hpp>
 
