@@ -1,8 +1,8 @@
 // Index:
 //   --- Meshes ---     the unit primitives, built once at three levels of detail
 //   --- Shaders ---    the lit instanced pipeline
-//   --- Drawing ---    collecting the scene into batches per mesh and picture (clip stills
-//                      on their screens included) and drawing them
+//   --- Drawing ---    animated parts posed, then the scene collected into batches per mesh and
+//                      picture (clip stills on their screens included) and drawn
 //   --- Interface ---  3D labels, world particles, canvases (world ones first, then screen ones by
 //                      sort order) with their images, texts and interface particles, all as
 //                      2D triangles in pixels, batched until the texture changes
@@ -27,6 +27,7 @@
 #include "engine/platform/InterfaceBatch.h"
 #include "engine/platform/TextDrawing.h"
 #include "engine/platform/TextureCache.h"
+#include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -429,6 +430,7 @@ struct Renderer::Gl {
     // Per frame, reused: opaque batches are drawn first, then the see-through ones.
     BatchList opaque, transparent;
     std::vector<MeshRenderer*> renderers;
+    std::vector<Animator*> animators;
     std::vector<VideoPlayer*> videoPlayers;
     // The renderers showing a clip's still this frame, and the still.
     std::vector<std::pair<const MeshRenderer*, GLuint>> videoSurfaces;
@@ -600,6 +602,12 @@ void Renderer::CollectMeshes(const Scene& scene, const Camera& camera, int heigh
     gl.opaque.Clear(gl.whiteTexture);
     gl.transparent.Clear(gl.whiteTexture);
     CollectVideoSurfaces(scene);
+    // Animated parts take the pose of this moment before anything is collected.
+    gl.animators.clear();
+    scene.FindAll(gl.animators);
+    for (Animator* animator : gl.animators) {
+        if (animator->IsEnabled()) animator->WritePose();
+    }
     gl.renderers.clear();
     scene.FindAll(gl.renderers);
     for (const MeshRenderer* renderer : gl.renderers) {

@@ -8,21 +8,24 @@
 namespace engine {
 
 void Animator::Awake() {
+    FindParts();
     Enter(m_Controller ? m_Controller->GetStartState() : -1);
 }
 
 void Animator::SetController(const AnimatorController* controller) {
     m_Controller = controller;
+    FindParts();
     Enter(controller ? controller->GetStartState() : -1);
 }
 
-void Animator::Update() {
-    const AnimatorState* state = Current();
-    if (!state || m_IsAtRest) return;
-    m_StateTime += Time::DeltaTime() * m_Speed;
-    const float length = state->Length();
-    if (state->m_Loop && length > 0.0f) m_StateTime = std::fmod(m_StateTime, length);
-    Apply(false);
+void Animator::FindParts() {
+    m_Parts.clear();
+    if (!m_Controller) return;
+    SceneObject& root = GetSceneObject();
+    for (const std::string& path : m_Controller->GetPartPaths()) {
+        // A part missing from this copy is skipped: a body may drop a part its clips name.
+        m_Parts.emplace_back(path.empty() ? &root : root.FindChild(path));
+    }
 }
 
 bool Animator::SetTrigger(std::string_view trigger) {
@@ -47,9 +50,17 @@ const std::string& Animator::GetCurrentState() const {
     return state ? state->m_Name : kNone;
 }
 
+float Animator::GetStateTime() const {
+    const AnimatorState* state = Current();
+    if (!state) return 0.0f;
+    const auto elapsed = static_cast<float>(Time::TimeSinceStart() - m_EnteredAt) * m_Speed;
+    const float length = state->Length();
+    return state->m_Loop && length > 0.0f ? std::fmod(elapsed, length) : elapsed;
+}
+
 bool Animator::IsStateFinished() const {
     const AnimatorState* state = Current();
-    return !state || (!state->m_Loop && m_StateTime >= state->Length());
+    return !state || (!state->m_Loop && GetStateTime() >= state->Length());
 }
 
 const AnimatorState* Animator::Current() const {
@@ -59,43 +70,40 @@ const AnimatorState* Animator::Current() const {
 
 void Animator::Enter(int32_t state) {
     m_Current = state;
-    m_StateTime = 0.0f;
+    m_EnteredAt = Time::TimeSinceStart();
     m_IsAtRest = false;
-    m_Parts.clear();
-    const AnimatorState* current = Current();
-    if (!current) return;
-    SceneObject& root = GetSceneObject();
-    for (const AnimationTrack& track : current->m_Tracks) {
-        // A part missing from this copy is skipped: a body may drop a part its clips name.
-        m_Parts.emplace_back(track.m_Path.empty() ? &root : root.FindChild(track.m_Path));
-    }
-    Apply(true);
+    if (Current()) Apply(true, 0.0f);
 }
 
-// Past the state's first frame only the tracks of more than one key change.
-void Animator::Apply(bool everyTrack) {
+void Animator::WritePose() {
+    if (!Current() || m_IsAtRest) return;
+    Apply(false, GetStateTime());
+}
+
+// Past the state's first pose only the tracks of more than one key change.
+void Animator::Apply(bool everyTrack, float stateTime) {
     const AnimatorState& state = *Current();
     const std::vector<uint16_t>& moving = state.GetMovingTracks();
     const size_t count = everyTrack ? state.m_Tracks.size() : moving.size();
     for (size_t k = 0; k < count; ++k) {
-        const size_t i = everyTrack ? k : moving[k];
-        const AnimationTrack& track = state.m_Tracks[i];
-        SceneObject* part = m_Parts[i].Get();
-        if (!part || track.m_Keys.empty()) continue;
+        const AnimationTrack& track = state.m_Tracks[everyTrack ? k : moving[k]];
+        const size_t part = track.GetPartIndex();
+        SceneObject* object = part < m_Parts.size() ? m_Parts[part].Get() : nullptr;
+        if (!object || track.m_Keys.empty()) continue;
         switch (track.m_Property) {
             case AnimationTrack::Property::Position:
-                part->SetLocalPosition(track.Evaluate(m_StateTime));
+                object->SetLocalPosition(track.Evaluate(stateTime));
                 break;
             case AnimationTrack::Property::Rotation:
-                part->SetLocalRotation(track.EvaluateRotation(m_StateTime));
+                object->SetLocalRotation(track.EvaluateRotation(stateTime));
                 break;
             case AnimationTrack::Property::Scale:
-                part->SetLocalScale(track.Evaluate(m_StateTime));
+                object->SetLocalScale(track.Evaluate(stateTime));
                 break;
         }
     }
     // A clip of still poses, or a one-shot at its end, has nothing more to write.
-    m_IsAtRest = moving.empty() || (!state.m_Loop && m_StateTime >= state.Length());
+    m_IsAtRest = moving.empty() || (!state.m_Loop && stateTime >= state.Length());
 }
 
 }  // namespace engine

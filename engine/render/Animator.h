@@ -1,11 +1,13 @@
 // Moves an object's parts by the clips of its controller (AnimatorController.h): people walk, idle,
 // sit and gesture. The game fires named triggers; the animator plays the state they lead to from its
 // start, on scaled time. A copy of an animated body shares its controller: the animator itself holds
-// only where it is in which state.
+// only which state it is in and since when.
 //
-// Per frame it writes only what changes: the parts of the state's tracks are found once when the
-// state starts, and a state that has come to rest (a one-shot at its end, a pose of single keys) is
-// not written again.
+// Poses are looks, and only a drawn frame looks: a state's first pose is written when it starts, and
+// its motion when a frame is drawn (the renderer calls WritePose before it collects the meshes). So a
+// headless run (the simulator, the tests of the game) spends nothing per frame on animation; nothing
+// in the game reads an animated part. The parts are found once, when the animator wakes, and a state
+// at rest (still poses, a one-shot at its end) is not written again.
 #pragma once
 
 #include <cstdint>
@@ -31,34 +33,38 @@ public:
     }
 
     void Awake() override;
-    void Update() override;
 
     // Fires the first transition for this trigger from the current state (or from any state); false
     // when none applies, which changes nothing.
     bool SetTrigger(std::string_view trigger);
     // Jumps to a state from its start; false for a name no state has.
     bool Play(std::string_view state);
+    // The current state's pose at this moment, on the parts it moves. The renderer calls it for
+    // every drawn frame.
+    void WritePose();
 
     const AnimatorController* GetController() const { return m_Controller.Get(); }
     void SetController(const AnimatorController* controller);
     // "" in no state (no controller, or one without states).
     const std::string& GetCurrentState() const;
-    float GetStateTime() const { return m_StateTime; }
+    // Seconds into the current state's clip (looping ones wrap round).
+    float GetStateTime() const;
     // A state that does not loop has reached its clip's end.
     bool IsStateFinished() const;
 
 private:
+    void FindParts();
     void Enter(int32_t state);
-    void Apply(bool everyTrack);
+    void Apply(bool everyTrack, float stateTime);
     const AnimatorState* Current() const;
 
     RecordRef<AnimatorController> m_Controller;
     float m_Speed = 1.0f;
 
     int32_t m_Current = -1;
-    float m_StateTime = 0.0f;
-    // Per track of the current state, found when it starts (a copy finds its own when it wakes); none
-    // for a part the copy lacks.
+    double m_EnteredAt = 0.0;  // scaled time the state started
+    // Per part path of the controller, found when the animator wakes (a copy finds its own); none for
+    // a part this body lacks.
     std::vector<Ref<SceneObject>> m_Parts;
     bool m_IsAtRest = false;  // the pose written last is the state's for good
 };

@@ -92,12 +92,16 @@ void AnimatorController::Validate(std::string_view file) const {
 }
 
 void AnimatorController::Prepare() {
+    m_PartPaths.clear();
     for (AnimatorState& state : m_States) {
         state.m_Length = 0.0f;
         state.m_MovingTracks.clear();
         for (size_t i = 0; i < state.m_Tracks.size(); ++i) {
             AnimationTrack& track = state.m_Tracks[i];
             track.Prepare();
+            const auto known = std::find(m_PartPaths.begin(), m_PartPaths.end(), track.m_Path);
+            track.m_PartIndex = static_cast<size_t>(known - m_PartPaths.begin());
+            if (known == m_PartPaths.end()) m_PartPaths.push_back(track.m_Path);
             if (!track.m_Keys.empty()) state.m_Length = std::max(state.m_Length, track.m_Keys.back().x);
             if (track.m_Keys.size() > 1) state.m_MovingTracks.push_back(static_cast<uint16_t>(i));
         }

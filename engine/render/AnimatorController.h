@@ -28,6 +28,9 @@ struct AnimationTrack {
     Property m_Property = Property::Position;
     std::vector<glm::vec4> m_Keys;  // (seconds, x, y, z), in time order
 
+    // Which of the controller's parts (GetPartPaths) the track moves; derived by Prepare.
+    size_t GetPartIndex() const { return m_PartIndex; }
+
     void Reflect(Reflector& r) {
         r.Field("m_Path", m_Path);
         r.Field("m_Property", m_Property);
@@ -49,6 +52,9 @@ private:
     // One per key, for rotation tracks, each on the same side as the one before it so that a blend
     // between neighbours takes the shorter arc; derived by Prepare.
     std::vector<glm::quat> m_Rotations;
+    size_t m_PartIndex = 0;
+
+    friend class AnimatorController;
 };
 
 struct AnimatorTransition {
@@ -99,6 +105,8 @@ public:
     void Prepare() override;
 
     const std::vector<AnimatorState>& GetStates() const { return m_States; }
+    // Every part path a track names, once each: an animated body finds them when it wakes.
+    const std::vector<std::string>& GetPartPaths() const { return m_PartPaths; }
     // The state a body starts in: the default one, else the first; -1 without states.
     int32_t GetStartState() const;
     int32_t FindState(std::string_view name) const;
@@ -109,6 +117,7 @@ private:
     std::vector<AnimatorState> m_States;
     std::vector<AnimatorTransition> m_Transitions;
     std::string m_DefaultState;
+    std::vector<std::string> m_PartPaths;  // derived by Prepare
 };
 
 }  // namespace engine

@@ -78,7 +78,12 @@ engine::Image* NodeAgent_Character::GetEmojiImage() const {
 }
 
 void NodeAgent_Character::Awake() {
-    if (const engine::Scene* scene = GetScene()) m_MainCamera = engine::Camera::GetMain(*scene);
+    // Customers come and go all day: the camera is looked for in the scene once, not at every arrival.
+    static engine::Ref<engine::Camera> s_Camera;
+    if (!s_Camera) {
+        if (const engine::Scene* scene = GetScene()) s_Camera = engine::Camera::GetMain(*scene);
+    }
+    m_MainCamera = s_Camera;
     m_EmotionManager = EmotionManager::Instance();
     HideEmoji();
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,19 @@ protected:
         m_Animator = m_Object->GetComponent<Animator>();
     }
 
+    // Frames as the window runs them: each one drawn, which writes the animated pose.
+    void RunDrawnFrames(int count) {
+        for (int i = 0; i < count; ++i) {
+            RunFrames(1);
+            for (engine::Animator* animator : Animators()) animator->WritePose();
+        }
+    }
+    std::vector<engine::Animator*> Animators() {
+        std::vector<engine::Animator*> found;
+        GetScene().FindAll(found);
+        return found;
+    }
+
     float LeafX() const { return m_Object->FindChild("Leaf")->GetLocalPosition().x; }
     float HeadScaleY() const { return m_Object->FindChild("Body/Head")->GetLocalScale().y; }
 
@@ -72,10 +86,10 @@ TEST_F(AnimatorTest, ATriggerPlaysItsStateWhoseClipMovesThePartAndHoldsAtTheEnd)
     EXPECT_EQ(m_Animator->GetCurrentState(), "Closed");
     EXPECT_FALSE(m_Animator->SetTrigger("nothing"));
     ASSERT_TRUE(m_Animator->SetTrigger("open"));
-    RunFrames(30);
+    RunDrawnFrames(30);
     EXPECT_NEAR(LeafX(), 1.0f, 1e-3f) << "half way after half a second";
     EXPECT_FALSE(m_Animator->IsStateFinished());
-    RunFrames(60);
+    RunDrawnFrames(60);
     EXPECT_NEAR(LeafX(), 2.0f, 1e-5f) << "held at the last key";
     EXPECT_TRUE(m_Animator->IsStateFinished());
     EXPECT_FALSE(m_Animator->SetTrigger("open")) << "only from Closed";
@@ -85,9 +99,9 @@ TEST_F(AnimatorTest, ATriggerPlaysItsStateWhoseClipMovesThePartAndHoldsAtTheEnd)
 
 TEST_F(AnimatorTest, ALoopingStateWrapsRoundItsClipOnANestedPart) {
     ASSERT_TRUE(m_Animator->SetTrigger("walk"));
-    RunFrames(30);
+    RunDrawnFrames(30);
     EXPECT_NEAR(HeadScaleY(), 2.0f, 1e-3f);
-    RunFrames(45);  // 1.25 s: a quarter into the second loop
+    RunDrawnFrames(45);  // 1.25 s: a quarter into the second loop
     EXPECT_NEAR(HeadScaleY(), 1.5f, 1e-3f);
     EXPECT_FALSE(m_Animator->IsStateFinished());
     EXPECT_FALSE(m_Animator->Play("Fly"));
@@ -96,12 +110,12 @@ TEST_F(AnimatorTest, ALoopingStateWrapsRoundItsClipOnANestedPart) {
 
 TEST_F(AnimatorTest, RotationKeysReadAsTheSceneWritesRotationsAndTurnAlongTheShorterArc) {
     ASSERT_TRUE(m_Animator->SetTrigger("raise"));
-    RunFrames(60);
+    RunDrawnFrames(60);
     const glm::quat end = m_Object->FindChild("Body/Arm")->GetLocalRotation();
     const glm::quat expected = engine::FromEulerDegrees({-90.0f, 30.0f, 0.0f});
     EXPECT_NEAR(std::abs(glm::dot(end, expected)), 1.0f, 1e-5f);
     ASSERT_TRUE(m_Animator->SetTrigger("raise"));
-    RunFrames(30);
+    RunDrawnFrames(30);
     const glm::quat half = m_Object->FindChild("Body/Arm")->GetLocalRotation();
     EXPECT_NEAR(std::abs(glm::dot(half, engine::Nlerp(glm::quat(1, 0, 0, 0), expected, 0.5f))), 1.0f, 1e-5f);
 }
@@ -109,9 +123,9 @@ TEST_F(AnimatorTest, RotationKeysReadAsTheSceneWritesRotationsAndTurnAlongTheSho
 // A state at rest is not written again, so whatever else moves the part afterwards keeps it there.
 TEST_F(AnimatorTest, AStateAtRestLeavesItsPartsAlone) {
     ASSERT_TRUE(m_Animator->SetTrigger("open"));
-    RunFrames(61);
+    RunDrawnFrames(61);
     m_Object->FindChild("Leaf")->SetLocalPosition({5.0f, 0.0f, 0.0f});
-    RunFrames(3);
+    RunDrawnFrames(3);
     EXPECT_EQ(LeafX(), 5.0f);
     m_Animator->SetTrigger("close");
     EXPECT_EQ(LeafX(), 0.0f) << "a new state writes its pose at once";
@@ -119,16 +133,31 @@ TEST_F(AnimatorTest, AStateAtRestLeavesItsPartsAlone) {
 
 TEST_F(AnimatorTest, ACopySharesTheControllerAndAnimatesItsOwnParts) {
     ASSERT_TRUE(m_Animator->SetTrigger("open"));
-    RunFrames(60);
+    RunDrawnFrames(60);
     engine::SceneObject& copy = GetScene().Instantiate(*m_Object);
     Animator* animator = copy.GetComponent<Animator>();
     EXPECT_EQ(animator->GetController(), m_Controller.get());
     EXPECT_EQ(animator->GetCurrentState(), "Closed") << "a copy starts in the start state";
     EXPECT_EQ(copy.FindChild("Leaf")->GetLocalPosition().x, 0.0f);
     animator->SetTrigger("open");
-    RunFrames(30);
+    RunDrawnFrames(30);
     EXPECT_NEAR(copy.FindChild("Leaf")->GetLocalPosition().x, 1.0f, 1e-3f);
     EXPECT_NEAR(LeafX(), 2.0f, 1e-5f) << "the original stays where it was";
+}
+
+// Nothing draws a headless frame: the state's first pose is written when it starts, its motion only
+// when a frame is drawn, at the state's time then.
+TEST_F(AnimatorTest, APoseIsWrittenWhenTheStateStartsAndWhenAFrameIsDrawn) {
+    ASSERT_TRUE(m_Animator->SetTrigger("open"));
+    EXPECT_EQ(LeafX(), 0.0f);
+    RunFrames(30);
+    EXPECT_EQ(LeafX(), 0.0f) << "undrawn frames move nothing";
+    EXPECT_NEAR(m_Animator->GetStateTime(), 0.5f, 1e-4f);
+    m_Animator->WritePose();
+    EXPECT_NEAR(LeafX(), 1.0f, 1e-3f);
+    engine::Time::SetTimeScale(0.0f);
+    RunFrames(30);
+    EXPECT_NEAR(m_Animator->GetStateTime(), 0.5f, 1e-4f) << "on scaled time";
 }
 
 TEST(AnimatorControllerTest, RefusesWhatWouldPlaySomethingElseThanAuthored) {
