@@ -24,29 +24,6 @@ float LerpUnclamped(float from, float to, float t) {
     return from + (to - from) * t;
 }
 
-// Runs its clean-up when the routine holding it is cut short: a routine ends early when its
-// character is hidden (a teleport's doors), and its flag must not stay set for good. A character on
-// its way out, or already gone (it is held by handle), is left alone. The clean-up runs while the
-// scheduler is putting routines away, so it only sets flags: the character acts on them when it is
-// next seen (LateUpdate).
-class CutShort {
-public:
-    CutShort(NodeAgent_Character& character, void (*cleanUp)(NodeAgent_Character&))
-        : m_Character(&character), m_CleanUp(cleanUp) {}
-    CutShort(const CutShort&) = delete;
-    CutShort& operator=(const CutShort&) = delete;
-    ~CutShort() {
-        NodeAgent_Character* character = m_Character.Get();
-        if (character && m_CleanUp && !character->GetSceneObject().IsPendingDestroy()) m_CleanUp(*character);
-    }
-    // The routine ran to its end.
-    void Dismiss() { m_CleanUp = nullptr; }
-
-private:
-    engine::Ref<NodeAgent_Character> m_Character;
-    void (*m_CleanUp)(NodeAgent_Character&);
-};
-
 }  // namespace
 
 void NodeAgent_Character::Reflect(engine::Reflector& r) {
@@ -88,21 +65,8 @@ void NodeAgent_Character::Awake() {
     HideEmoji();
 }
 
-// The emoji faces the camera while it shows; its picture is drawn on the face turned away from the
-// anchor's forward, which points at the camera.
-void NodeAgent_Character::LateUpdate() {
-    // A stop cut short while hidden ends now, once the character is back (the teleport has set it
-    // out from its destination, still paused).
-    if (m_WasStopCut) {
-        m_WasStopCut = false;
-        EndStop();
-    }
-    // A pop-up cut short while hidden is put away as soon as the character is seen again.
-    if (m_WasEmojiCut) {
-        m_WasEmojiCut = false;
-        HideEmoji();
-    }
-    if (!m_IsPlayingEmoji) return;
+// The anchor's forward points at the camera; the picture is drawn on the face turned away from it.
+void NodeAgent_Character::FaceCamera() {
     engine::SceneObject* anchor = m_EmojiAnchor.Get();
     const engine::Camera* camera = m_MainCamera.Get();
     if (!anchor || !camera) return;
@@ -116,12 +80,11 @@ void NodeAgent_Character::LateUpdate() {
 }
 
 void NodeAgent_Character::PlayEmotion(EmotionType type) {
-    // A hidden character (behind a teleport's doors) cannot run the routines.
-    if (!IsActiveAndEnabled()) return;
-    const EmotionManager* manager = m_EmotionManager.Get();
+    EmotionManager* manager = m_EmotionManager.Get();
     const EmotionData* emotion = manager ? manager->GetEmotion(type) : nullptr;
     if (!emotion) return;
-    if (!m_IsPlayingStop && emotion->m_IsStopped) StartRoutine(StopRoutine(emotion->m_StopDuration));
+    const engine::Ref<NodeAgent_Character> self(this);
+    if (!m_IsPlayingStop && emotion->m_IsStopped) manager->StartRoutine(StopRoutine(self, emotion->m_StopDuration));
     // The animation goes with the emoji: without one, neither plays.
     if (m_IsPlayingEmoji || !emotion->m_HasEmoji) return;
     if (emotion->m_IsAnimated) {
@@ -134,22 +97,18 @@ void NodeAgent_Character::PlayEmotion(EmotionType type) {
     const std::string& emoji = emojies[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(emojies.size())))];
     if (engine::Image* image = m_EmojiImage.Get()) image->SetSprite(emoji);
     SetEmojiScale(c_MinScaleEmoji);
-    m_WasEmojiCut = false;
     if (engine::SceneObject* container = m_EmojiContainer.Get()) container->SetActive(true);
-    StartRoutine(EmojiRoutine(emotion->m_EmojiDuration));
+    manager->StartRoutine(EmojiRoutine(self, emotion->m_EmojiDuration));
 }
 
-engine::Routine NodeAgent_Character::StopRoutine(float durationSeconds) {
-    m_IsPlayingStop = true;
-    Pause();
-    CutShort cut(*this, [](NodeAgent_Character& character) {
-        character.m_IsPlayingStop = false;
-        character.m_WasStopCut = true;
-    });
+engine::Routine NodeAgent_Character::StopRoutine(engine::Ref<NodeAgent_Character> self, float durationSeconds) {
+    self->m_IsPlayingStop = true;
+    self->Pause();
     co_await engine::WaitSeconds{durationSeconds};
-    cut.Dismiss();
-    EndStop();
-    m_IsPlayingStop = false;
+    NodeAgent_Character* character = self.Get();
+    if (!character) co_return;
+    character->EndStop();
+    character->m_IsPlayingStop = false;
 }
 
 void NodeAgent_Character::EndStop() {
@@ -161,29 +120,36 @@ void NodeAgent_Character::EndStop() {
     ChangeStatus(Status::WALKING);
 }
 
-engine::Routine NodeAgent_Character::EmojiRoutine(float durationSeconds) {
-    m_IsPlayingEmoji = true;
-    CutShort cut(*this, [](NodeAgent_Character& character) {
-        character.m_IsPlayingEmoji = false;
-        character.m_WasEmojiCut = true;
-    });
+// Every step waits a frame and starts by finding the character again: it may have gone meanwhile.
+engine::Routine NodeAgent_Character::EmojiRoutine(engine::Ref<NodeAgent_Character> self, float durationSeconds) {
+    self->m_IsPlayingEmoji = true;
     // The first growth step runs at once; growing takes about half a second of scaled time.
     float t = 0.0f;
     do {
         t += 2.0f * engine::Time::DeltaTime();
-        SetEmojiScale(LerpUnclamped(c_MinScaleEmoji, m_MaxScaleEmoji, m_EmojiScaleCurve.Evaluate(t)));
+        self->SetEmojiScale(LerpUnclamped(c_MinScaleEmoji, self->m_MaxScaleEmoji, self->m_EmojiScaleCurve.Evaluate(t)));
+        self->FaceCamera();
         co_await engine::NextFrame{};
+        if (!self) co_return;
     } while (t < 1.0f);
-    co_await engine::WaitSeconds{durationSeconds};
+    // Full size for the record's time (at least a frame, as any wait), facing the camera as it moves.
+    const double until = engine::Time::TimeSinceStart() + durationSeconds;
+    do {
+        self->FaceCamera();
+        co_await engine::NextFrame{};
+        if (!self) co_return;
+    } while (engine::Time::TimeSinceStart() + 1e-7 < until);
     t = 0.0f;
     do {
         t += engine::Time::DeltaTime() / c_DescaleSeconds;
-        SetEmojiScale(LerpUnclamped(m_MaxScaleEmoji, c_MinScaleEmoji, m_EmojiDescaleCurve.Evaluate(t)));
+        self->SetEmojiScale(
+            LerpUnclamped(self->m_MaxScaleEmoji, c_MinScaleEmoji, self->m_EmojiDescaleCurve.Evaluate(t)));
+        self->FaceCamera();
         co_await engine::NextFrame{};
+        if (!self) co_return;
     } while (t < 1.0f);
-    cut.Dismiss();
-    m_IsPlayingEmoji = false;
-    HideEmoji();
+    self->m_IsPlayingEmoji = false;
+    self->HideEmoji();
 }
 
 void NodeAgent_Character::SetEmojiScale(float scale) {

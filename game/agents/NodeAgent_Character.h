@@ -1,7 +1,12 @@
 // A person walking the graph: a NodeAgent with a body (CharacterModel) and short emotions. An
 // emotion, played by the emotion triggers on the nodes, may stop the person in place for a while,
-// play a body animation, and pop an emoji above the head that grows, stays and shrinks away. Stop
-// and emoji run independently; each is started only when none of its kind is running.
+// play a body animation, and pop an emoji above the head that grows, stays facing the camera and
+// shrinks away. Stop and emoji run independently; each is started only when none of its kind runs.
+//
+// Their timed routines run on the scene's EmotionManager, for the character (they end when it is
+// gone): a character's own routines would end when a teleport's doors hide it, and leave it frozen
+// or its pop-up hanging. The emoji turns to the camera from its own routine, each frame it shows,
+// so a character without one costs nothing per frame beyond its walk.
 #pragma once
 
 #include "engine/core/AnimationCurve.h"
@@ -33,7 +38,6 @@ public:
     // Refuses pop-up curves whose keys are out of time order.
     std::string CheckAuthored() const override;
     void Awake() override;
-    void LateUpdate() override;
 
     // One emotion of `type`, as its record says: a stop unless one is running, then, when the
     // record has an emoji and none is showing, the body animation and the emoji.
@@ -56,9 +60,11 @@ public:
     float m_MaxScaleEmoji = 1.0f;
 
 private:
-    engine::Routine StopRoutine(float durationSeconds);
-    engine::Routine EmojiRoutine(float durationSeconds);
+    // The routines hold the character by handle: it may be gone when they resume.
+    static engine::Routine StopRoutine(engine::Ref<NodeAgent_Character> self, float durationSeconds);
+    static engine::Routine EmojiRoutine(engine::Ref<NodeAgent_Character> self, float durationSeconds);
     void SetEmojiScale(float scale);
+    void FaceCamera();
     void HideEmoji();
     // Sets the agent going again after a stop, unless the whole game holds every agent.
     void EndStop();
@@ -67,9 +73,6 @@ private:
     engine::Ref<EmotionManager> m_EmotionManager;
     bool m_IsPlayingStop = false;
     bool m_IsPlayingEmoji = false;
-    // A stop or an emoji ended early while the character was hidden; each is wound up when it is seen.
-    bool m_WasStopCut = false;
-    bool m_WasEmojiCut = false;
 };
 
 }  // namespace game

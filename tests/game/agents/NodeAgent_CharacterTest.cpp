@@ -141,10 +141,11 @@ TEST_F(NodeAgent_CharacterTest, AnEmotionOfATypeWithoutRecordsPlaysNothing) {
     EXPECT_EQ(character.GetStatus(), NodeAgent::Status::BLOCKED);
 }
 
-// The doors of a room hide a customer mid-emotion, which ends its routines: it must not come out
-// stuck, frozen or with a pop-up hanging over its head.
-TEST_F(NodeAgent_CharacterTest, AnEmotionCutShortBehindATeleportsDoorsIsWoundUpWhenTheCharacterComesOut) {
-    AddEmotion(EmotionType::LEAVE, 5.0f, {}, {"textures/emoji/heart.png"}, 5.0f);
+// The doors of a room hide a customer mid-emotion: the emotion goes on behind them (it runs on the
+// scene's emotion manager), so the customer comes out still stopped, with its emoji, and walks on
+// when the stop ends, instead of coming out frozen for good or with a pop-up left hanging.
+TEST_F(NodeAgent_CharacterTest, AnEmotionGoesOnBehindATeleportsDoors) {
+    AddEmotion(EmotionType::LEAVE, 1.0f, {}, {"textures/emoji/heart.png"}, 0.5f);
     auto& doors = AddNode<game::NodeTeleport>("Doors");
     doors.m_DelayRange = {0.5f, 0.5f};
     Node& outside = AddNode("Outside", {10.0f, 0.0f, 0.0f});
@@ -153,20 +154,31 @@ TEST_F(NodeAgent_CharacterTest, AnEmotionCutShortBehindATeleportsDoorsIsWoundUpW
     Link(outside, {&street});
     NodeAgent_Character& character = Waiting();
     character.PlayEmotion(EmotionType::LEAVE);
-    ASSERT_TRUE(character.IsPlayingStop() && character.IsPlayingEmoji());
     doors.Reach(character);
     RunFrames(1);
     ASSERT_FALSE(character.GetSceneObject().IsActiveSelf()) << "behind the doors";
-    EXPECT_FALSE(character.IsPlayingStop());
-    EXPECT_FALSE(character.IsPlayingEmoji());
+    EXPECT_TRUE(character.IsPlayingStop());
+    EXPECT_TRUE(character.IsPlayingEmoji());
     RunSeconds(0.6);
     ASSERT_TRUE(character.GetSceneObject().IsActiveSelf());
-    EXPECT_FALSE(IsEmojiShown(character));
+    EXPECT_EQ(character.GetStatus(), NodeAgent::Status::PAUSED) << "still stopped";
+    EXPECT_EQ(character.GetNextNode(), &street);
+    RunSeconds(0.5);
     EXPECT_EQ(character.GetStatus(), NodeAgent::Status::WALKING);
-    RunSeconds(1.0);
-    EXPECT_GT(character.GetSceneObject().GetPosition().x, 11.0f) << "on its way to the street";
+    ASSERT_TRUE(RunUntil([&] { return !character.IsPlayingEmoji(); }, 60));
+    EXPECT_FALSE(IsEmojiShown(character));
+    EXPECT_GT(character.GetSceneObject().GetPosition().x, 10.2f) << "on its way to the street";
+}
+
+TEST_F(NodeAgent_CharacterTest, ACharacterGoneDuringItsEmotionEndsItQuietly) {
+    AddEmotion(EmotionType::LEAVE, 1.0f, {"Cheer"}, {"textures/emoji/heart.png"}, 0.5f);
+    NodeAgent_Character& character = Waiting();
     character.PlayEmotion(EmotionType::LEAVE);
-    EXPECT_TRUE(character.IsPlayingEmoji()) << "free to feel again";
+    RunFrames(5);
+    GetScene().Destroy(character.GetSceneObject());
+    engine::LogCapture log;
+    RunSeconds(2.0);
+    EXPECT_TRUE(log.Lines().empty());
 }
 
 TEST_F(NodeAgent_CharacterTest, TheEmojiFacesTheCameraWhileItShows) {
