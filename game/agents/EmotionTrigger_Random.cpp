@@ -14,13 +14,20 @@ void EmotionTrigger_Random::OnNodeReached(NodeAgent& agent) {
     if (!character) return;
     m_Agent = character;
     m_ReachTime = engine::Time::TimeSinceStart();
-    StopRoutine(m_Watch);
+    EndWatch();
     m_Watch = StartRoutine(Watch());
 }
 
 void EmotionTrigger_Random::OnNodePassed(NodeAgent&) {
     m_Agent = nullptr;
+    EndWatch();
+}
+
+// Agents pass the line's places all day: a watch already over is not looked for again.
+void EmotionTrigger_Random::EndWatch() {
+    if (m_Watch.IsNone()) return;
     StopRoutine(m_Watch);
+    m_Watch = {};
 }
 
 // Draws on every frame on which more than the delay has passed since the arrival, for as long as the
@@ -31,6 +38,7 @@ engine::Routine EmotionTrigger_Random::Watch() {
         if (engine::Time::TimeSinceStart() - m_ReachTime > m_StartDelay) Play(*agent);
         co_await engine::NextFrame{};
     }
+    m_Watch = {};
 }
 
 }  // namespace game

@@ -23,6 +23,7 @@ public:
 
 private:
     engine::Routine Watch();
+    void EndWatch();
 
     double m_ReachTime = 0.0;  // scaled time of the last arrival
     engine::Ref<NodeAgent_Character> m_Agent;
