@@ -58,9 +58,9 @@ void CharacterModel::OnDestroy() {
 
 // The agent turns to its heading, which climbs and dips with the segment; a person keeps only the
 // heading's turn about the vertical.
-void CharacterModel::LateUpdate() {
+void CharacterModel::KeepUpright() {
     engine::SceneObject& character = GetSceneObject();
-    const glm::quat rotation = character.GetRotation();
+    const glm::quat rotation = character.GetParent() ? character.GetRotation() : character.GetLocalRotation();
     // A turn about the vertical alone (the common case) has nothing about x or z to take away.
     if (std::abs(rotation.x) < 1e-6f && std::abs(rotation.z) < 1e-6f) return;
     const glm::vec3 forward = rotation * glm::vec3(0.0f, 0.0f, 1.0f);

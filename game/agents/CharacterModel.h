@@ -1,8 +1,9 @@
 // The body of a character: one drawn at random from its list when the character is created, and the
 // animations that follow the agent on the same object ("Walk" when it sets off, "Sit" when it waits
 // on a node tagged "Seat", "Idle" when it waits anywhere else). Emotions fire their own triggers
-// through SetTrigger. After every frame's steps the character stands upright: only its turn about
-// the vertical stays, so it never leans along a sloped segment.
+// through SetTrigger. KeepUpright leaves the character only its turn about the vertical, so it never
+// leans along a sloped segment; the character calls it after its own step, which is all that turns
+// it.
 //
 // The bodies are templates ({"template": "templates/characters/..."}); the drawn one is copied under
 // the character, so a person carries only its own body.
@@ -40,8 +41,10 @@ public:
     std::string CheckAuthored() const override;
 
     void Awake() override;
-    void LateUpdate() override;
     void OnDestroy() override;
+
+    // Takes away any turn about x or z the character's object has.
+    void KeepUpright();
 
     void SetTrigger(std::string_view trigger);
     void OnWalk();

@@ -14,31 +14,24 @@ void EmotionTrigger_Random::OnNodeReached(NodeAgent& agent) {
     if (!character) return;
     m_Agent = character;
     m_ReachTime = engine::Time::TimeSinceStart();
-    EndWatch();
-    m_Watch = StartRoutine(Watch());
+    StartRoutine(Watch(++m_Arrivals));
 }
 
 void EmotionTrigger_Random::OnNodePassed(NodeAgent&) {
     m_Agent = nullptr;
-    EndWatch();
-}
-
-// Agents pass the line's places all day: a watch already over is not looked for again.
-void EmotionTrigger_Random::EndWatch() {
-    if (m_Watch.IsNone()) return;
-    StopRoutine(m_Watch);
-    m_Watch = {};
+    ++m_Arrivals;
 }
 
 // Draws on every frame on which more than the delay has passed since the arrival, for as long as the
 // character is there.
-engine::Routine EmotionTrigger_Random::Watch() {
+engine::Routine EmotionTrigger_Random::Watch(uint32_t arrival) {
     co_await engine::WaitSeconds{m_StartDelay};
-    while (NodeAgent_Character* agent = m_Agent.Get()) {
+    while (arrival == m_Arrivals) {
+        NodeAgent_Character* agent = m_Agent.Get();
+        if (!agent) co_return;
         if (engine::Time::TimeSinceStart() - m_ReachTime > m_StartDelay) Play(*agent);
         co_await engine::NextFrame{};
     }
-    m_Watch = {};
 }
 
 }  // namespace game

@@ -4,8 +4,11 @@
 // follows one character, the last to arrive; any agent setting out from the node ends the watch.
 //
 // The watch is a routine started by the arrival, rather than a per-frame step of every trigger: a
-// node nobody waits at costs nothing, and a watch costs nothing until its delay is over.
+// node nobody waits at costs nothing, and a watch costs nothing until its delay is over. A watch
+// that no longer follows the last arrival ends by itself at its next step.
 #pragma once
+
+#include <cstdint>
 
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -22,12 +25,11 @@ public:
     NodeAgent_Character* GetAgent() const;
 
 private:
-    engine::Routine Watch();
-    void EndWatch();
+    engine::Routine Watch(uint32_t arrival);
 
     double m_ReachTime = 0.0;  // scaled time of the last arrival
     engine::Ref<NodeAgent_Character> m_Agent;
-    engine::RoutineHandle m_Watch;
+    uint32_t m_Arrivals = 0;  // counts arrivals and departures: the watch of an earlier one stops
 };
 
 }  // namespace game

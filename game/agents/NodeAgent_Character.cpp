@@ -65,12 +65,23 @@ void NodeAgent_Character::Awake() {
     HideEmoji();
 }
 
+void NodeAgent_Character::Update() {
+    NodeAgent::Update();
+    if (CharacterModel* model = m_Model.Get()) model->KeepUpright();
+}
+
 // The anchor's forward points at the camera; the picture is drawn on the face turned away from it.
+// A waiting customer under a still camera keeps the turn it has.
 void NodeAgent_Character::FaceCamera() {
     engine::SceneObject* anchor = m_EmojiAnchor.Get();
     const engine::Camera* camera = m_MainCamera.Get();
     if (!anchor || !camera) return;
-    const glm::vec3 towardsCamera = camera->GetSceneObject().GetPosition() - GetSceneObject().GetPosition();
+    const engine::SceneObject& character = GetSceneObject();
+    const glm::vec3 towardsCamera = camera->GetSceneObject().GetPosition() - character.GetPosition();
+    const glm::quat rotation = character.GetRotation();
+    if (towardsCamera == m_LastTowardsCamera && rotation == m_LastRotation) return;
+    m_LastTowardsCamera = towardsCamera;
+    m_LastRotation = rotation;
     const float lengthSquared = glm::dot(towardsCamera, towardsCamera);
     if (lengthSquared < 1e-12f) return;
     const glm::vec3 forward = towardsCamera * glm::inversesqrt(lengthSquared);

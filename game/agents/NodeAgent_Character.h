@@ -9,6 +9,9 @@
 // so a character without one costs nothing per frame beyond its walk.
 #pragma once
 
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -38,6 +41,8 @@ public:
     // Refuses pop-up curves whose keys are out of time order.
     std::string CheckAuthored() const override;
     void Awake() override;
+    // The agent's step, then the body upright: nothing else turns a character.
+    void Update() override;
 
     // One emotion of `type`, as its record says: a stop unless one is running, then, when the
     // record has an emoji and none is showing, the body animation and the emoji.
@@ -71,6 +76,9 @@ private:
 
     engine::Ref<engine::Camera> m_MainCamera;
     engine::Ref<EmotionManager> m_EmotionManager;
+    // The emoji's turn is redone only when the way to the camera or the character's own turn changed.
+    glm::vec3 m_LastTowardsCamera{0.0f};
+    glm::quat m_LastRotation{0.0f, 0.0f, 0.0f, 0.0f};
     bool m_IsPlayingStop = false;
     bool m_IsPlayingEmoji = false;
 };
