@@ -1,16 +1,21 @@
 // The scene's emotion records by type, loaded from the resource folder "Emotions" when the manager
 // is created. Characters ask it for an emotion of a type and get one of that type's records at
-// random.
+// random. It also runs what the customers' emotions do over time: their stop and emoji routines, and
+// the per-frame draws of the random triggers that have a character waiting at their node (one step
+// for them all, in no promised order, instead of a step of every trigger every frame).
 #pragma once
 
 #include <map>
 #include <vector>
 
+#include "engine/core/Object.h"
 #include "game/agents/EmotionData.h"
 #include "game/agents/EmotionType.h"
 #include "game/core/SingletonMB.h"
 
 namespace game {
+
+class EmotionTrigger_Random;
 
 class EmotionManager : public SingletonMB<EmotionManager> {
     ENGINE_COMPONENT(EmotionManager)
@@ -29,8 +34,16 @@ public:
     void SetEmotions(const std::vector<const EmotionData*>& records);
     size_t GetEmotionCount(EmotionType type) const;
 
+    // --- Random triggers ---
+    // Steps each watching trigger once a frame; a trigger that stops watching leaves the list.
+    void Update() override;
+    void StartWatching(EmotionTrigger_Random& trigger);
+    void StopWatching(EmotionTrigger_Random& trigger);
+
 private:
     std::map<EmotionType, std::vector<const EmotionData*>> m_Emotions;
+    // In no promised order: leaving swaps the last one into the gap.
+    std::vector<engine::Ref<EmotionTrigger_Random>> m_Watching;
 };
 
 }  // namespace game

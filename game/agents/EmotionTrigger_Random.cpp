@@ -1,6 +1,7 @@
 #include "game/agents/EmotionTrigger_Random.h"
 
 #include "engine/core/Time.h"
+#include "game/agents/EmotionManager.h"
 #include "game/agents/NodeAgent_Character.h"
 
 namespace game {
@@ -14,24 +15,22 @@ void EmotionTrigger_Random::OnNodeReached(NodeAgent& agent) {
     if (!character) return;
     m_Agent = character;
     m_ReachTime = engine::Time::TimeSinceStart();
-    StartRoutine(Watch(++m_Arrivals));
+    if (EmotionManager* manager = EmotionManager::Instance()) manager->StartWatching(*this);
 }
 
 void EmotionTrigger_Random::OnNodePassed(NodeAgent&) {
     m_Agent = nullptr;
-    ++m_Arrivals;
+    if (m_WatchIndex < 0) return;
+    if (EmotionManager* manager = EmotionManager::Instance()) manager->StopWatching(*this);
 }
 
-// Draws on every frame on which more than the delay has passed since the arrival, for as long as the
-// character is there.
-engine::Routine EmotionTrigger_Random::Watch(uint32_t arrival) {
-    co_await engine::WaitSeconds{m_StartDelay};
-    while (arrival == m_Arrivals) {
-        NodeAgent_Character* agent = m_Agent.Get();
-        if (!agent) co_return;
-        if (engine::Time::TimeSinceStart() - m_ReachTime > m_StartDelay) Play(*agent);
-        co_await engine::NextFrame{};
+void EmotionTrigger_Random::Step(EmotionManager& manager) {
+    NodeAgent_Character* agent = m_Agent.Get();
+    if (!agent) {
+        manager.StopWatching(*this);
+        return;
     }
+    if (engine::Time::TimeSinceStart() - m_ReachTime > m_StartDelay) Play(*agent);
 }
 
 }  // namespace game

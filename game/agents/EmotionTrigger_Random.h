@@ -3,18 +3,18 @@
 // frame), and the character's own busy flags let only one stop and one emoji run at a time. It
 // follows one character, the last to arrive; any agent setting out from the node ends the watch.
 //
-// The watch is a routine started by the arrival, rather than a per-frame step of every trigger: a
-// node nobody waits at costs nothing, and a watch costs nothing until its delay is over. A watch
-// that no longer follows the last arrival ends by itself at its next step.
+// The frame's draw is the EmotionManager's to make, for every trigger watching someone: a node nobody
+// waits at costs nothing per frame.
 #pragma once
 
 #include <cstdint>
 
 #include "engine/core/Object.h"
-#include "engine/core/Routine.h"
 #include "game/agents/EmotionTrigger.h"
 
 namespace game {
+
+class EmotionManager;
 
 class EmotionTrigger_Random : public EmotionTrigger {
     ENGINE_COMPONENT(EmotionTrigger_Random)
@@ -23,13 +23,18 @@ public:
     void OnNodePassed(NodeAgent& agent) override;
 
     NodeAgent_Character* GetAgent() const;
+    // The frame's draw: plays once more than the delay has passed since the arrival; a character
+    // gone ends the watch.
+    void Step(EmotionManager& manager);
 
 private:
-    engine::Routine Watch(uint32_t arrival);
+    friend class EmotionManager;
 
     double m_ReachTime = 0.0;  // scaled time of the last arrival
     engine::Ref<NodeAgent_Character> m_Agent;
-    uint32_t m_Arrivals = 0;  // counts arrivals and departures: the watch of an earlier one stops
+    // In the manager's list of watching triggers; -1 when not watching. A trigger destroyed while
+    // watching reads as none there, and the manager drops it.
+    int32_t m_WatchIndex = -1;
 };
 
 }  // namespace game

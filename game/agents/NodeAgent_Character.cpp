@@ -67,6 +67,10 @@ void NodeAgent_Character::Awake() {
 
 void NodeAgent_Character::Update() {
     NodeAgent::Update();
+    // A turn about the vertical alone (every level segment) has nothing to take away.
+    const engine::SceneObject& object = GetSceneObject();
+    const glm::quat& rotation = object.GetLocalRotation();
+    if (!object.GetParent() && std::abs(rotation.x) < 1e-6f && std::abs(rotation.z) < 1e-6f) return;
     if (CharacterModel* model = m_Model.Get()) model->KeepUpright();
 }
 
@@ -143,13 +147,10 @@ engine::Routine NodeAgent_Character::EmojiRoutine(engine::Ref<NodeAgent_Characte
         co_await engine::NextFrame{};
         if (!self) co_return;
     } while (t < 1.0f);
-    // Full size for the record's time (at least a frame, as any wait), facing the camera as it moves.
-    const double until = engine::Time::TimeSinceStart() + durationSeconds;
-    do {
-        self->FaceCamera();
-        co_await engine::NextFrame{};
-        if (!self) co_return;
-    } while (engine::Time::TimeSinceStart() + 1e-7 < until);
+    // Full size for the record's time. It keeps the turn it has meanwhile: a pop-up is short, and a
+    // wait costs nothing per frame.
+    co_await engine::WaitSeconds{durationSeconds};
+    if (!self) co_return;
     t = 0.0f;
     do {
         t += engine::Time::DeltaTime() / c_DescaleSeconds;

@@ -5,8 +5,8 @@
 //
 // Their timed routines run on the scene's EmotionManager, for the character (they end when it is
 // gone): a character's own routines would end when a teleport's doors hide it, and leave it frozen
-// or its pop-up hanging. The emoji turns to the camera from its own routine, each frame it shows,
-// so a character without one costs nothing per frame beyond its walk.
+// or its pop-up hanging. The emoji turns to the camera from its own routine, each frame it grows or
+// shrinks, so a character without one costs nothing per frame beyond its walk.
 #pragma once
 
 #include <glm/gtc/quaternion.hpp>
