@@ -72,15 +72,16 @@ void Animator::Enter(int32_t state) {
     m_Current = state;
     m_EnteredAt = Time::TimeSinceStart();
     m_IsAtRest = false;
-    if (Current()) Apply(true, 0.0f);
+    m_HasNewState = true;
 }
 
 void Animator::WritePose() {
     if (!Current() || m_IsAtRest) return;
-    Apply(false, GetStateTime());
+    Apply(m_HasNewState, GetStateTime());
+    m_HasNewState = false;
 }
 
-// Past the state's first pose only the tracks of more than one key change.
+// Past the state's first written pose only the tracks of more than one key change.
 void Animator::Apply(bool everyTrack, float stateTime) {
     const AnimatorState& state = *Current();
     const std::vector<uint16_t>& moving = state.GetMovingTracks();

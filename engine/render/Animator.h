@@ -3,11 +3,11 @@
 // start, on scaled time. A copy of an animated body shares its controller: the animator itself holds
 // only which state it is in and since when.
 //
-// Poses are looks, and only a drawn frame looks: a state's first pose is written when it starts, and
-// its motion when a frame is drawn (the renderer calls WritePose before it collects the meshes). So a
-// headless run (the simulator, the tests of the game) spends nothing per frame on animation; nothing
-// in the game reads an animated part. The parts are found once, when the animator wakes, and a state
-// at rest (still poses, a one-shot at its end) is not written again.
+// Poses are looks, and only a drawn frame looks: the pose is written when a frame is drawn (the
+// renderer calls WritePose before it collects the meshes), at the state's time then. So a headless
+// run (the simulator, the tests of the game) spends nothing on animation but the triggers' lookup;
+// nothing in the game reads an animated part. The parts are found once, when the animator wakes, and
+// a state at rest (still poses, a one-shot at its end) is not written again.
 #pragma once
 
 #include <cstdint>
@@ -66,7 +66,8 @@ private:
     // Per part path of the controller, found when the animator wakes (a copy finds its own); none for
     // a part this body lacks.
     std::vector<Ref<SceneObject>> m_Parts;
-    bool m_IsAtRest = false;  // the pose written last is the state's for good
+    bool m_IsAtRest = false;       // the pose written last is the state's for good
+    bool m_HasNewState = false;    // the next pose writes every track, still ones too
 };
 
 }  // namespace engine

@@ -94,6 +94,7 @@ TEST_F(AnimatorTest, ATriggerPlaysItsStateWhoseClipMovesThePartAndHoldsAtTheEnd)
     EXPECT_TRUE(m_Animator->IsStateFinished());
     EXPECT_FALSE(m_Animator->SetTrigger("open")) << "only from Closed";
     EXPECT_TRUE(m_Animator->SetTrigger("close")) << "from any state";
+    RunDrawnFrames(1);
     EXPECT_EQ(LeafX(), 0.0f);
 }
 
@@ -128,7 +129,8 @@ TEST_F(AnimatorTest, AStateAtRestLeavesItsPartsAlone) {
     RunDrawnFrames(3);
     EXPECT_EQ(LeafX(), 5.0f);
     m_Animator->SetTrigger("close");
-    EXPECT_EQ(LeafX(), 0.0f) << "a new state writes its pose at once";
+    RunDrawnFrames(1);
+    EXPECT_EQ(LeafX(), 0.0f) << "a new state writes its still tracks too";
 }
 
 TEST_F(AnimatorTest, ACopySharesTheControllerAndAnimatesItsOwnParts) {
@@ -138,6 +140,7 @@ TEST_F(AnimatorTest, ACopySharesTheControllerAndAnimatesItsOwnParts) {
     Animator* animator = copy.GetComponent<Animator>();
     EXPECT_EQ(animator->GetController(), m_Controller.get());
     EXPECT_EQ(animator->GetCurrentState(), "Closed") << "a copy starts in the start state";
+    RunDrawnFrames(1);
     EXPECT_EQ(copy.FindChild("Leaf")->GetLocalPosition().x, 0.0f);
     animator->SetTrigger("open");
     RunDrawnFrames(30);
@@ -145,13 +148,13 @@ TEST_F(AnimatorTest, ACopySharesTheControllerAndAnimatesItsOwnParts) {
     EXPECT_NEAR(LeafX(), 2.0f, 1e-5f) << "the original stays where it was";
 }
 
-// Nothing draws a headless frame: the state's first pose is written when it starts, its motion only
-// when a frame is drawn, at the state's time then.
-TEST_F(AnimatorTest, APoseIsWrittenWhenTheStateStartsAndWhenAFrameIsDrawn) {
+// Nothing draws a headless frame: the pose is written only when a frame is drawn, at the state's
+// time then.
+TEST_F(AnimatorTest, APoseIsWrittenWhenAFrameIsDrawn) {
     ASSERT_TRUE(m_Animator->SetTrigger("open"));
-    EXPECT_EQ(LeafX(), 0.0f);
+    m_Object->FindChild("Leaf")->SetLocalPosition({7.0f, 0.0f, 0.0f});
     RunFrames(30);
-    EXPECT_EQ(LeafX(), 0.0f) << "undrawn frames move nothing";
+    EXPECT_EQ(LeafX(), 7.0f) << "undrawn frames move nothing";
     EXPECT_NEAR(m_Animator->GetStateTime(), 0.5f, 1e-4f);
     m_Animator->WritePose();
     EXPECT_NEAR(LeafX(), 1.0f, 1e-3f);
