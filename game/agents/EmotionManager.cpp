@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/data/DataLibraries.h"
 #include "engine/data/RecordLibrary.h"
 #include "game/agents/EmotionTrigger_Random.h"
@@ -49,34 +50,45 @@ const EmotionData* EmotionManager::GetEmotion(EmotionType type) const {
 
 // --- Random triggers ---
 
-void EmotionManager::StartWatching(EmotionTrigger_Random& trigger) {
-    if (trigger.m_WatchIndex >= 0) return;
-    trigger.m_WatchIndex = static_cast<int32_t>(m_Watching.size());
-    m_Watching.emplace_back(&trigger);
+void EmotionManager::StartWatching(EmotionTrigger_Random& trigger, double pastTime) {
+    if (trigger.m_WatchIndex >= 0 && static_cast<size_t>(trigger.m_WatchIndex) < m_Watches.size() &&
+        m_Watches[static_cast<size_t>(trigger.m_WatchIndex)].trigger.Get() == &trigger) {
+        m_Watches[static_cast<size_t>(trigger.m_WatchIndex)] = {&trigger, pastTime, 0};
+        return;
+    }
+    trigger.m_WatchIndex = static_cast<int32_t>(m_Watches.size());
+    m_Watches.push_back({&trigger, pastTime, 0});
 }
 
 void EmotionManager::StopWatching(EmotionTrigger_Random& trigger) {
     const auto index = static_cast<size_t>(trigger.m_WatchIndex);
-    if (trigger.m_WatchIndex < 0 || index >= m_Watching.size() || m_Watching[index].Get() != &trigger) return;
-    m_Watching[index] = m_Watching.back();
-    if (EmotionTrigger_Random* moved = m_Watching[index].Get()) moved->m_WatchIndex = static_cast<int32_t>(index);
-    m_Watching.pop_back();
-    trigger.m_WatchIndex = -1;
+    if (trigger.m_WatchIndex < 0 || index >= m_Watches.size() || m_Watches[index].trigger.Get() != &trigger) return;
+    RemoveWatch(index);
 }
 
-// By index, from the end: a step may end its own watch (the character is gone), which swaps the last
-// entry into its place, and a play never starts another watch.
+void EmotionManager::RemoveWatch(size_t index) {
+    if (EmotionTrigger_Random* leaving = m_Watches[index].trigger.Get()) leaving->m_WatchIndex = -1;
+    m_Watches[index] = m_Watches.back();
+    if (EmotionTrigger_Random* moved = m_Watches[index].trigger.Get())
+        moved->m_WatchIndex = static_cast<int32_t>(index);
+    m_Watches.pop_back();
+}
+
+// From the end: a watch that ends swaps the last one, already looked at, into its place; a play
+// starts no watch.
 void EmotionManager::Update() {
-    for (size_t i = m_Watching.size(); i-- > 0;) {
-        if (i >= m_Watching.size()) continue;
-        EmotionTrigger_Random* trigger = m_Watching[i].Get();
-        if (!trigger) {
-            m_Watching[i] = m_Watching.back();
-            if (EmotionTrigger_Random* moved = m_Watching[i].Get()) moved->m_WatchIndex = static_cast<int32_t>(i);
-            m_Watching.pop_back();
-            continue;
+    const double now = engine::Time::TimeSinceStart();
+    const int64_t frame = engine::Time::FrameCount();
+    for (size_t i = m_Watches.size(); i-- > 0;) {
+        Watch& watch = m_Watches[i];
+        if (now <= watch.pastTime || frame < watch.frame) continue;
+        EmotionTrigger_Random* trigger = watch.trigger.Get();
+        const int64_t next = trigger ? trigger->Step(frame) : -1;
+        if (next < 0) {
+            RemoveWatch(i);
+        } else {
+            m_Watches[i].frame = next;
         }
-        trigger->Step(*this);
     }
 }
 

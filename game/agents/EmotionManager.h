@@ -5,6 +5,7 @@
 // for them all, in no promised order, instead of a step of every trigger every frame).
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -35,15 +36,24 @@ public:
     size_t GetEmotionCount(EmotionType type) const;
 
     // --- Random triggers ---
-    // Steps each watching trigger once a frame; a trigger that stops watching leaves the list.
+    // Steps each watching trigger on the frame it asked for, once `pastTime` (scaled) is over.
     void Update() override;
-    void StartWatching(EmotionTrigger_Random& trigger);
+    void StartWatching(EmotionTrigger_Random& trigger, double pastTime);
     void StopWatching(EmotionTrigger_Random& trigger);
+    size_t GetWatchCount() const { return m_Watches.size(); }
 
 private:
+    struct Watch {
+        engine::Ref<EmotionTrigger_Random> trigger;
+        double pastTime;  // its delay ends after this
+        int64_t frame;    // its next step
+    };
+    void RemoveWatch(size_t index);
+
     std::map<EmotionType, std::vector<const EmotionData*>> m_Emotions;
-    // In no promised order: leaving swaps the last one into the gap.
-    std::vector<engine::Ref<EmotionTrigger_Random>> m_Watching;
+    // In no promised order: leaving swaps the last one into the gap. Kept here, not on the triggers,
+    // so that the frame's look at a waiting one touches nothing else.
+    std::vector<Watch> m_Watches;
 };
 
 }  // namespace game

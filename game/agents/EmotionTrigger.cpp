@@ -49,7 +49,11 @@ bool EmotionTrigger::CanTrigger(const NodeAgent_Character& agent) const {
 }
 
 void EmotionTrigger::Play(NodeAgent_Character& agent) {
-    if (!CanTrigger(agent) || m_Types.empty()) return;
+    if (CanTrigger(agent)) PlayDrawnType(agent);
+}
+
+void EmotionTrigger::PlayDrawnType(NodeAgent_Character& agent) {
+    if (m_Types.empty()) return;
     agent.PlayEmotion(m_Types[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(m_Types.size())))]);
 }
 

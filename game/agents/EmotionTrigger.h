@@ -37,6 +37,8 @@ public:
     bool CanTrigger(const NodeAgent_Character& agent) const;
     // The emotion of a type drawn from the list, when CanTrigger allows.
     void Play(NodeAgent_Character& agent);
+    // The emotion of a type drawn from the list, CanTrigger's draw already made.
+    void PlayDrawnType(NodeAgent_Character& agent);
 
     Node* GetNode() const;
 

@@ -115,6 +115,27 @@ TEST_F(EmotionTriggerTest, RandomKeepsDrawingForTheLastCharacterWaitingAtItsNode
     EXPECT_EQ(trigger.GetAgent(), nullptr);
 }
 
+// The frames to the next play are drawn at once, as many as a draw every frame would fail: on
+// average (1 - p) / p, none at a chance of 1, never at a chance of 0.
+TEST_F(EmotionTriggerTest, RandomDrawsTheFramesADrawEveryFrameWouldWaitForItsChance) {
+    auto& trigger = AddTrigger<game::EmotionTrigger_Random>(*m_Counter);
+    const NodeAgent_Character& character = SpawnCharacter(*m_Gate);
+    for (const float chance : {0.1f, 0.5f}) {
+        trigger.m_Proba = chance;
+        double total = 0.0;
+        constexpr int kDraws = 4000;
+        for (int i = 0; i < kDraws; ++i) total += static_cast<double>(trigger.DrawFailures(character));
+        EXPECT_NEAR(total / kDraws, (1.0 - chance) / chance, 0.06 * (1.0 - chance) / chance) << chance;
+    }
+    trigger.m_Proba = 1.0f;
+    EXPECT_EQ(trigger.DrawFailures(character), 0);
+    trigger.m_Proba = 0.0f;
+    EXPECT_EQ(trigger.DrawFailures(character), -1);
+    ASSERT_TRUE(RunUntil([&] { return character.GetStatus() == NodeAgent::Status::BLOCKED; }));
+    RunFrames(2);
+    EXPECT_EQ(Emotions().GetWatchCount(), 0u) << "a chance of 0 watches no more";
+}
+
 TEST_F(EmotionTriggerTest, AnEmptyTypeListIsRefused) {
     game::EmotionTrigger trigger;
     EXPECT_NE(trigger.CheckAuthored().find("m_Types"), std::string::npos);
