@@ -60,15 +60,21 @@ void CharacterModel::OnDestroy() {
 // heading's turn about the vertical.
 void CharacterModel::KeepUpright() {
     engine::SceneObject& character = GetSceneObject();
-    const glm::quat rotation = character.GetParent() ? character.GetRotation() : character.GetLocalRotation();
-    // A turn about the vertical alone (the common case) has nothing about x or z to take away.
-    if (std::abs(rotation.x) < 1e-6f && std::abs(rotation.z) < 1e-6f) return;
+    if (IsUpright(character)) return;
+    const glm::quat rotation = character.GetRotation();
     const glm::vec3 forward = rotation * glm::vec3(0.0f, 0.0f, 1.0f);
     const glm::vec3 flat(forward.x, 0.0f, forward.z);
     const float flatLengthSquared = glm::dot(flat, flat);
     // Facing straight up or down has no turn about the vertical to keep.
     if (flatLengthSquared < 1e-12f) return;
     character.SetRotation(glm::quatLookAtLH(flat * glm::inversesqrt(flatLengthSquared), glm::vec3(0.0f, 1.0f, 0.0f)));
+}
+
+// A turn about the vertical alone has nothing about x or z. A character is a root object, whose world
+// rotation is its own, so this costs no arithmetic on the way.
+bool CharacterModel::IsUpright(const engine::SceneObject& object) {
+    const glm::quat rotation = object.GetParent() ? object.GetRotation() : object.GetLocalRotation();
+    return std::abs(rotation.x) < 1e-6f && std::abs(rotation.z) < 1e-6f;
 }
 
 void CharacterModel::SetTrigger(std::string_view trigger) {

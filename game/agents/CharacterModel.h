@@ -45,6 +45,8 @@ public:
 
     // Takes away any turn about x or z the character's object has.
     void KeepUpright();
+    // Whether the object turns about the vertical alone (every level segment leaves it so).
+    static bool IsUpright(const engine::SceneObject& object);
 
     void SetTrigger(std::string_view trigger);
     void OnWalk();

@@ -67,10 +67,8 @@ void NodeAgent_Character::Awake() {
 
 void NodeAgent_Character::Update() {
     NodeAgent::Update();
-    // A turn about the vertical alone (every level segment) has nothing to take away.
-    const engine::SceneObject& object = GetSceneObject();
-    const glm::quat& rotation = object.GetLocalRotation();
-    if (!object.GetParent() && std::abs(rotation.x) < 1e-6f && std::abs(rotation.z) < 1e-6f) return;
+    // Checked here first: the body is looked up only for a character that leans.
+    if (CharacterModel::IsUpright(GetSceneObject())) return;
     if (CharacterModel* model = m_Model.Get()) model->KeepUpright();
 }
 
