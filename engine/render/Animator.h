@@ -66,8 +66,8 @@ private:
     // Per part path of the controller, found when the animator wakes (a copy finds its own); none for
     // a part this body lacks.
     std::vector<Ref<SceneObject>> m_Parts;
-    bool m_IsAtRest = false;       // the pose written last is the state's for good
-    bool m_HasNewState = false;    // the next pose writes every track, still ones too
+    bool m_IsAtRest = false;     // the pose written last is the state's for good
+    bool m_HasNewState = false;  // the next pose writes every track, still ones too
 };
 
 }  // namespace engine
