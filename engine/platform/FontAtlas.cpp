@@ -3,8 +3,7 @@
 #include <fstream>
 #include <iterator>
 
-#define GL_GLEXT_PROTOTYPES
-#include <GL/glcorearb.h>
+#include "engine/platform/Gl.h"
 
 #include <stb_truetype.h>
 
@@ -47,11 +46,11 @@ std::unique_ptr<FontAtlas> FontAtlas::Load(const std::string& ttfPath) {
 
     glGenTextures(1, &atlas->m_Texture);
     glBindTexture(GL_TEXTURE_2D, atlas->m_Texture);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kAtlasSide, kAtlasSide, 0, GL_RED, GL_UNSIGNED_BYTE, bitmap.data());
-    // Read as white with the coverage for alpha, so the interface multiplies every texture alike.
-    const GLint swizzle[] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
-    for (int i = 0; i < 4; ++i) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R + i, swizzle[i]);
+    // White with the coverage for alpha, so the interface multiplies every texture alike. Spelt out as
+    // RGBA rather than one channel read through a swizzle, which WebGL2 does not have.
+    std::vector<unsigned char> rgba(bitmap.size() * 4, 255);
+    for (size_t i = 0; i < bitmap.size(); ++i) rgba[i * 4 + 3] = bitmap[i];
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kAtlasSide, kAtlasSide, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

@@ -14,8 +14,7 @@
 #include <numbers>
 #include <string>
 
-#define GL_GLEXT_PROTOTYPES
-#include <GL/glcorearb.h>
+#include "engine/platform/Gl.h"
 
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/mat4x4.hpp>
@@ -278,7 +277,7 @@ void main() {
 )";
 
 // Every interface texture multiplies the colour: pictures as they are, fonts as white whose alpha is
-// their coverage (their one channel is swizzled so).
+// their coverage.
 constexpr const char* kInterfaceFragment = R"(
 precision mediump float;
 in vec2 vUv;
@@ -296,7 +295,7 @@ constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-B
 constexpr const char* kSpriteAtlas = "textures/ui/sprites.png";
 
 GLuint CompileShader(GLenum kind, const char* body) {
-    const std::string source = std::string("#version 330 core\n") + body;
+    const std::string source = std::string(c_ShaderVersionLine) + body;
     const char* text = source.c_str();
     const GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &text, nullptr);

@@ -1,11 +1,11 @@
 #include "engine/store/Store.h"
 
-#include <bit>
 #include <cassert>
 #include <utility>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Portable.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/store/MemoryStoreBackend.h"
@@ -41,7 +41,7 @@ bool IsSame(const StoreValue& stored, int32_t value) {
 }
 bool IsSame(const StoreValue& stored, float value) {
     const float* held = std::get_if<float>(&stored);
-    return held && std::bit_cast<uint32_t>(*held) == std::bit_cast<uint32_t>(value);
+    return held && portable::BitCast<uint32_t>(*held) == portable::BitCast<uint32_t>(value);
 }
 bool IsSame(const StoreValue& stored, std::string_view value) {
     const std::string* held = std::get_if<std::string>(&stored);
@@ -192,7 +192,14 @@ bool Store::Commit(double realNowSeconds) {
     if (!m_Backend->Commit(batch)) return false;
     m_PendingKeys.clear();
     m_IsDeleteAllPending = false;
+    Committed().Raise();
     return true;
+}
+
+Event<>& Store::Committed() {
+    // Never destroyed: the installed store commits once more when it dies at exit, maybe after this.
+    static Event<>* const committed = new Event<>();
+    return *committed;
 }
 
 Store::EngineConnection Store::ConnectToEngine() {

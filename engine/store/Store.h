@@ -68,6 +68,9 @@ public:
     bool Flush();
     // Why the last failed commit failed (the backend's words, naming the save).
     std::string FailureReason() const { return m_Backend->FailureReason(); }
+    // Raised after every commit that went through, whichever store made it: a platform whose files
+    // are not yet safe once written (a browser's, copied to IndexedDB) copies them on from here.
+    static Event<>& Committed();
 
     // --- Engine hooks ---
     // While connected, the installed store (whichever it is at the time) commits at the end of frames,
