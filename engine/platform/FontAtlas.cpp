@@ -17,7 +17,7 @@ constexpr int kCharCount = 224;  // up to 255: Latin-1
 constexpr int kAtlasSide = 1024;
 }  // namespace
 
-std::unique_ptr<FontAtlas> FontAtlas::Load(const std::string& ttfPath) {
+std::unique_ptr<FontAtlas> FontAtlas::Load(const std::string& ttfPath, Use use) {
     std::ifstream file(ttfPath, std::ios::binary);
     const std::vector<unsigned char> ttf((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     if (ttf.empty()) {
@@ -43,6 +43,7 @@ std::unique_ptr<FontAtlas> FontAtlas::Load(const std::string& ttfPath) {
             GlyphQuad{{quad.x0, quad.y0}, {quad.x1, quad.y1}, {quad.s0, quad.t0}, {quad.s1, quad.t1}, x});
     }
     atlas->m_Ascent = -atlas->Glyph(U'H').min.y;
+    if (use == Use::MeasuringOnly) return atlas;
 
     glGenTextures(1, &atlas->m_Texture);
     glBindTexture(GL_TEXTURE_2D, atlas->m_Texture);
@@ -59,7 +60,7 @@ std::unique_ptr<FontAtlas> FontAtlas::Load(const std::string& ttfPath) {
 }
 
 FontAtlas::~FontAtlas() {
-    glDeleteTextures(1, &m_Texture);
+    if (m_Texture != 0) glDeleteTextures(1, &m_Texture);
 }
 
 const GlyphQuad& FontAtlas::Glyph(char32_t codepoint) const {

@@ -77,6 +77,8 @@ std::unique_ptr<Window> Window::Open(std::string_view title, int width, int heig
     handles->window = SDL_CreateWindow(titleText.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                        kWindowFlags);
     if (!handles->window) return fail("cannot open the window");
+    // Below this the layout's texts would be too small to read.
+    SDL_SetWindowMinimumSize(handles->window, kMinimumWidth, kMinimumHeight);
     handles->context = SDL_GL_CreateContext(handles->window);
     if (!handles->context) return fail("cannot create an OpenGL 3.3 core (or ES 3.0) context");
 #ifndef __EMSCRIPTEN__
@@ -117,6 +119,11 @@ void Window::ClearToBackdrop(PixelSize drawable) const {
 
 void Window::Present() {
     SDL_GL_SwapWindow(m_Handles->window);
+}
+
+void Window::SetFullscreen(bool isFullscreen) {
+    if (SDL_SetWindowFullscreen(m_Handles->window, isFullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        Log::Warning(std::string("Window: cannot change full screen: ") + SDL_GetError());
 }
 
 std::string Window::DescribeContext() const {

@@ -18,6 +18,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/AppLifecycle.h"
+#include "engine/platform/DebugConsoleOverlay.h"
 #include "engine/platform/FrameClock.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/SdlAudioDevice.h"
@@ -106,6 +107,8 @@ public:
 
     // Also straight from a browser, which tells of a page hidden or left before a next frame could.
     void GoToBackground() {
+        // A button held as the window went away must not drag the camera when it comes back.
+        Input::CancelPointers();
         m_Lifecycle.GoToBackground();
         AudioDevice::Get().SetPaused(true);
     }
@@ -134,7 +137,9 @@ private:
     }
 
     void Handle(const SDL_Event& event) {
-        SdlInput::Handle(event, m_InputDrawable, m_InputWindow);
+        // What the debug console takes (its key, its corner, a press on its panel) the game never hears.
+        if (!DebugConsoleOverlay::HandleEvent(event, m_InputDrawable, m_InputWindow))
+            SdlInput::Handle(event, m_InputDrawable, m_InputWindow);
         switch (ToSignal(event)) {
             case Signal::Background:
                 GoToBackground();
@@ -175,6 +180,7 @@ private:
         SceneManager::RunFrame();
         AudioDevice::Get().Advance(step.unscaled);
         Draw();
+        ApplyFullscreen();
         ++m_FramesRun;
         m_Lifecycle.AfterFrame();
     }
@@ -187,6 +193,13 @@ private:
             m_Window.ClearToBackdrop(drawable);
         }
         m_Window.Present();
+    }
+
+    // The frame asked for it (F11); the window follows between frames.
+    void ApplyFullscreen() {
+        if (Application::IsFullscreen() == m_IsFullscreen) return;
+        m_IsFullscreen = Application::IsFullscreen();
+        m_Window.SetFullscreen(m_IsFullscreen);
     }
 
     void Pace() {
@@ -203,6 +216,7 @@ private:
     PixelSize m_InputDrawable;
     PixelSize m_InputWindow;
     bool m_IsCloseAsked = false;
+    bool m_IsFullscreen = false;
 };
 
 #ifdef __EMSCRIPTEN__

@@ -505,6 +505,11 @@ SqliteStoreBackend::SqliteStoreBackend(std::unique_ptr<Connection> connection) :
 
 SqliteStoreBackend::~SqliteStoreBackend() = default;
 
+std::optional<std::string> SqliteStoreBackend::KeepBackup() {
+    if (!m_Backups) return StoreBackend::KeepBackup();
+    return m_Backups->Keep(*this);
+}
+
 const fs::path& SqliteStoreBackend::Path() const {
     return m_Connection->file.path;
 }

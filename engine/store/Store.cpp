@@ -170,6 +170,11 @@ void Store::EndOfFrame(double realNowSeconds) {
     Commit(realNowSeconds);
 }
 
+std::optional<std::string> Store::KeepBackup() {
+    if (!Flush()) return "the save could not be written: " + FailureReason();
+    return m_Backend->KeepBackup();
+}
+
 bool Store::Flush() {
     if (!HasPendingChanges()) return true;
     // The engine clock, as in the frame hook, so a flush also holds back the next frame commit.

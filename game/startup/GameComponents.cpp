@@ -4,8 +4,16 @@
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/UIComponents.h"
 #include "game/agents/AgentManager.h"
+#include "game/agents/CharacterModel.h"
+#include "game/agents/EmotionData.h"
+#include "game/agents/EmotionManager.h"
+#include "game/agents/EmotionTrigger.h"
+#include "game/agents/EmotionTrigger_Out.h"
+#include "game/agents/EmotionTrigger_Random.h"
+#include "game/agents/EmotionTrigger_Target.h"
 #include "game/agents/Node.h"
 #include "game/agents/NodeAgent.h"
+#include "game/agents/NodeAgent_Character.h"
 #include "game/agents/NodeAnchor.h"
 #include "game/agents/NodeBackToAnchor.h"
 #include "game/agents/NodeChoice.h"
@@ -16,11 +24,15 @@
 #include "game/agents/NodeRandom.h"
 #include "game/agents/NodeTeleport.h"
 #include "game/agents/WaitingLine.h"
+#include "game/core/AnalyticManager.h"
 #include "game/core/CurrencyManager.h"
 #include "game/core/Localization.h"
 #include "game/core/LocalizedLabel.h"
+#include "game/core/NotifManager.h"
+#include "game/core/QualitySwitcher.h"
 #include "game/core/SaveManager.h"
 #include "game/core/SoundService.h"
+#include "game/decor/EarthSpinScript.h"
 #include "game/decor/StepUnlocks.h"
 #include "game/decor/TimerVisual.h"
 #include "game/decor/UnlockableVisual.h"
@@ -43,14 +55,17 @@
 #include "game/interface/BonusButton.h"
 #include "game/interface/BonusView.h"
 #include "game/interface/CameraFocusPoint.h"
+#include "game/interface/Camera_QualitySwitcher.h"
 #include "game/interface/ClickableZone.h"
 #include "game/interface/CurrencyView.h"
+#include "game/interface/DebugManager.h"
 #include "game/interface/FXView.h"
 #include "game/interface/InputManager.h"
 #include "game/interface/InterfaceView.h"
 #include "game/interface/MainCamera.h"
 #include "game/interface/MainMenuView.h"
 #include "game/interface/MenuBonusView.h"
+#include "game/interface/MenuColumns.h"
 #include "game/interface/MenuMissionView.h"
 #include "game/interface/MenuStackBonusView.h"
 #include "game/interface/MissionUIComponent.h"
@@ -75,6 +90,7 @@
 #include "game/interface/UIUpgrade.h"
 #include "game/interface/UIZoneCategoriesInterface.h"
 #include "game/interface/UIZoneFullLevelInterface.h"
+#include "game/interface/UpgradeHint.h"
 #include "game/progression/BonusData.h"
 #include "game/progression/BonusManager.h"
 #include "game/progression/BonusStackable.h"
@@ -110,6 +126,7 @@
 #include "game/venues/ParkingSlot.h"
 #include "game/venues/ParkingZone.h"
 #include "game/venues/QueueSlot.h"
+#include "game/venues/RoomNamePlate.h"
 #include "game/venues/RoomScreen.h"
 #include "game/venues/RoomZoneData.h"
 #include "game/venues/TicketOfficeZone.h"
@@ -141,6 +158,9 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<CurrencyManager>();
     registry.Register<CurrencyView>();
     registry.Register<SoundService>();
+    registry.Register<AnalyticManager>();
+    registry.Register<NotifManager>();
+    registry.Register<QualitySwitcher>();
     // --- economy ---
     registry.Register<ZoneManager>();
     registry.Register<ZoneGroup>();
@@ -152,6 +172,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<StepUnlocks>();
     registry.Register<VisualLoader>();
     registry.Register<TimerVisual>();
+    registry.Register<EarthSpinScript>();
     // --- agents ---
     registry.Register<AgentManager>();
     registry.Register<Node>();
@@ -166,6 +187,13 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<NodeAnchor>();
     registry.Register<NodeBackToAnchor>();
     registry.Register<WaitingLine>();
+    registry.Register<NodeAgent_Character>();
+    registry.Register<CharacterModel>();
+    registry.Register<EmotionManager>();
+    registry.Register<EmotionTrigger>();
+    registry.Register<EmotionTrigger_Out>();
+    registry.Register<EmotionTrigger_Target>();
+    registry.Register<EmotionTrigger_Random>();
     // --- venues ---
     registry.Register<ParkingZone>();
     registry.Register<ParkingSlot>();
@@ -212,6 +240,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<MainCamera>();
     registry.Register<ClickableZone>();
     registry.Register<CameraFocusPoint>();
+    registry.Register<Camera_QualitySwitcher>();
+    registry.Register<DebugManager>();
     registry.Register<MainMenuView>();
     registry.Register<SettingsView>();
     registry.Register<ToggleButton>();
@@ -224,6 +254,9 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<ScaleEffect>();
     registry.Register<PulseEffect>();
     registry.Register<UIBinding>();
+    registry.Register<MenuColumns>();
+    registry.Register<UpgradeHint>();
+    registry.Register<RoomNamePlate>();
     registry.Register<MonetizationManager>();
     registry.Register<RewardedVideoButton>();
     registry.Register<UIZoneFullLevelInterface>();
@@ -252,6 +285,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
 void RegisterGameRecords(engine::RecordRegistry& registry) {
     // Engine records the game's data uses.
     engine::RegisterRenderRecords(registry);
+    // --- agents ---
+    registry.Register<EmotionData>();
     // --- economy ---
     registry.Register<ExponentialCurveData>();
     registry.Register<LinearCurveData>();
