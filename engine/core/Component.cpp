@@ -15,6 +15,7 @@ Scene* Component::GetScene() const {
 void Component::SetEnabled(bool isEnabled) {
     if (m_IsEnabled == isEnabled) return;
     m_IsEnabled = isEnabled;
+    if (Scene* scene = GetScene()) scene->RefreshFrameHooks(*this);
     if (isEnabled && m_Owner && m_Owner->GetScene() && m_Owner->IsActiveInHierarchy()) {
         m_Owner->GetScene()->OnActivated(*m_Owner);
     }

@@ -19,16 +19,20 @@ std::unique_ptr<SceneObject> SceneObject::CreatePrototype(std::string name) {
     return std::make_unique<SceneObject>(std::move(name));
 }
 
-bool SceneObject::IsActiveInHierarchy() const {
-    for (const SceneObject* object = this; object; object = object->m_Parent) {
-        if (!object->m_IsActive) return false;
+void SceneObject::RefreshActiveInHierarchy() {
+    const bool isActive = m_IsActive && (!m_Parent || m_Parent->m_IsActiveInHierarchy);
+    if (isActive == m_IsActiveInHierarchy) return;
+    m_IsActiveInHierarchy = isActive;
+    if (m_Scene) {
+        for (const auto& component : m_Components) m_Scene->RefreshFrameHooks(*component);
     }
-    return true;
+    for (const auto& child : m_Children) child->RefreshActiveInHierarchy();
 }
 
 void SceneObject::SetActive(bool isActive) {
     if (m_IsActive == isActive) return;
     m_IsActive = isActive;
+    RefreshActiveInHierarchy();
     if (!m_Scene) return;
     if (isActive) {
         if (IsActiveInHierarchy()) m_Scene->OnActivated(*this);
@@ -52,6 +56,7 @@ SceneObject& SceneObject::CreateChild(std::string name) {
     auto child = std::make_unique<SceneObject>(std::move(name));
     child->m_Scene = m_Scene;
     child->m_Parent = this;
+    child->m_IsActiveInHierarchy = m_IsActiveInHierarchy;
     m_Children.push_back(std::move(child));
     return *m_Children.back();
 }
@@ -80,6 +85,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldTransform) {
     auto& to = parent ? parent->m_Children : m_Scene->m_Roots;
     m_Parent = parent;
     to.push_back(std::move(self));
+    RefreshActiveInHierarchy();
 
     if (keepWorldTransform) {
         SetPosition(worldPosition);

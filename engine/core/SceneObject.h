@@ -42,7 +42,8 @@ public:
 
     // --- Activation ---
     bool IsActiveSelf() const { return m_IsActive; }
-    bool IsActiveInHierarchy() const;
+    // Active itself and under active parents; kept up to date by every change of either.
+    bool IsActiveInHierarchy() const { return m_IsActiveInHierarchy; }
     void SetActive(bool isActive);
 
     // --- Hierarchy ---
@@ -102,10 +103,15 @@ public:
 private:
     friend class Scene;
 
+    // Derives m_IsActiveInHierarchy again after this object's flag or parent changed, down the
+    // subtree as far as it changes, and tells the scene of every component whose state moved.
+    void RefreshActiveInHierarchy();
+
     std::string m_Name;
     std::string m_Tag = "Untagged";
     int m_Layer = 0;
     bool m_IsActive = true;
+    bool m_IsActiveInHierarchy = true;  // derived from m_IsActive and the parents' (see RefreshActiveInHierarchy)
     bool m_IsPendingDestroy = false;
     bool m_SurvivesSceneLoad = false;
     Scene* m_Scene = nullptr;

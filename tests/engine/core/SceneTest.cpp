@@ -1,4 +1,6 @@
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -42,6 +44,23 @@ struct Killer : Component {
     Ref<SceneObject> victim;
     void Update() override {
         if (victim) GetScene()->Destroy(*victim);
+    }
+};
+
+// Runs the test's action in its Update: a step that changes other components mid-frame.
+struct Switcher : Component {
+    ENGINE_COMPONENT(Switcher)
+    std::function<void()> action;
+    void Update() override {
+        if (action) std::exchange(action, nullptr)();
+    }
+};
+
+// Overrides only the after-frame hook.
+struct LateOnly : Component {
+    ENGINE_COMPONENT(LateOnly)
+    void LateUpdate() override {
+        if (g_Journal) g_Journal->push_back(GetSceneObject().GetName() + ".LateOnly");
     }
 };
 
@@ -90,6 +109,87 @@ TEST_F(SceneTest, InactiveObjectRunsNoHooksUntilActivated) {
     RunFrames(1);
     const std::vector<std::string> expected = {"sleeper.Awake", "sleeper.Start", "sleeper.Update",
                                                "sleeper.LateUpdate"};
+    EXPECT_EQ(journal, expected);
+}
+
+// The frame steps walk lists of the components that override them; changes made by a step take
+// effect for what comes after it in creation order, as if every component were asked in turn.
+TEST_F(SceneTest, StepsFollowEnablingActivationAndParentsChangedMidFrameInCreationOrder) {
+    Recorder& first = AddRecorder(GetScene().CreateObject("a"));
+    Switcher& switcher = GetScene().CreateObject("switch").AddComponent<Switcher>();
+    SceneObject& later = GetScene().CreateObject("c");
+    AddRecorder(later);
+    GetScene().CreateObject("late").AddComponent<LateOnly>();
+    SceneObject& holder = GetScene().CreateObject("holder");
+    SceneObject& child = GetScene().CreateObject("d", &holder);
+    AddRecorder(child);
+    SceneObject& shelf = GetScene().CreateObject("shelf");
+    shelf.SetActive(false);
+    RunFrames(1);
+
+    struct Case {
+        const char* what;
+        std::function<void()> action;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"an earlier one disabled keeps its Update, loses its LateUpdate; a later one deactivated loses both",
+         [&] {
+             first.SetEnabled(false);
+             later.SetActive(false);
+         },
+         {"a.Update", "d.Update", "late.LateOnly", "d.LateUpdate"}},
+        {"both back: the earlier one waits for LateUpdate, the later one runs at once",
+         [&] {
+             first.SetEnabled(true);
+             later.SetActive(true);
+         },
+         {"c.Update", "d.Update", "a.LateUpdate", "c.LateUpdate", "late.LateOnly", "d.LateUpdate"}},
+        {"a parent deactivated stops its child",
+         [&] { holder.SetActive(false); },
+         {"a.Update", "c.Update", "a.LateUpdate", "c.LateUpdate", "late.LateOnly"}},
+        {"moved under an active parent it runs again, in its own place",
+         [&] { child.SetParent(&later); },
+         {"a.Update", "c.Update", "d.Update", "a.LateUpdate", "c.LateUpdate", "late.LateOnly", "d.LateUpdate"}},
+        {"moved under an inactive one it stops",
+         [&] { child.SetParent(&shelf); },
+         {"a.Update", "c.Update", "a.LateUpdate", "c.LateUpdate", "late.LateOnly"}},
+        {"the inactive parent shown: the child comes back",
+         [&] { shelf.SetActive(true); },
+         {"a.Update", "c.Update", "d.Update", "a.LateUpdate", "c.LateUpdate", "late.LateOnly", "d.LateUpdate"}},
+    };
+    for (const Case& testCase : cases) {
+        journal.clear();
+        switcher.action = testCase.action;
+        RunFrames(1);
+        EXPECT_EQ(journal, testCase.expected) << testCase.what;
+    }
+    EXPECT_EQ(switcher.GetFrameHooks(), engine::c_UpdateHook);
+    EXPECT_EQ(GetScene().FindFirst<LateOnly>()->GetFrameHooks(), engine::c_LateUpdateHook);
+}
+
+TEST_F(SceneTest, ActiveInHierarchyFollowsParentsOnTemplatesAndCopies) {
+    auto prototype = SceneObject::CreatePrototype("car");
+    SceneObject& body = prototype->CreateChild("body");
+    SceneObject& wheel = body.CreateChild("wheel");
+    body.SetActive(false);
+    EXPECT_FALSE(wheel.IsActiveInHierarchy());
+    EXPECT_TRUE(wheel.IsActiveSelf());
+
+    SceneObject& hidden = GetScene().CreateObject("hidden");
+    hidden.SetActive(false);
+    SceneObject& copy = GetScene().Instantiate(*prototype, &hidden);
+    EXPECT_FALSE(copy.IsActiveInHierarchy());
+    SceneObject* copiedWheel = copy.FindChild("body/wheel");
+    ASSERT_NE(copiedWheel, nullptr);
+    AddRecorder(*copiedWheel);
+    hidden.SetActive(true);
+    EXPECT_TRUE(copy.IsActiveInHierarchy());
+    EXPECT_FALSE(copiedWheel->IsActiveInHierarchy());
+    copy.FindChild("body")->SetActive(true);
+    EXPECT_TRUE(copiedWheel->IsActiveInHierarchy());
+    RunFrames(1);
+    const std::vector<std::string> expected = {"wheel.Awake", "wheel.Start", "wheel.Update", "wheel.LateUpdate"};
     EXPECT_EQ(journal, expected);
 }
 
