@@ -87,11 +87,12 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldTransform) {
     to.push_back(std::move(self));
     RefreshActiveInHierarchy();
 
+    MarkWorldDirty();
     if (keepWorldTransform) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
         const glm::vec3 parentScale = parent ? parent->GetLossyScale() : glm::vec3(1.0f);
-        m_LocalScale = worldScale / parentScale;
+        SetLocalScale(worldScale / parentScale);
     }
     if (m_Scene) {
         if (IsActiveInHierarchy()) {
@@ -107,8 +108,17 @@ glm::mat4 SceneObject::GetLocalMatrix() const {
            glm::scale(glm::mat4(1.0f), m_LocalScale);
 }
 
+void SceneObject::MarkSubtreeWorldDirty() {
+    m_WorldDirty = c_WorldAllDirty;
+    for (const auto& child : m_Children) child->MarkWorldDirty();
+}
+
 glm::mat4 SceneObject::GetLocalToWorld() const {
-    return m_Parent ? m_Parent->GetLocalToWorld() * GetLocalMatrix() : GetLocalMatrix();
+    if (m_WorldDirty & c_WorldMatrixDirty) {
+        m_WorldMatrix = m_Parent ? m_Parent->GetLocalToWorld() * GetLocalMatrix() : GetLocalMatrix();
+        m_WorldDirty &= ~c_WorldMatrixDirty;
+    }
+    return m_WorldMatrix;
 }
 
 glm::vec3 SceneObject::GetPosition() const {
@@ -116,20 +126,38 @@ glm::vec3 SceneObject::GetPosition() const {
 }
 
 void SceneObject::SetPosition(const glm::vec3& worldPosition) {
-    m_LocalPosition = m_Parent ? glm::vec3(glm::inverse(m_Parent->GetLocalToWorld()) * glm::vec4(worldPosition, 1.0f))
-                               : worldPosition;
+    SetLocalPosition(m_Parent ? glm::vec3(glm::inverse(m_Parent->GetLocalToWorld()) * glm::vec4(worldPosition, 1.0f))
+                              : worldPosition);
 }
 
+// A root's world values are its local ones; reading one still counts as deriving it, so that a child
+// derived from it is never clean while its parent is marked dirty.
 glm::quat SceneObject::GetRotation() const {
-    return m_Parent ? m_Parent->GetRotation() * m_LocalRotation : m_LocalRotation;
+    if (!m_Parent) {
+        m_WorldDirty &= ~c_WorldRotationDirty;
+        return m_LocalRotation;
+    }
+    if (m_WorldDirty & c_WorldRotationDirty) {
+        m_WorldRotation = m_Parent->GetRotation() * m_LocalRotation;
+        m_WorldDirty &= ~c_WorldRotationDirty;
+    }
+    return m_WorldRotation;
 }
 
 void SceneObject::SetRotation(const glm::quat& worldRotation) {
-    m_LocalRotation = m_Parent ? glm::inverse(m_Parent->GetRotation()) * worldRotation : worldRotation;
+    SetLocalRotation(m_Parent ? glm::inverse(m_Parent->GetRotation()) * worldRotation : worldRotation);
 }
 
 glm::vec3 SceneObject::GetLossyScale() const {
-    return m_Parent ? m_Parent->GetLossyScale() * m_LocalScale : m_LocalScale;
+    if (!m_Parent) {
+        m_WorldDirty &= ~c_WorldScaleDirty;
+        return m_LocalScale;
+    }
+    if (m_WorldDirty & c_WorldScaleDirty) {
+        m_WorldScale = m_Parent->GetLossyScale() * m_LocalScale;
+        m_WorldDirty &= ~c_WorldScaleDirty;
+    }
+    return m_WorldScale;
 }
 
 glm::vec3 SceneObject::GetForward() const {

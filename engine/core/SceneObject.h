@@ -3,6 +3,7 @@
 // Scene::Instantiate copies. A parent owns its children and an object owns its components.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -61,11 +62,20 @@ public:
 
     // --- Transform ---
     const glm::vec3& GetLocalPosition() const { return m_LocalPosition; }
-    void SetLocalPosition(const glm::vec3& position) { m_LocalPosition = position; }
+    void SetLocalPosition(const glm::vec3& position) {
+        m_LocalPosition = position;
+        MarkWorldDirty();
+    }
     const glm::quat& GetLocalRotation() const { return m_LocalRotation; }
-    void SetLocalRotation(const glm::quat& rotation) { m_LocalRotation = rotation; }
+    void SetLocalRotation(const glm::quat& rotation) {
+        m_LocalRotation = rotation;
+        MarkWorldDirty();
+    }
     const glm::vec3& GetLocalScale() const { return m_LocalScale; }
-    void SetLocalScale(const glm::vec3& scale) { m_LocalScale = scale; }
+    void SetLocalScale(const glm::vec3& scale) {
+        m_LocalScale = scale;
+        MarkWorldDirty();
+    }
 
     glm::mat4 GetLocalMatrix() const;
     glm::mat4 GetLocalToWorld() const;
@@ -103,6 +113,18 @@ public:
 private:
     friend class Scene;
 
+    // The world matrix, rotation and scale are kept once derived, each until this object or a parent
+    // moves: a bit of m_WorldDirty per value. A clean object's parents are clean, so marking a
+    // subtree stops where everything is dirty already.
+    static constexpr uint8_t c_WorldMatrixDirty = 1;
+    static constexpr uint8_t c_WorldRotationDirty = 2;
+    static constexpr uint8_t c_WorldScaleDirty = 4;
+    static constexpr uint8_t c_WorldAllDirty = 7;
+    void MarkWorldDirty() {
+        if (m_WorldDirty != c_WorldAllDirty) MarkSubtreeWorldDirty();
+    }
+    void MarkSubtreeWorldDirty();
+
     // Derives m_IsActiveInHierarchy again after this object's flag or parent changed, down the
     // subtree as far as it changes, and tells the scene of every component whose state moved.
     void RefreshActiveInHierarchy();
@@ -122,6 +144,11 @@ private:
     glm::vec3 m_LocalPosition{0.0f};
     glm::quat m_LocalRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 m_LocalScale{1.0f};
+
+    mutable uint8_t m_WorldDirty = c_WorldAllDirty;
+    mutable glm::mat4 m_WorldMatrix{1.0f};
+    mutable glm::quat m_WorldRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable glm::vec3 m_WorldScale{1.0f};
 };
 
 template <class T>

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <functional>
 #include <string>
 #include <utility>
@@ -272,6 +273,46 @@ TEST_F(SceneTest, WorldTransformFollowsParents) {
     child.SetParent(nullptr, true);
     EXPECT_NEAR(child.GetPosition().x, 12.0f, 1e-5f);
     EXPECT_NEAR(child.GetLossyScale().x, 2.0f, 1e-5f);
+}
+
+// World values are kept once derived: every way an object or a parent moves must reach them.
+TEST_F(SceneTest, KeptWorldTransformsFollowEveryMoveOfTheObjectOrAParent) {
+    const glm::quat quarterTurn = glm::angleAxis(glm::radians(90.0f), glm::vec3(0.0f, 1.0f, 0.0f));
+    SceneObject& root = GetScene().CreateObject("root");
+    SceneObject& middle = GetScene().CreateObject("middle", &root);
+    SceneObject& leaf = GetScene().CreateObject("leaf", &middle);
+    leaf.SetLocalPosition({0.0f, 0.0f, 1.0f});
+    SceneObject& other = GetScene().CreateObject("other");
+    other.SetLocalPosition({0.0f, 5.0f, 0.0f});
+
+    auto expectLeaf = [&](glm::vec3 position, float yawDegrees, float scale, const char* after) {
+        const glm::vec3 world = leaf.GetPosition();
+        EXPECT_NEAR(world.x, position.x, 1e-5f) << after;
+        EXPECT_NEAR(world.y, position.y, 1e-5f) << after;
+        EXPECT_NEAR(world.z, position.z, 1e-5f) << after;
+        const glm::vec3 forward = leaf.GetForward();
+        EXPECT_NEAR(forward.x, std::sin(glm::radians(yawDegrees)), 1e-5f) << after;
+        EXPECT_NEAR(leaf.GetLossyScale().x, scale, 1e-5f) << after;
+        EXPECT_NEAR(leaf.GetLocalToWorld()[3].z, position.z, 1e-5f) << after;
+    };
+    expectLeaf({0.0f, 0.0f, 1.0f}, 0.0f, 1.0f, "at first");
+    root.SetLocalRotation(quarterTurn);
+    expectLeaf({1.0f, 0.0f, 1e-7f}, 90.0f, 1.0f, "the root turned");
+    middle.SetLocalPosition({2.0f, 0.0f, 0.0f});
+    expectLeaf({1.0f, 0.0f, -2.0f}, 90.0f, 1.0f, "the middle moved");
+    root.SetLocalScale(glm::vec3(2.0f));
+    expectLeaf({2.0f, 0.0f, -4.0f}, 90.0f, 2.0f, "the root grew");
+    middle.SetParent(&other, false);
+    expectLeaf({2.0f, 5.0f, 1.0f}, 0.0f, 1.0f, "the middle moved to another parent");
+    other.SetRotation(quarterTurn);
+    expectLeaf({1.0f, 5.0f, -2.0f}, 90.0f, 1.0f, "the new parent turned");
+
+    // Only rotations read: the root's own rotation is never derived, yet the child's must follow it.
+    SceneObject& turner = GetScene().CreateObject("turner");
+    SceneObject& pointer = GetScene().CreateObject("pointer", &turner);
+    EXPECT_NEAR(pointer.GetForward().z, 1.0f, 1e-5f);
+    turner.SetLocalRotation(quarterTurn);
+    EXPECT_NEAR(pointer.GetForward().x, 1.0f, 1e-5f);
 }
 
 TEST_F(SceneTest, FindsComponentsOnActiveObjectsOnly) {
