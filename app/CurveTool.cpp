@@ -10,8 +10,8 @@
 #include "engine/data/DataError.h"
 #include "engine/data/RecordLibrary.h"
 #include "engine/data/RecordRegistry.h"
-#include "game/GameComponents.h"
 #include "game/economy/CurveData.h"
+#include "game/startup/GameComponents.h"
 
 namespace app {
 

@@ -9,14 +9,14 @@
 #include "engine/data/DataLibraries.h"
 #include "engine/data/SceneFile.h"
 #include "engine/store/SqliteStoreBackend.h"
-#include "game/GameComponents.h"
-#include "game/core/GameManager.h"
 #include "game/core/Localization.h"
 #include "game/core/SaveManager.h"
 #include "game/core/SoundService.h"
 #include "game/progression/BonusManager.h"
 #include "game/progression/MissionManager.h"
 #include "game/services/AnalyticsLog.h"
+#include "game/startup/GameComponents.h"
+#include "game/startup/GameManager.h"
 
 namespace app {
 
@@ -58,6 +58,8 @@ GameBoot::GameBoot(BootSettings settings)
 }
 
 GameBoot::~GameBoot() {
+    // The scene it loaded goes before the store and the libraries it installed; the rest of the
+    // engine (time, input) belongs to whoever drives the frames.
     engine::SceneManager::Reset();
     engine::DataLibraries::Install(nullptr, nullptr);
     CloseStore();

@@ -6,6 +6,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/services/EngineServices.h"
 
 namespace app {
 
@@ -20,7 +21,7 @@ HeadlessGame::HeadlessGame(BootSettings settings, bool isCapturingAudio)
     : m_Clock(std::make_shared<engine::ManualLocalClock>(*engine::DateTime::Parse(c_StartDate))) {
     engine::Log::SetEcho(false);
     engine::AudioDevice::Install(std::make_unique<engine::RecordingAudioDevice>(isCapturingAudio));
-    engine::Time::Reset();
+    engine::ResetEngineServices();
     engine::Time::SetLocalClock(m_Clock);
     m_Boot = std::make_unique<GameBoot>(std::move(settings));
 }
@@ -41,7 +42,7 @@ std::optional<std::string> HeadlessGame::Quit() {
 std::optional<std::string> HeadlessGame::Shutdown() {
     if (!m_Boot) return std::nullopt;
     std::optional<std::string> failure = Quit();
-    engine::SceneManager::Reset();
+    engine::ResetEngineServices();
     m_Boot.reset();
     engine::AudioDevice::Install(nullptr);
     return failure;
@@ -72,9 +73,7 @@ void HeadlessGame::Launch() {
 }
 
 void HeadlessGame::Reopen() {
-    engine::SceneManager::Reset();
-    engine::Application::Reset();
-    engine::Time::Reset();
+    engine::ResetEngineServices();
     engine::Time::SetLocalClock(m_Clock);
     m_Boot->ReopenStore();
     m_Boot->InstallSceneLoader();

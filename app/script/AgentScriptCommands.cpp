@@ -36,11 +36,11 @@
 #include "engine/data/DataLibraries.h"
 #include "engine/data/SceneFile.h"
 #include "engine/data/TemplateLibrary.h"
-#include "game/GameComponents.h"
 #include "game/agents/AgentManager.h"
 #include "game/agents/Node.h"
 #include "game/agents/NodeAgent.h"
 #include "game/agents/NodeQueue.h"
+#include "game/startup/GameComponents.h"
 #include "game/venues/ParkingZone.h"
 
 namespace app {

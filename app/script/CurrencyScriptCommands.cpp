@@ -12,7 +12,7 @@
 #include "app/script/ScenarioRunner.h"
 #include "engine/core/Culture.h"
 #include "game/core/CurrencyManager.h"
-#include "game/interface/FXManager.h"
+#include "game/widgets/FXManager.h"
 
 namespace app {
 

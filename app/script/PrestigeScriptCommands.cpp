@@ -26,10 +26,10 @@
 #include "engine/input/ScriptedInput.h"
 #include "game/core/SaveManager.h"
 #include "game/interface/MainMenuView.h"
+#include "game/interface/PrestigeView.h"
 #include "game/interface/SettingsView.h"
 #include "game/interface/SpeechView.h"
 #include "game/progression/PrestigeManager.h"
-#include "game/progression/PrestigeView.h"
 #include "game/services/TamberKit.h"
 
 namespace app {

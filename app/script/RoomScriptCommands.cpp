@@ -31,7 +31,8 @@ using Arguments = ScriptCommands::Arguments;
 
 game::CinemaZoneGroup& Wing() {
     const game::ZoneManager* zones = game::ZoneManager::Instance();
-    game::CinemaZoneGroup* wing = zones ? zones->m_CinemaZoneGroup.Get() : nullptr;
+    game::CinemaZoneGroup* wing =
+        zones ? dynamic_cast<game::CinemaZoneGroup*>(zones->m_CinemaZoneGroup.Get()) : nullptr;
     if (!wing) throw ScriptError("there is no cinema wing before launch");
     return *wing;
 }

@@ -3,9 +3,9 @@
 #include "engine/ui/Button.h"
 #include "game/core/CurrencyManager.h"
 #include "game/economy/UpgradePurchase.h"
-#include "game/interface/UIFullUpgradeButton.h"
 #include "game/venues/CinemaUnlockButton.h"
 #include "game/venues/CinemaZoneGroup.h"
+#include "game/widgets/UIFullUpgradeButton.h"
 
 namespace app {
 

@@ -4,9 +4,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "game/interface/MainMenuView.h"
+#include "game/interface/PrestigeView.h"
 #include "game/interface/SpeechView.h"
 #include "game/progression/PrestigeManager.h"
-#include "game/progression/PrestigeView.h"
 
 namespace app {
 

@@ -26,7 +26,9 @@ public:                                                                         
         return kTypeName;                                                                      \
     }                                                                                          \
     std::unique_ptr<::engine::Component> Clone() const override {                              \
-        return std::make_unique<Type>(*this);                                                  \
+        auto copy = std::make_unique<Type>();                                                  \
+        copy->CopySettingsFrom(*this);                                                         \
+        return copy;                                                                           \
     }                                                                                          \
     ::engine::FrameHooks GetFrameHooks() const override {                                      \
         return ::engine::FrameHooksOf<decltype(&Type::Update), decltype(&Type::LateUpdate)>(); \
@@ -55,13 +57,16 @@ constexpr FrameHooks FrameHooksOf() {
 class Component : public Object {
 public:
     Component() = default;
-    // A copy keeps the settings and starts its own life: not awake, not started, no routines.
-    Component(const Component& other) : Object(other), m_IsEnabled(other.m_IsEnabled) {}
+    // Components are copied by Clone: a new one of the type takes the original's settings.
+    Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
     ~Component() override = default;
 
     virtual std::string_view TypeName() const = 0;
+    // A copy keeps the settings (being enabled and every field Reflect names) and starts its own
+    // life: not awake, not started, no routines, no listeners, fresh run state.
     virtual std::unique_ptr<Component> Clone() const = 0;
+    void CopySettingsFrom(const Component& original);
     // Which of Update and LateUpdate the type overrides (ENGINE_COMPONENT answers for it).
     virtual FrameHooks GetFrameHooks() const { return c_UpdateHook | c_LateUpdateHook; }
     // The authored fields; see Reflect.h.

@@ -63,4 +63,22 @@ public:
     bool operator==(const T* other) const { return Get() == other; }
 };
 
+// A reference to whatever object implements the interface I: how a lower layer authors a link to a
+// component it cannot name (a layer above implements I). Reads as none once the target is gone,
+// like Ref, and a loader accepts only a target that implements I.
+template <class I>
+class InterfaceRef {
+public:
+    InterfaceRef() = default;
+    InterfaceRef(std::nullptr_t) {}
+    template <class T>
+    requires std::is_base_of_v<Object, T> && std::is_base_of_v<I, T> InterfaceRef(T* target) : m_Ref(target) {}
+
+    I* Get() const { return dynamic_cast<I*>(m_Ref.Get()); }
+    I* operator->() const { return Get(); }
+    explicit operator bool() const { return Get() != nullptr; }
+
+    Ref<Object> m_Ref;
+};
+
 }  // namespace engine

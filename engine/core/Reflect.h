@@ -171,6 +171,11 @@ public:
         Reference(name, ref, RefTarget::Of<T>());
     }
 
+    template <class I>
+    void Field(std::string_view name, InterfaceRef<I>& ref) {
+        Reference(name, ref.m_Ref, RefTarget::Of<I>());
+    }
+
     template <class T>
     void Field(std::string_view name, std::vector<T>& values) {
         VectorAccess<T> access(values);
@@ -213,6 +218,17 @@ private:
     private:
         T& m_Value;
     };
+};
+
+// Reflectors that copy fields whole (the component copier, FieldCopy.cpp) implement this too: a
+// field that points at shared, read-only data the reflector cannot name (a record) hands its pointer
+// over as it is.
+class SharedPointerCopier {
+public:
+    virtual void SharedPointer(const void*& pointer) = 0;
+
+protected:
+    ~SharedPointerCopier() = default;
 };
 
 // A reflector that ignores everything; tools derive from it and override what they care about.

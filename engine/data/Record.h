@@ -62,7 +62,7 @@ class RecordRefBase;
 
 // Reflectors that can set record references implement this too. A RecordRef reflects as a nested
 // struct whose Reflect hands itself to such a reflector, so engine/core needs no record notion and
-// other reflectors (the template copier, the console) simply see an empty struct.
+// the component copier hands the pointer over, and other reflectors (the console) see an empty struct.
 class RecordReferenceReader {
 public:
     virtual void RecordReference(RecordRefBase& ref, const RecordTarget& target) = 0;
@@ -95,6 +95,10 @@ public:
     void Reflect(Reflector& reflector) {
         if (auto* reader = dynamic_cast<RecordReferenceReader*>(&reflector)) {
             reader->RecordReference(*this, RecordTarget::Of<T>());
+        } else if (auto* copier = dynamic_cast<SharedPointerCopier*>(&reflector)) {
+            const void* record = m_Record;
+            copier->SharedPointer(record);
+            m_Record = static_cast<const Record*>(record);
         }
     }
 };

@@ -14,7 +14,6 @@ class Button : public Component {
 public:
     // Events are the button's own listeners: a copy of a button starts with none.
     Button() = default;
-    Button(const Button& other) : Component(other), m_Interactable(other.m_Interactable) {}
 
     void Reflect(Reflector& r) override { r.Field("m_Interactable", m_Interactable); }
 

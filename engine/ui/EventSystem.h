@@ -16,7 +16,6 @@ class EventSystem : public Component {
     ENGINE_COMPONENT(EventSystem)
 public:
     EventSystem() = default;
-    EventSystem(const EventSystem& other) : Component(other) {}
 
     void Update() override;
     void OnDestroy() override;

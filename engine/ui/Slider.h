@@ -11,13 +11,6 @@ class Slider : public Component {
     ENGINE_COMPONENT(Slider)
 public:
     Slider() = default;
-    Slider(const Slider& other)
-        : Component(other),
-          m_Interactable(other.m_Interactable),
-          m_MinValue(other.m_MinValue),
-          m_MaxValue(other.m_MaxValue),
-          m_Value(other.m_Value),
-          m_WholeNumbers(other.m_WholeNumbers) {}
 
     void Reflect(Reflector& r) override {
         r.Field("m_Interactable", m_Interactable);

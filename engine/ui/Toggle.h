@@ -10,7 +10,6 @@ class Toggle : public Button {
     ENGINE_COMPONENT(Toggle)
 public:
     Toggle() = default;
-    Toggle(const Toggle& other) : Button(other), m_IsOn(other.m_IsOn) {}
 
     void Reflect(Reflector& r) override {
         Button::Reflect(r);

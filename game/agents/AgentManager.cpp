@@ -6,7 +6,6 @@
 #include "game/agents/NodeAgent.h"
 #include "game/agents/NodeGenerator.h"
 // The one include of agents/ from a higher floor: the registry reads the parking's generator list.
-#include "game/venues/ParkingZone.h"
 
 namespace game {
 
@@ -63,9 +62,9 @@ void AgentManager::Resume() {
 
 void AgentManager::RegisterGenerators() {
     if (m_HasGenerators) return;
-    const ParkingZone* parking = m_ParkingZone.Get();
+    const GeneratorHost* parking = m_ParkingZone.Get();
     if (!parking) return;
-    m_Generators = parking->m_GeneratorNode;
+    m_Generators = parking->GetGenerators();
     m_HasGenerators = true;
 }
 

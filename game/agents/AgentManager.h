@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "game/agents/GeneratorHost.h"
 #include "game/core/SingletonMB.h"
 
 namespace game {
 
 class NodeAgent;
 class NodeGenerator;
-class ParkingZone;
 
 class AgentManager : public SingletonMB<AgentManager> {
     ENGINE_COMPONENT(AgentManager)
@@ -48,7 +48,7 @@ public:
     void ForceGeneration();
     int GetGeneratorCount() const { return static_cast<int>(m_Generators.size()); }
 
-    engine::Ref<ParkingZone> m_ParkingZone;  // authored; its m_GeneratorNode is the generator list
+    engine::InterfaceRef<GeneratorHost> m_ParkingZone;  // authored: the parking, whose generators these are
 
 private:
     // In no promised order: leaving swaps the last agent into the gap, so it costs O(1).

@@ -5,17 +5,13 @@
 
 #include "engine/core/Culture.h"
 #include "engine/core/Log.h"
-#include "game/core/CurrencyView.h"
+#include "game/core/IncomeFactors.h"
 #include "game/core/SaveManager.h"
 #include "game/core/SoundService.h"
-#include "game/interface/FXManager.h"
-#include "game/progression/BonusStackable.h"
-#include "game/progression/PrestigeManager.h"
 
 namespace game {
 
 void CurrencyManager::Init() {
-    m_CurrencyView = CurrencyView::Instance();
     m_SaveManager = SaveManager::Instance();
     m_Currencies = {{ECurrency::PrimacyCurrency, 0.0}};
     if (!m_SaveManager) {
@@ -34,7 +30,6 @@ void CurrencyManager::Init() {
             m_SaveManager->SaveCurrencyAmount(ECurrency::PrimacyCurrency, balance);
         }
     }
-    RefreshCurrencyView();
 }
 
 void CurrencyManager::AddCurrency(ECurrency currencyType, double amount) {
@@ -66,7 +61,6 @@ std::optional<double> CurrencyManager::Credit(ECurrency currencyType, double amo
     balance = target;
     if (SaveManager* save = m_SaveManager.Get()) save->SaveCurrencyAmount(currencyType, balance);
     OnRefreshMoney.Raise(currencyType, balance);
-    RefreshCurrencyView();
     return credited;
 }
 
@@ -75,7 +69,7 @@ void CurrencyManager::AddCurrency(ECurrency currencyType, double amount, const g
     if (priority == 1) value *= c_VipFactor;
     // Credited first, so that the pop-up never shows money the balance did not take.
     const std::optional<double> credited = Credit(currencyType, value);
-    FXManager* fx = FXManager::Instance();
+    PaymentEffects* fx = Port<PaymentEffects>::Find();
     if (!credited) return;
     SoundService::PlayPayment(priority);
     if (!fx) return;
@@ -103,21 +97,16 @@ bool CurrencyManager::HaveEnoughCurrency(ECurrency currencyType, double amount) 
 }
 
 float CurrencyManager::GetMultiplier(bool withStackBonus) const {
-    const BonusStackable* stackable = BonusStackable::Instance();
+    const StackBoostSource* stackable = Port<StackBoostSource>::Find();
     const bool isStackBonusOn = withStackBonus && stackable && stackable->IsActive();
     const float bonusFactor = isStackBonusOn ? c_StackBonusFactor : 1.0f;
     return GetPrestigeFactor() * bonusFactor * c_PermanentFactor * m_CurrentMultiplier;
 }
 
 float CurrencyManager::GetPrestigeFactor() const {
-    if (const std::optional<float> multiplier = PrestigeManager::CurrentMultiplier()) return *multiplier;
+    if (const std::optional<float> multiplier = CurrentPrestigeMultiplier()) return *multiplier;
     engine::Log::Error("CurrencyManager : no prestige to read the income multiplier from");
     return 1.0f;
-}
-
-void CurrencyManager::RefreshCurrencyView() {
-    if (CurrencyView* view = m_CurrencyView.Get())
-        view->RefreshCurrencyAmount(GetCurrentCurrency(ECurrency::PrimacyCurrency));
 }
 
 }  // namespace game

@@ -1,5 +1,5 @@
 // The balance of every currency: kept in memory, saved at every change, announced to listeners
-// before and after every change, and shown by the CurrencyView. Customer income goes through the
+// before and after every change (the CurrencyView shows it from OnRefreshMoney). Customer income goes through the
 // positioned AddCurrency, which applies the income multiplier and plays a coin or banknote pop-up;
 // everything else (offline earnings, rewards, spending) uses the plain add or the removes.
 //
@@ -19,7 +19,6 @@
 
 namespace game {
 
-class CurrencyView;
 class SaveManager;
 
 class CurrencyManager : public SingletonMB<CurrencyManager> {
@@ -68,8 +67,6 @@ public:
     float GetCurrentMultiplier() const { return m_CurrentMultiplier; }
     void SetCurrentMultiplier(float multiplier) { m_CurrentMultiplier = multiplier; }
 
-    void RefreshCurrencyView();
-
 private:
     static constexpr float c_PermanentFactor = 2.0f;
     static constexpr float c_StackBonusFactor = 2.0f;
@@ -82,7 +79,6 @@ private:
 
     std::map<ECurrency, double> m_Currencies;
     float m_CurrentMultiplier = 1.0f;
-    engine::Ref<CurrencyView> m_CurrencyView;
     engine::Ref<SaveManager> m_SaveManager;
 };
 

@@ -158,6 +158,11 @@ void Localization::ChooseLanguage() {
     if (languageIndex < 0) engine::Log::Error("ENGLISH NOT FOUND IN THE LOCALIZATION POOL");
 }
 
+std::string Localization::Translate(std::string_view key) {
+    Localization* localization = instance();
+    return localization ? localization->GetTranslation(key) : std::string(key);
+}
+
 std::string Localization::GetTranslation(std::string_view key) {
     if (languageIndex < 0) ChooseLanguage();
     // Nothing to look in; the choice has said why.

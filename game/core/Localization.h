@@ -74,6 +74,9 @@ public:
     // dictionary lacks it. Chooses the language again first while none is found, and then answers ""
     // if there is still none (the choice has logged why).
     std::string GetTranslation(std::string_view key);
+    // The text of `key` as every caller shows it: the live localisation's translation, or the key
+    // itself in a scene without one (a tool's), which at least says what is missing.
+    static std::string Translate(std::string_view key);
     // Chooses `language` and `languageIndex`: the forced language in a debug build, else the
     // device's, else English. Logs why when not even English can be found.
     void ChooseLanguage();

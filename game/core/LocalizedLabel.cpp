@@ -13,9 +13,7 @@ void LocalizedLabel::Awake() {
         engine::Log::Error("LocalizedLabel : " + GetSceneObject().GetName() + " has no text label for " + m_TextKey);
         return;
     }
-    // Without a localisation (a tool's scene) the key shows, which at least says what is missing.
-    Localization* localization = Localization::instance();
-    label->SetText(localization ? localization->GetTranslation(m_TextKey) : m_TextKey);
+    label->SetText(Localization::Translate(m_TextKey));
 }
 
 }  // namespace game

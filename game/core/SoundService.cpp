@@ -7,8 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
-#include "game/core/GameManager.h"
 #include "game/core/SaveManager.h"
+#include "game/core/Session.h"
 
 namespace game {
 
@@ -57,14 +57,6 @@ void SoundService::InstallBank(std::shared_ptr<const SoundBank> bank) {
 }
 
 // --- Set-up ---
-
-SoundService::SoundService(const SoundService& other)
-    : SingletonMB<SoundService>(other),
-      m_Settings(other.m_Settings),
-      m_Music(other.m_Music),
-      m_MusicVolume(other.m_MusicVolume),
-      m_MusicFadeSeconds(other.m_MusicFadeSeconds),
-      m_PaymentSemitones(other.m_PaymentSemitones) {}
 
 void SoundService::Reflect(engine::Reflector& r) {
     for (size_t i = 0; i < m_Settings.size(); ++i) r.Field(kFieldNames[i], m_Settings[i]);
@@ -169,7 +161,7 @@ void SoundService::Start(ESound sound, double now) {
     float rate = 1.0f;
     if (setting.m_FollowsGameTime) {
         const float timeScale = engine::Time::TimeScale();
-        if (GameManager::IsGamePaused() || timeScale <= 0.0f) return;
+        if (Session::IsGamePaused() || timeScale <= 0.0f) return;
         rate = std::clamp(timeScale, c_MinRate, c_MaxRate);
     }
     Voices& voices = m_Voices[IndexOf(sound)];

@@ -71,8 +71,6 @@ public:
     static constexpr float c_MaxRate = 2.0f;
 
     SoundService() = default;
-    // A copy keeps the settings, not the requests or the bank's clips.
-    SoundService(const SoundService& other);
 
     void Reflect(engine::Reflector& r) override;
 

@@ -14,8 +14,6 @@ class StepUnlocks : public engine::Component {
     ENGINE_COMPONENT(StepUnlocks)
 public:
     StepUnlocks() = default;
-    // A copy collects its own places when it wakes; until then it must not drive the original's.
-    StepUnlocks(const StepUnlocks& other) : Component(other), m_Step(other.m_Step) {}
 
     void Reflect(engine::Reflector& r) override { r.Field("m_Step", m_Step); }
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "game/interface/Effect.h"
+#include "game/widgets/Effect.h"
 
 namespace game {
 
@@ -14,8 +14,6 @@ class UnlockableVisual : public engine::Component {
     ENGINE_COMPONENT(UnlockableVisual)
 public:
     UnlockableVisual() = default;
-    // A copy collects its own effects when it wakes; until then it must not play the original's.
-    UnlockableVisual(const UnlockableVisual& other) : Component(other), m_Persistant(other.m_Persistant) {}
 
     void Reflect(engine::Reflector& r) override { r.Field("m_Persistant", m_Persistant); }
 

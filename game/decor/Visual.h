@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "game/interface/Effect.h"
+#include "game/widgets/Effect.h"
 
 namespace game {
 

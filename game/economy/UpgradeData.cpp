@@ -5,15 +5,15 @@
 #include "engine/core/Log.h"
 #include "engine/data/DataError.h"
 #include "game/core/ExtensionInt.h"
-// Reward texts read the prestige multiplier upward, as income does (docs/design.md, Money).
-#include "game/progression/PrestigeManager.h"
+// Reward texts carry the prestige multiplier, as income does (docs/design.md, Money).
+#include "game/core/IncomeFactors.h"
 
 namespace game {
 
 namespace {
 
-float CurrentPrestigeMultiplier() {
-    if (const std::optional<float> multiplier = PrestigeManager::CurrentMultiplier()) return *multiplier;
+float PrestigeMultiplierOrOne() {
+    if (const std::optional<float> multiplier = CurrentPrestigeMultiplier()) return *multiplier;
     engine::Log::Error("UpgradeData : no prestige to read the reward multiplier from");
     return 1.0f;
 }
@@ -37,7 +37,7 @@ void UpgradeData::Validate(std::string_view file) const {
 double UpgradeData::GetDisplayedReward(int level) const {
     const double reward = GetRewardByLevel(level);
     if (!m_AffectedByPrestigeMultiplier) return reward;
-    return reward * static_cast<double>(CurrentPrestigeMultiplier());
+    return reward * static_cast<double>(PrestigeMultiplierOrOne());
 }
 
 std::string UpgradeData::GetRewardText(int level) const {

@@ -6,13 +6,12 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "game/core/CurrencyManager.h"
-#include "game/core/GameManager.h"
 #include "game/core/SaveManager.h"
+#include "game/core/Session.h"
 #include "game/core/SoundService.h"
 #include "game/core/Vibrations.h"
 #include "game/decor/VisualManager.h"
-#include "game/interface/InterfaceView.h"
-#include "game/interface/MainCamera.h"
+#include "game/economy/ZoneViews.h"
 #include "game/services/TamberKit.h"
 
 namespace game {
@@ -27,11 +26,6 @@ namespace {
 
 const std::string kNoTag;
 
-float TotalTimePlayed() {
-    const GameManager* game = GameManager::Instance();
-    return game ? game->GetTotalTimePlayed() : 0.0f;
-}
-
 // The analytics name of a zone tag: without "&", so "Food&Drinks" reports FoodDrinks.
 std::string WithoutAmpersands(std::string tag) {
     tag.erase(std::remove(tag.begin(), tag.end(), '&'), tag.end());
@@ -41,17 +35,6 @@ std::string WithoutAmpersands(std::string tag) {
 }  // namespace
 
 // --- Set-up ---
-
-Zone::Zone(const Zone& other)
-    : Component(other),
-      IUpgradable(other),
-      m_UnlockAtStart(other.m_UnlockAtStart),
-      m_FocusPoint(other.m_FocusPoint),
-      m_HighlightZone(other.m_HighlightZone),
-      m_IsSelectable(other.m_IsSelectable),
-      m_VisualLevelContainer(other.m_VisualLevelContainer),
-      m_ZoneData(other.m_ZoneData),
-      m_ZoneID(other.m_ZoneID) {}
 
 Zone::~Zone() = default;
 
@@ -66,7 +49,6 @@ void Zone::Reflect(engine::Reflector& r) {
 
 void Zone::Init(int zoneId) {
     m_VisualManager = VisualManager::Instance();
-    m_InterfaceView = InterfaceView::Instance();
     m_SaveManager = SaveManager::Instance();
     m_ZoneID = zoneId;
     m_Upgrades.clear();
@@ -191,12 +173,12 @@ void Zone::SelectUpgrade(const std::string& categoryTag) {
     SoundService::PlayLevelBought();
     Upgrade(categoryTag);
     const SaveManager* save = GetSaveManager();
-    TamberKit::TrackCustomEvent("ON_UPGRADE", {{"TOTAL_TIME", TotalTimePlayed()},
+    TamberKit::TrackCustomEvent("ON_UPGRADE", {{"TOTAL_TIME", Session::TotalTimePlayed()},
                                                {"PRESTIGE_ID", save ? save->GetPrestigeLevel() : 0},
                                                {"ZONE_TAG", WithoutAmpersands(GetTag())},
                                                {"ZONE_ID", m_ZoneID},
                                                {"LEVEL", track->GetLevel()}});
-    if (InterfaceView* view = m_InterfaceView.Get()) view->Refresh();
+    if (ZonePanel* view = Port<ZonePanel>::Find()) view->Refresh();
 }
 
 // --- Decor ---
@@ -244,7 +226,7 @@ void Zone::InitVisualLevels(int stepLevel) {
 void Zone::OnNewStep(const std::string& /*tag*/, int step) {
     if (step < 1) return;
     const SaveManager* save = GetSaveManager();
-    TamberKit::TrackCustomEvent("ON_STEP_UP", {{"TOTAL_TIME", TotalTimePlayed()},
+    TamberKit::TrackCustomEvent("ON_STEP_UP", {{"TOTAL_TIME", Session::TotalTimePlayed()},
                                                {"PRESTIGE_ID", save ? save->GetPrestigeLevel() : 0},
                                                {"ZONE_TAG", GetTag()},
                                                {"UPGRADE_STEP", step}});
@@ -275,11 +257,11 @@ void Zone::OnClick() {
 }
 
 void Zone::FocusCamera() {
-    if (MainCamera* camera = MainCamera::Instance()) camera->FixCamera(m_FocusPoint.Get());
+    if (ZoneCamera* camera = Port<ZoneCamera>::Find()) camera->FixCamera(m_FocusPoint.Get());
 }
 
 void Zone::UpdateInterface() {
-    if (InterfaceView* view = m_InterfaceView.Get()) {
+    if (ZonePanel* view = Port<ZonePanel>::Find()) {
         view->SelectUnlockZone(this);
         return;
     }

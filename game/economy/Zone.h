@@ -22,7 +22,7 @@
 #include "game/economy/IUpgradable.h"
 #include "game/economy/Upgrade.h"
 #include "game/economy/ZoneData.h"
-#include "game/interface/IClickable.h"
+#include "game/widgets/IClickable.h"
 
 namespace engine {
 class SceneObject;
@@ -30,7 +30,6 @@ class SceneObject;
 
 namespace game {
 
-class InterfaceView;
 class SaveManager;
 class VisualManager;
 
@@ -43,8 +42,6 @@ public:
     engine::Event<> OnSelect;
 
     Zone() = default;
-    // A copy (a template instance) keeps the settings, not the tracks, decor or services of a run.
-    Zone(const Zone& other);
     ~Zone() override;
 
     void Reflect(engine::Reflector& r) override;
@@ -139,7 +136,6 @@ private:
     // Tracks in record order; owned here, as their events call back into the zone.
     std::vector<std::unique_ptr<game::Upgrade>> m_Upgrades;
     engine::Ref<VisualManager> m_VisualManager;
-    engine::Ref<InterfaceView> m_InterfaceView;
     mutable engine::Ref<SaveManager> m_SaveManager;
     std::vector<engine::Ref<VisualLevel>> m_VisualLevels;  // templates, index = step
     std::vector<engine::Ref<VisualLevel>> m_VisualLevelInstances;

@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "game/core/SoundService.h"
-#include "game/venues/CinemaZoneGroup.h"
 
 namespace game {
 
@@ -55,12 +54,16 @@ void ZoneManager::MakeAllZoneUnselectable() {
     }
 }
 
+RoomWing* ZoneManager::GetRoomWing() const {
+    return dynamic_cast<RoomWing*>(m_CinemaZoneGroup.Get());
+}
+
 void ZoneManager::UnlockRoom(int id) {
-    if (CinemaZoneGroup* wing = m_CinemaZoneGroup.Get()) {
+    if (RoomWing* wing = GetRoomWing()) {
         wing->UnlockRoom(id);
         // Rooms come here during play only (the wing reopens saved rooms itself at start), so this
         // is the moment a built room opens its doors.
-        if (const Zone* room = wing->GetZone(id); room && room->IsUnlock()) SoundService::PlayRoomOpened();
+        if (const Zone* room = m_CinemaZoneGroup->GetZone(id); room && room->IsUnlock()) SoundService::PlayRoomOpened();
         return;
     }
     engine::Log::Error("ZoneManager : no cinema wing to open room " + std::to_string(id));

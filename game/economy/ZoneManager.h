@@ -14,7 +14,15 @@
 
 namespace game {
 
-class CinemaZoneGroup;
+// The wing of cinema rooms (CinemaZoneGroup, on the venues floor above) as the zone manager opens
+// its rooms.
+class RoomWing {
+public:
+    virtual void UnlockRoom(int id) = 0;
+
+protected:
+    ~RoomWing() = default;
+};
 
 class ZoneManager : public SingletonMB<ZoneManager> {
     ENGINE_COMPONENT(ZoneManager)
@@ -38,7 +46,10 @@ public:
 
     // In order; the first and the last bound the camera.
     std::vector<engine::Ref<ZoneGroup>> m_ZoneGroups;
-    engine::Ref<CinemaZoneGroup> m_CinemaZoneGroup;
+    // The cinema wing: a group that is a RoomWing.
+    engine::Ref<ZoneGroup> m_CinemaZoneGroup;
+    // The wing as a RoomWing, or nullptr.
+    RoomWing* GetRoomWing() const;
 
 private:
     bool m_IsInitialised = false;

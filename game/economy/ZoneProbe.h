@@ -16,9 +16,6 @@ class ZoneProbe : public Zone {
     ENGINE_COMPONENT(ZoneProbe)
 public:
     ZoneProbe() = default;
-    // A copy starts with nothing applied.
-    ZoneProbe(const ZoneProbe& other)
-        : Zone(other), m_EarningsTrack(other.m_EarningsTrack), m_PaymentPeriod(other.m_PaymentPeriod) {}
 
     void Reflect(engine::Reflector& r) override {
         Zone::Reflect(r);

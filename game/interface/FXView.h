@@ -5,10 +5,11 @@
 #include "engine/core/Object.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/core/View.h"
+#include "game/progression/ProgressionViews.h"
 
 namespace game {
 
-class FXView : public View<FXView> {
+class FXView : public View<FXView>, public CoinsBurst {
     ENGINE_COMPONENT(FXView)
 public:
     void Reflect(engine::Reflector& r) override {
@@ -18,7 +19,7 @@ public:
 
     void Init() override;
     // Plays the burst once.
-    void ShowCoinsFX();
+    void ShowCoinsFX() override;
 
 private:
     // On the interface layer.

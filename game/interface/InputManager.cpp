@@ -12,7 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/UIHitTest.h"
 #include "game/core/ExtensionVector2.h"
-#include "game/interface/IClickable.h"
+#include "game/widgets/IClickable.h"
 
 namespace game {
 

@@ -10,6 +10,7 @@
 #include "engine/core/SceneObject.h"
 #include "game/core/ECurrency.h"
 #include "game/core/View.h"
+#include "game/economy/ZoneViews.h"
 #include "game/interface/UIZoneInterface.h"
 
 namespace game {
@@ -18,7 +19,7 @@ class CurrencyManager;
 class InputManager;
 class Zone;
 
-class InterfaceView : public View<InterfaceView> {
+class InterfaceView : public View<InterfaceView>, public ZonePanel {
     ENGINE_COMPONENT(InterfaceView)
 public:
     // The player closed the panel.
@@ -35,9 +36,9 @@ public:
 
     // --- The panel ---
     // A tapped zone opens its panel (Zone::UpdateInterface).
-    void SelectUnlockZone(Zone* zone);
+    void SelectUnlockZone(Zone* zone) override;
     // After every purchase.
-    void Refresh();
+    void Refresh() override;
     // A press on the world.
     void OnClick();
     // The balance changed: a shown panel follows it.

@@ -14,12 +14,13 @@
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "game/core/SingletonMB.h"
+#include "game/economy/ZoneViews.h"
 
 namespace game {
 
 class InputManager;
 
-class MainCamera : public SingletonMB<MainCamera> {
+class MainCamera : public SingletonMB<MainCamera>, public ZoneCamera {
     ENGINE_COMPONENT(MainCamera)
 public:
     static constexpr float c_DiffAspectRatio = 0.4f;
@@ -42,11 +43,11 @@ public:
     void ResumeFocus() { m_LockFocus = true; }
 
     // Focuses on a venue: called by a zone when the player selects it, with its focus point.
-    void FixCamera(engine::SceneObject* hardFocusPoint);
+    void FixCamera(engine::SceneObject* hardFocusPoint) override;
     // The focus point of the last FixCamera, or nullptr.
     const engine::SceneObject* GetHardFocusPoint() const { return m_HardFocusPoint.Get(); }
     // Reads the zone groups' depth range again (a cinema room was added).
-    void RefreshBounds();
+    void RefreshBounds() override;
     // Screen width / height + c_DiffAspectRatio: the free camera's height is m_Offset.y over it.
     float GetOffsetAspectRatio() const;
 

@@ -1,8 +1,8 @@
 #include "game/interface/MainMenuView.h"
 
 #include "engine/core/SceneObject.h"
+#include "game/interface/PrestigeView.h"
 #include "game/interface/SettingsView.h"
-#include "game/progression/PrestigeView.h"
 
 namespace game {
 

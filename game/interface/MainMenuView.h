@@ -6,19 +6,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/core/View.h"
+#include "game/venues/PrestigeInvitation.h"
 
 namespace game {
 
-class MainMenuView : public View<MainMenuView> {
+class MainMenuView : public View<MainMenuView>, public PrestigeBadge {
     ENGINE_COMPONENT(MainMenuView)
 public:
     MainMenuView() = default;
-    // A copy keeps its widgets, not who listens to them.
-    MainMenuView(const MainMenuView& other)
-        : View(other),
-          m_PastillePrestige(other.m_PastillePrestige),
-          m_PrestigeButton(other.m_PrestigeButton),
-          m_SettingsButton(other.m_SettingsButton) {}
 
     void Reflect(engine::Reflector& r) override {
         View::Reflect(r);
@@ -33,7 +28,7 @@ public:
     void ShowSettingsView();
     // Shows the badge on the prestige button. The cinema wing calls it when every room of the level
     // is open; nothing hides it again during the run, and a reload restores the authored state.
-    void AddPastilleOnPresigeButton();
+    void AddPastilleOnPresigeButton() override;
     // Whether the badge shows: every room of the level is open and a prestige is possible.
     bool IsPastillePrestigeShown() const;
 

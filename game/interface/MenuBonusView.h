@@ -12,13 +12,14 @@
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "game/core/View.h"
+#include "game/progression/ProgressionViews.h"
 
 namespace game {
 
 class BonusButton;
 class BonusData;
 
-class MenuBonusView : public View<MenuBonusView> {
+class MenuBonusView : public View<MenuBonusView>, public BonusMenu {
     ENGINE_COMPONENT(MenuBonusView)
 public:
     void Reflect(engine::Reflector& r) override {
@@ -31,11 +32,11 @@ public:
     void Awake() override;
 
     // Spawns a button for the bonus; a tag already on the menu is a data error, logged and refused.
-    void AddButton(const BonusData& bonusData);
-    void RemoveButton(const std::string& tag);
-    void ActivateTimer(const std::string& tag);
-    void UpdateTimer(const std::string& tag, const std::string& timerText);
-    void UpdateFillTimer(const std::string& tag, float percentage);
+    void AddButton(const BonusData& bonusData) override;
+    void RemoveButton(const std::string& tag) override;
+    void ActivateTimer(const std::string& tag) override;
+    void UpdateTimer(const std::string& tag, const std::string& timerText) override;
+    void UpdateFillTimer(const std::string& tag, float percentage) override;
 
     // The button of that tag, or nullptr.
     BonusButton* GetButton(const std::string& tag) const;

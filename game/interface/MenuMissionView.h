@@ -6,16 +6,14 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "game/core/View.h"
+#include "game/progression/ProgressionViews.h"
 
 namespace game {
 
-class MenuMissionView : public View<MenuMissionView> {
+class MenuMissionView : public View<MenuMissionView>, public MissionMenu {
     ENGINE_COMPONENT(MenuMissionView)
 public:
     MenuMissionView() = default;
-    // The listener is this view's own: a copy starts with none.
-    MenuMissionView(const MenuMissionView& other)
-        : View(other), m_Pastille(other.m_Pastille), m_Button(other.m_Button) {}
 
     void Reflect(engine::Reflector& r) override {
         View::Reflect(r);
@@ -26,9 +24,10 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
+    void Show() override { View<MenuMissionView>::Show(); }
     void ShowMissionView();
-    void ShowPastille();
-    void HidePastille();
+    void ShowPastille() override;
+    void HidePastille() override;
     bool IsPastilleShown() const;
     engine::Button* GetButton() const { return m_Button.Get(); }
 

@@ -9,16 +9,15 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
 #include "game/core/View.h"
+#include "game/progression/ProgressionViews.h"
 
 namespace game {
 
-class MenuStackBonusView : public View<MenuStackBonusView> {
+class MenuStackBonusView : public View<MenuStackBonusView>, public StackBonusMenu {
     ENGINE_COMPONENT(MenuStackBonusView)
 public:
     // The listener is this view's own: a copy starts with none.
     MenuStackBonusView() = default;
-    MenuStackBonusView(const MenuStackBonusView& other)
-        : View(other), m_TimerObject(other.m_TimerObject), m_Timer(other.m_Timer), m_Button(other.m_Button) {}
 
     void Reflect(engine::Reflector& r) override {
         View::Reflect(r);
@@ -32,9 +31,9 @@ public:
 
     // The entry's tap: the stackable popup.
     void OnClickButton();
-    void EnableTimer();
-    void DisableTimer();
-    void RefreshTimer(const std::string& timer);
+    void EnableTimer() override;
+    void DisableTimer() override;
+    void RefreshTimer(const std::string& timer) override;
 
     // The time left while the timer shows, else "".
     std::string GetTimerText() const;

@@ -6,24 +6,6 @@
 
 namespace game {
 
-MissionUIComponent::MissionUIComponent(const MissionUIComponent& other)
-    : Component(other),
-      m_EmptyStar(other.m_EmptyStar),
-      m_FullStar(other.m_FullStar),
-      m_Star(other.m_Star),
-      m_FillImage(other.m_FillImage),
-      m_Description(other.m_Description),
-      m_CurrentValue(other.m_CurrentValue),
-      m_ObjectiveValue(other.m_ObjectiveValue),
-      m_Reward(other.m_Reward),
-      m_ClaimButton(other.m_ClaimButton),
-      m_FrontButton(other.m_FrontButton),
-      m_BackButton(other.m_BackButton),
-      m_FrontActiveColor(other.m_FrontActiveColor),
-      m_BackActiveColor(other.m_BackActiveColor),
-      m_FrontInactiveColor(other.m_FrontInactiveColor),
-      m_BackInactiveColor(other.m_BackInactiveColor) {}
-
 void MissionUIComponent::Reflect(engine::Reflector& r) {
     r.Field("m_EmptyStar", m_EmptyStar);
     r.Field("m_FullStar", m_FullStar);

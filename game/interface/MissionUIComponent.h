@@ -20,8 +20,6 @@ class MissionUIComponent : public engine::Component {
     ENGINE_COMPONENT(MissionUIComponent)
 public:
     MissionUIComponent() = default;
-    // A copy keeps its widgets and colours, not the mission it shows or who listens.
-    MissionUIComponent(const MissionUIComponent& other);
 
     void Reflect(engine::Reflector& r) override;
     void Awake() override;

@@ -13,24 +13,17 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
 #include "game/core/View.h"
+#include "game/progression/ProgressionViews.h"
 
 namespace game {
 
 class Mission;
 class MissionUIComponent;
 
-class MissionView : public View<MissionView> {
+class MissionView : public View<MissionView>, public MissionPanel {
     ENGINE_COMPONENT(MissionView)
 public:
     MissionView() = default;
-    // A copy keeps its widgets, not its entries or who listens to them.
-    MissionView(const MissionView& other)
-        : View(other),
-          m_MissionComponent(other.m_MissionComponent),
-          m_ParentTransform(other.m_ParentTransform),
-          m_Title(other.m_Title),
-          m_CloseButton(other.m_CloseButton),
-          m_EntrySpacing(other.m_EntrySpacing) {}
 
     void Reflect(engine::Reflector& r) override {
         View::Reflect(r);
@@ -45,9 +38,9 @@ public:
     void Hide() override;
 
     // Shows one entry per mission, in order, and hides the others.
-    void Refresh(const std::vector<Mission*>& missions);
+    void Refresh(const std::vector<Mission*>& missions) override;
     // The title: "MISSIONS " and the count text.
-    void RefreshMissionDone(const std::string& titleDescription);
+    void RefreshMissionDone(const std::string& titleDescription) override;
     void CreateMissionsComponents(int count);
     void DeactivateAll();
 

@@ -5,21 +5,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
-#include "game/core/GameManager.h"
 #include "game/core/Localization.h"
+#include "game/core/Session.h"
 #include "game/progression/BonusData.h"
 #include "game/services/TamberKit.h"
 
 namespace game {
-
-namespace {
-
-std::string Translate(const std::string& key) {
-    Localization* localization = Localization::instance();
-    return localization ? localization->GetTranslation(key) : std::string();
-}
-
-}  // namespace
 
 void OfferPopup::Dress(const BonusData& bonusData, const Widgets& widgets) {
     if (widgets.mainIcon) widgets.mainIcon->SetSprite(bonusData.m_MainIcon);
@@ -29,18 +20,17 @@ void OfferPopup::Dress(const BonusData& bonusData, const Widgets& widgets) {
         widgets.subIcon->SetColor(hasSubIcon ? glm::vec4(1.0f) : glm::vec4(1.0f, 1.0f, 1.0f, 0.0f));
     }
     if (widgets.title) {
-        widgets.title->SetText(Translate(bonusData.m_Title));
+        widgets.title->SetText(Localization::Translate(bonusData.m_Title));
         widgets.title->SetColor(bonusData.m_MainColor);
     }
-    if (widgets.description) widgets.description->SetText(Translate(bonusData.m_Description));
+    if (widgets.description) widgets.description->SetText(Localization::Translate(bonusData.m_Description));
     if (widgets.subBackground) widgets.subBackground->SetColor(bonusData.m_MainColor);
 }
 
 void OfferPopup::ReportShown(const std::string& tag) {
-    const GameManager* game = GameManager::Instance();
     TamberKit::TrackCustomEvent(
         "ON_SHOW_VIEW",
-        {{"TOTAL_TIME", game ? game->GetTotalTimePlayed() : 0.0f}, {"VIEW", std::string("BONUS_VIEW")}, {"TAG", tag}});
+        {{"TOTAL_TIME", Session::TotalTimePlayed()}, {"VIEW", std::string("BONUS_VIEW")}, {"TAG", tag}});
 }
 
 void OfferPopup::Answers::Listen(engine::Button* accept, engine::Button* decline, std::function<void()> onAccept,

@@ -1,4 +1,4 @@
-// What the bonus popup and the stackable popup share: dressing their widgets from a bonus record
+// The offer popups' helpers (OfferPopupView uses them): dressing their widgets from a bonus record
 // and reporting that an offer was shown.
 #pragma once
 

@@ -10,19 +10,6 @@
 
 namespace game {
 
-SettingsView::SettingsView(const SettingsView& other)
-    : View(other),
-      m_HapticToggleButon(other.m_HapticToggleButon),
-      m_SoundToggleButton(other.m_SoundToggleButton),
-      m_MusicToggleButton(other.m_MusicToggleButton),
-      m_PrivacyPolicyLayer(other.m_PrivacyPolicyLayer),
-      m_HapticButton(other.m_HapticButton),
-      m_SoundButton(other.m_SoundButton),
-      m_MusicButton(other.m_MusicButton),
-      m_PrivacyButton(other.m_PrivacyButton),
-      m_CloseButton(other.m_CloseButton),
-      m_VersionText(other.m_VersionText) {}
-
 void SettingsView::Reflect(engine::Reflector& r) {
     View::Reflect(r);
     r.Field("m_HapticToggleButon", m_HapticToggleButon);

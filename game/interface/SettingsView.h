@@ -7,7 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
 #include "game/core/View.h"
-#include "game/interface/ToggleButton.h"
+#include "game/widgets/ToggleButton.h"
 
 namespace engine {
 class SceneObject;
@@ -19,8 +19,6 @@ class SettingsView : public View<SettingsView> {
     ENGINE_COMPONENT(SettingsView)
 public:
     SettingsView() = default;
-    // A copy keeps its widgets, not who listens to them.
-    SettingsView(const SettingsView& other);
 
     void Reflect(engine::Reflector& r) override;
 

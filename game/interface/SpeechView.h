@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/TextLabel.h"
 #include "game/core/View.h"
+#include "game/progression/ProgressionViews.h"
 
 namespace engine {
 class SceneObject;
@@ -23,7 +24,7 @@ namespace game {
 
 enum class ESpeechAction { WRITING = 0, END = 1, NONE = 2 };
 
-class SpeechView : public View<SpeechView> {
+class SpeechView : public View<SpeechView>, public Speech {
     ENGINE_COMPONENT(SpeechView)
 public:
     // Before the first phrase of a speech starts typing.
@@ -32,9 +33,6 @@ public:
     static constexpr float c_CharacterSeconds = 0.02f;
 
     SpeechView() = default;
-    // A copy starts with no speech and no listener on its tap area.
-    SpeechView(const SpeechView& other)
-        : View(other), m_Text(other.m_Text), m_Model(other.m_Model), m_TapArea(other.m_TapArea) {}
 
     void Reflect(engine::Reflector& r) override {
         View::Reflect(r);
@@ -49,7 +47,7 @@ public:
 
     // Replaces any speech in progress (its callback is dropped). With no phrase there is nothing to
     // say: the speech ends at once and `endCallback` runs.
-    void StartSpeech(const std::vector<std::string>& phrases, std::function<void()> endCallback);
+    void StartSpeech(const std::vector<std::string>& phrases, std::function<void()> endCallback) override;
     // The bubble's tap: completes the phrase being typed, or goes on.
     void OnClick();
     // Types the current phrase after `startDelaySeconds` of real time.

@@ -1,74 +1,14 @@
 #include "game/interface/StackBonusView.h"
 
 #include "game/core/Vibrations.h"
-#include "game/interface/OfferPopup.h"
 #include "game/interface/RewardedVideo.h"
-#include "game/progression/BonusData.h"
 
 namespace game {
 
-StackBonusView::StackBonusView(const StackBonusView& other)
-    : View(other),
-      m_MainIcon(other.m_MainIcon),
-      m_SubIcon(other.m_SubIcon),
-      m_SubBackground(other.m_SubBackground),
-      m_VideoIcon(other.m_VideoIcon),
-      m_Title(other.m_Title),
-      m_Description(other.m_Description),
-      m_Timer(other.m_Timer),
-      m_Fillbar(other.m_Fillbar),
-      m_RewardedVideoButton(other.m_RewardedVideoButton),
-      m_DeclineButton(other.m_DeclineButton) {}
-
 void StackBonusView::Reflect(engine::Reflector& r) {
-    View::Reflect(r);
-    r.Field("m_MainIcon", m_MainIcon);
-    r.Field("m_SubIcon", m_SubIcon);
-    r.Field("m_SubBackground", m_SubBackground);
-    r.Field("m_VideoIcon", m_VideoIcon);
-    r.Field("m_Title", m_Title);
-    r.Field("m_Description", m_Description);
+    OfferPopupView::Reflect(r);
     r.Field("m_Timer", m_Timer);
     r.Field("m_Fillbar", m_Fillbar);
-    r.Field("m_RewardedVideoButton", m_RewardedVideoButton);
-    r.Field("m_DeclineButton", m_DeclineButton);
-}
-
-void StackBonusView::Awake() {
-    View::Awake();
-    Listen();
-}
-
-void StackBonusView::OnDestroy() {
-    StopListening();
-    View::OnDestroy();
-}
-
-void StackBonusView::Listen() {
-    m_Answers.Listen(
-        m_RewardedVideoButton.Get(), m_DeclineButton.Get(), [this] { WatchRV(); }, [this] { Cancel(); });
-}
-
-void StackBonusView::StopListening() {
-    m_Answers.Stop(m_RewardedVideoButton.Get(), m_DeclineButton.Get());
-}
-
-void StackBonusView::Show(const BonusData& bonusData, const std::string& reward, Action negativeCallback,
-                          Action positiveCallback) {
-    Vibrations::Haptic(HapticTypes::LightImpact);
-    m_LastNegativeCallback = std::move(negativeCallback);
-    m_LastPositiveCallback = std::move(positiveCallback);
-    m_ShownTag = bonusData.m_Tag;
-    RefreshInformations(bonusData, reward);
-    if (engine::SceneObject* video = m_VideoIcon.Get()) video->SetActive(false);
-    RewardedVideo::Refresh(m_RewardedVideoButton.Get());
-    OfferPopup::ReportShown(bonusData.m_Tag);
-    View::Show();
-}
-
-void StackBonusView::RefreshInformations(const BonusData& bonusData, const std::string& /*reward*/) {
-    OfferPopup::Dress(bonusData,
-                      {m_MainIcon.Get(), m_SubIcon.Get(), m_SubBackground.Get(), m_Title.Get(), m_Description.Get()});
 }
 
 std::string StackBonusView::FormatTimer(float totalSeconds) {

@@ -1,6 +1,6 @@
 #include "game/interface/UIBinding.h"
 
-#include "game/core/CurrencyView.h"
+#include "game/interface/CurrencyView.h"
 #include "game/interface/InterfaceView.h"
 
 namespace game {

@@ -7,8 +7,8 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
-#include "game/interface/FillbarUI.h"
 #include "game/interface/UIFullUpgradeCategory.h"
+#include "game/widgets/FillbarUI.h"
 
 namespace game {
 

@@ -17,11 +17,6 @@ namespace game {
 
 namespace {
 
-std::string Translate(const std::string& key) {
-    Localization* localization = Localization::instance();
-    return localization ? localization->GetTranslation(key) : key;
-}
-
 void SetText(const engine::Ref<engine::TextLabel>& label, std::string text) {
     if (engine::TextLabel* target = label.Get()) target->SetText(std::move(text));
 }
@@ -56,8 +51,8 @@ void UIFullUpgradeCategory::Init(game::Upgrade* upgrade) {
     m_Upgrade = upgrade;
     if (UIFullUpgradeButton* button = m_Button.Get()) button->Rest();
     if (!upgrade) return;
-    SetText(m_Title, Translate(upgrade->GetTitle()));
-    SetText(m_Description, Translate(upgrade->GetDescription()));
+    SetText(m_Title, Localization::Translate(upgrade->GetTitle()));
+    SetText(m_Description, Localization::Translate(upgrade->GetDescription()));
     if (engine::Image* icon = m_Icon.Get()) {
         icon->SetSprite(upgrade->GetUpgradeData().GetIconSprite());
         icon->GetSceneObject().SetLocalScale(glm::vec3(1.0f));
@@ -70,7 +65,7 @@ void UIFullUpgradeCategory::RefreshAvailability() {
     UIFullUpgradeButton* button = m_Button.Get();
     if (m_Upgrade->IsMaxLevel()) {
         SetText(m_Reward, m_Upgrade->GetRewardText());
-        SetText(m_Price, Translate(c_FullTextKey));
+        SetText(m_Price, Localization::Translate(c_FullTextKey));
         if (button) button->Disable();
         return;
     }

@@ -15,7 +15,7 @@
 #include "engine/core/Routine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
-#include "game/interface/UIFullUpgradeButton.h"
+#include "game/widgets/UIFullUpgradeButton.h"
 
 namespace game {
 

@@ -6,16 +6,17 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "game/core/GameManager.h"
-#include "game/interface/MenuBonusView.h"
+#include "game/core/Port.h"
+#include "game/core/Session.h"
+#include "game/progression/ProgressionViews.h"
 #include "game/services/TamberKit.h"
 
 namespace game {
 
 namespace {
 
-MenuBonusView* Menu() {
-    return MenuBonusView::Instance();
+BonusMenu* Menu() {
+    return Port<BonusMenu>::Find();
 }
 
 // "05:00": whole seconds as two-digit minutes (modulo an hour) and seconds.
@@ -109,7 +110,7 @@ engine::Routine Bonus::WaitingCountdown() {
     float t = waiting;
     while (t >= 0.0f) {
         while (m_Pause) co_await engine::NextFrame{};
-        if (MenuBonusView* menu = Menu()) menu->UpdateFillTimer(GetTag(), t / waiting);
+        if (BonusMenu* menu = Menu()) menu->UpdateFillTimer(GetTag(), t / waiting);
         t -= 1.0f;
         co_await engine::WaitRealSeconds{1.0f};
     }
@@ -118,12 +119,12 @@ engine::Routine Bonus::WaitingCountdown() {
 
 engine::Routine Bonus::ActiveCountdown() {
     float t = static_cast<float>(m_BonusData->m_ActiveTimerInSeconds);
-    if (MenuBonusView* menu = Menu()) {
+    if (BonusMenu* menu = Menu()) {
         menu->ActivateTimer(GetTag());
         menu->UpdateFillTimer(GetTag(), 1.0f);
     }
     while (t >= 0.0f) {
-        if (MenuBonusView* menu = Menu()) menu->UpdateTimer(GetTag(), FormatCountdown(t));
+        if (BonusMenu* menu = Menu()) menu->UpdateTimer(GetTag(), FormatCountdown(t));
         t -= 1.0f;
         co_await engine::WaitRealSeconds{1.0f};
     }
@@ -131,16 +132,16 @@ engine::Routine Bonus::ActiveCountdown() {
 }
 
 void Bonus::AddButton() {
-    if (MenuBonusView* menu = Menu()) menu->AddButton(*m_BonusData);
+    if (BonusMenu* menu = Menu()) menu->AddButton(*m_BonusData);
 }
 
 void Bonus::Cancel() {
-    if (MenuBonusView* menu = Menu()) menu->RemoveButton(GetTag());
+    if (BonusMenu* menu = Menu()) menu->RemoveButton(GetTag());
     StartHiddenCountdown();
 }
 
 void Bonus::EndReward(bool restartTimer) {
-    if (MenuBonusView* menu = Menu()) menu->RemoveButton(GetTag());
+    if (BonusMenu* menu = Menu()) menu->RemoveButton(GetTag());
     if (restartTimer) StartHiddenCountdown();
 }
 
@@ -158,10 +159,8 @@ void Bonus::Validate() {
     } else {
         StartActiveCountdown();
     }
-    const GameManager* game = GameManager::Instance();
     TamberKit::TrackCustomEvent(
-        "ON_CONVERT",
-        {{"TOTAL_TIME", game ? game->GetTotalTimePlayed() : 0.0f}, {"TYPE", std::string("BONUS")}, {"TAG", GetTag()}});
+        "ON_CONVERT", {{"TOTAL_TIME", Session::TotalTimePlayed()}, {"TYPE", std::string("BONUS")}, {"TAG", GetTag()}});
 }
 
 void Bonus::ForceEnd() {
@@ -173,7 +172,7 @@ void Bonus::ForceEnd() {
     // stop the ordinary cars for the frames left before the reload.
     if (isRewarding) {
         EndReward(false);
-    } else if (MenuBonusView* menu = Menu()) {
+    } else if (BonusMenu* menu = Menu()) {
         menu->RemoveButton(GetTag());
     }
 }

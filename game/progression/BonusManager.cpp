@@ -6,10 +6,10 @@
 #include "engine/core/Time.h"
 #include "engine/data/DataError.h"
 #include "engine/data/SceneFile.h"
-#include "game/interface/BonusView.h"
-#include "game/interface/StackBonusView.h"
+#include "game/core/Port.h"
 #include "game/progression/Bonus.h"
 #include "game/progression/BonusStackable.h"
+#include "game/progression/ProgressionViews.h"
 #include "game/progression/VIPBonus.h"
 #include "game/venues/ParkingZone.h"
 
@@ -71,8 +71,8 @@ void BonusManager::Init() {
 }
 
 bool BonusManager::IsPopupOpen() {
-    const BonusView* bonusView = BonusView::Instance();
-    const StackBonusView* stackView = StackBonusView::Instance();
+    const BonusPopup* bonusView = Port<BonusPopup>::Find();
+    const StackBonusPopup* stackView = Port<StackBonusPopup>::Find();
     return (bonusView && bonusView->IsVisible()) || (stackView && stackView->IsVisible());
 }
 
@@ -91,7 +91,7 @@ bool BonusManager::ShowPopup(const std::string& tag) {
     if (IsPopupOpen()) return false;
     Bonus* bonus = FindBonus(tag);
     if (!bonus || bonus->GetState() != Bonus::EState::WAITING) return false;
-    BonusView* view = BonusView::Instance();
+    BonusPopup* view = Port<BonusPopup>::Find();
     if (!view) {
         engine::Log::Error("BonusManager : the scene has no BonusView; the offer of " + tag + " stays on the menu");
         return false;
@@ -116,7 +116,7 @@ bool BonusManager::ShowPopupStackable() {
     if (IsPopupOpen()) return false;
     BonusStackable* stackable = m_BonusStackable.Get();
     Bonus* dress = stackable ? stackable->GetBonus() : nullptr;
-    StackBonusView* view = StackBonusView::Instance();
+    StackBonusPopup* view = Port<StackBonusPopup>::Find();
     if (!dress || !dress->GetBonusData() || !view) {
         engine::Log::Error("BonusManager : the stackable boost needs its bonus, its data and a StackBonusView");
         return false;

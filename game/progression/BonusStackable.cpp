@@ -4,10 +4,10 @@
 #include <cstdio>
 
 #include "game/core/Constants.h"
+#include "game/core/Port.h"
 #include "game/core/SaveManager.h"
-#include "game/interface/MenuStackBonusView.h"
-#include "game/interface/StackBonusView.h"
 #include "game/progression/Bonus.h"
+#include "game/progression/ProgressionViews.h"
 
 namespace game {
 
@@ -39,13 +39,13 @@ void BonusStackable::AddAdditionalTime() {
 
 void BonusStackable::ActivateBonus() {
     m_BonusActive = true;
-    if (MenuStackBonusView* menu = MenuStackBonusView::Instance()) menu->EnableTimer();
+    if (StackBonusMenu* menu = Port<StackBonusMenu>::Find()) menu->EnableTimer();
 }
 
 void BonusStackable::DeactivateBonus() {
     m_BonusActive = false;
-    if (MenuStackBonusView* menu = MenuStackBonusView::Instance()) menu->DisableTimer();
-    if (StackBonusView* popup = StackBonusView::Instance()) popup->RefreshTimer(0.0f, 0.0f);
+    if (StackBonusMenu* menu = Port<StackBonusMenu>::Find()) menu->DisableTimer();
+    if (StackBonusPopup* popup = Port<StackBonusPopup>::Find()) popup->RefreshTimer(0.0f, 0.0f);
 }
 
 void BonusStackable::RestartTimer() {
@@ -60,10 +60,10 @@ engine::Routine BonusStackable::StackBonusTimer() {
     }
     ActivateBonus();
     while (m_CurrentCountdown > 0.0f) {
-        if (StackBonusView* popup = StackBonusView::Instance()) {
+        if (StackBonusPopup* popup = Port<StackBonusPopup>::Find()) {
             popup->RefreshTimer(m_CurrentCountdown, m_CurrentCountdown / Constants::StackBonus::c_MaxTime);
         }
-        if (MenuStackBonusView* menu = MenuStackBonusView::Instance()) {
+        if (StackBonusMenu* menu = Port<StackBonusMenu>::Find()) {
             menu->RefreshTimer(FormatMenuTimer(m_CurrentCountdown));
         }
         co_await engine::WaitRealSeconds{1.0f};

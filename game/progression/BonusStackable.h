@@ -6,13 +6,14 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "game/core/IncomeFactors.h"
 #include "game/core/SingletonMB.h"
 
 namespace game {
 
 class Bonus;
 
-class BonusStackable : public SingletonMB<BonusStackable> {
+class BonusStackable : public SingletonMB<BonusStackable>, public StackBoostSource {
     ENGINE_COMPONENT(BonusStackable)
 public:
     void Reflect(engine::Reflector& r) override;
@@ -23,7 +24,7 @@ public:
     void AddAdditionalTime();
     // true: going to the background (save the remaining time); false: first frame or coming back.
     void OnUpdatePause(bool pause);
-    bool IsActive() const { return m_BonusActive; }
+    bool IsActive() const override { return m_BonusActive; }
     void ActivateBonus();
     void DeactivateBonus();
     float GetCurrentCountdown() const { return m_CurrentCountdown; }

@@ -4,8 +4,9 @@
 #include "game/core/Constants.h"
 #include "game/core/CurrencyManager.h"
 #include "game/core/ExtensionInt.h"
+#include "game/core/Port.h"
 #include "game/economy/ZoneManager.h"
-#include "game/interface/FXView.h"
+#include "game/progression/ProgressionViews.h"
 
 namespace game {
 
@@ -13,7 +14,7 @@ void CashbackBonus::ProcessReward() {
     if (CurrencyManager* currency = CurrencyManager::Instance()) {
         currency->AddCurrency(ECurrency::PrimacyCurrency, m_LastReward);
     }
-    if (FXView* fx = FXView::Instance()) fx->ShowCoinsFX();
+    if (CoinsBurst* fx = Port<CoinsBurst>::Find()) fx->ShowCoinsFX();
 }
 
 std::string CashbackBonus::GetRewardLabel() {

@@ -9,12 +9,13 @@
 #include "game/core/Constants.h"
 #include "game/core/CurrencyManager.h"
 #include "game/core/ExtensionInt.h"
+#include "game/core/Port.h"
 #include "game/core/SaveManager.h"
 #include "game/economy/Upgrade.h"
 #include "game/economy/ZoneManager.h"
-#include "game/interface/FXView.h"
 #include "game/progression/MissionManager.h"
 #include "game/progression/PrestigeManager.h"
+#include "game/progression/ProgressionViews.h"
 #include "game/venues/CinemaRoomZone.h"
 #include "game/venues/FoodDrinkZone.h"
 #include "game/venues/ParkingZone.h"
@@ -102,7 +103,7 @@ bool Mission::Claim() {
     if (CurrencyManager* currency = CurrencyManager::Instance()) {
         currency->AddCurrency(ECurrency::PrimacyCurrency, m_MissionData.m_AmountReward);
     }
-    if (FXView* fx = FXView::Instance()) fx->ShowCoinsFX();
+    if (CoinsBurst* fx = Port<CoinsBurst>::Find()) fx->ShowCoinsFX();
     // A reward taken is money: it must not come back after a crash, nor be lost.
     engine::Store::Get().Flush();
     return true;

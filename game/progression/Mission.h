@@ -32,12 +32,6 @@ public:
     engine::Event<Mission&> OnProgress;
 
     Mission() = default;
-    // A copy keeps the record and the progress, not the subscriptions.
-    Mission(const Mission& other)
-        : Component(other),
-          m_MissionState(other.m_MissionState),
-          m_MissionData(other.m_MissionData),
-          m_CurrentObjective(other.m_CurrentObjective) {}
 
     // Takes the record, restores progress and state from the save, checks whether it is done and
     // saves. The kinds then subscribe to their events.
@@ -87,7 +81,6 @@ class MissionUpgrade : public Mission {
     ENGINE_COMPONENT(MissionUpgrade)
 public:
     MissionUpgrade() = default;
-    MissionUpgrade(const MissionUpgrade& other) : Mission(other) {}
 
     // Progress is the track's level: it may be done at once. A mission whose track is missing keeps
     // its saved progress and never moves.
@@ -109,7 +102,6 @@ class MissionAgentReach : public Mission {
     ENGINE_COMPONENT(MissionAgentReach)
 public:
     MissionAgentReach() = default;
-    MissionAgentReach(const MissionAgentReach& other) : Mission(other) {}
 
     // Counts customers at the venue's places: cars reaching the parking places (VIP cars aside),
     // customers passing the ticket office's or a stand's sale spots, viewers reaching a room's seats.
@@ -125,7 +117,6 @@ class MissionGold : public Mission {
     ENGINE_COMPONENT(MissionGold)
 public:
     MissionGold() = default;
-    MissionGold(const MissionGold& other) : Mission(other) {}
 
     // Counts every positive addition to the balance: income, offline earnings, gifts, rewards.
     void Init(const MissionData& missionData) override;
@@ -142,7 +133,6 @@ class MissionUnlock : public Mission {
     ENGINE_COMPONENT(MissionUnlock)
 public:
     MissionUnlock() = default;
-    MissionUnlock(const MissionUnlock& other) : Mission(other) {}
 
     // Done by one event: its room opening or a prestige. An event that already happened (the room
     // is open, the level reached) counts at once, which is how a prestige mission completes: the

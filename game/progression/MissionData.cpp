@@ -12,11 +12,6 @@ namespace game {
 
 namespace {
 
-std::string Translate(const std::string& key) {
-    Localization* localization = Localization::instance();
-    return localization ? localization->GetTranslation(key) : key;
-}
-
 void ReplaceAll(std::string& text, std::string_view placeholder, const std::string& value) {
     for (size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + value.size())) {
         text.replace(at, placeholder.size(), value);
@@ -76,17 +71,19 @@ std::string MissionData::GetTag() const {
 }
 
 std::string MissionData::GetDescription() const {
-    std::string text = Translate(m_Description);
+    std::string text = Localization::Translate(m_Description);
     if (text.find("[RoomName]") != std::string::npos) {
         // Rooms are named from 1: room 0 is "Room_Name_01", room 9 "Room_Name_010".
-        ReplaceAll(text, "[RoomName]", LocationName(Translate("Room_Name_0" + std::to_string(m_LocationID + 1))));
+        ReplaceAll(text, "[RoomName]",
+                   LocationName(Localization::Translate("Room_Name_0" + std::to_string(m_LocationID + 1))));
     }
     ReplaceAll(text, "[COUNT]",
                "<b>" + HighlightColor(m_Description) + ExtensionInt::Format(m_ObjectiveCount) + "</color></b>");
     if (text.find("[PrestigeName]") != std::string::npos) {
         const PrestigeManager* prestige = PrestigeManager::Instance();
         const PrestigeData* level = prestige ? prestige->GetPrestigeData(m_LocationID) : nullptr;
-        ReplaceAll(text, "[PrestigeName]", LocationName(level ? Translate(level->m_Title) : std::string()));
+        ReplaceAll(text, "[PrestigeName]",
+                   LocationName(level ? Localization::Translate(level->m_Title) : std::string()));
     }
     return engine::UpperCaseOutsideTags(text);
 }

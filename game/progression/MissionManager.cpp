@@ -5,11 +5,11 @@
 #include "engine/core/SceneObject.h"
 #include "engine/data/DataError.h"
 #include "engine/data/SceneFile.h"
+#include "game/core/Port.h"
 #include "game/economy/ZoneManager.h"
-#include "game/interface/MenuMissionView.h"
-#include "game/interface/MissionView.h"
 #include "game/progression/Mission.h"
 #include "game/progression/PrestigeManager.h"
+#include "game/progression/ProgressionViews.h"
 
 namespace game {
 
@@ -92,7 +92,7 @@ void MissionManager::Init() {
     CreateMissions();
     RefreshAvailableMissions();
     RefreshTitle();
-    if (MenuMissionView* menu = MenuMissionView::Instance()) menu->Show();
+    if (MissionMenu* menu = Port<MissionMenu>::Find()) menu->Show();
 }
 
 void MissionManager::CreateMissions() {
@@ -136,13 +136,13 @@ int MissionManager::GetMissionIndex(const Mission* mission) const {
 }
 
 void MissionManager::RefreshAvailableMissions() {
-    MenuMissionView* menu = MenuMissionView::Instance();
+    MissionMenu* menu = Port<MissionMenu>::Find();
     if (menu) menu->HidePastille();
     const std::vector<Mission*> shown = GetShownMissions();
     for (Mission* mission : shown) {
         if (mission->GetState() != EMissionState::DONE) mission->SetCurrent();
     }
-    if (MissionView* view = MissionView::Instance()) view->Refresh(shown);
+    if (MissionPanel* view = Port<MissionPanel>::Find()) view->Refresh(shown);
     for (const engine::Ref<Mission>& mission : m_Missions) {
         if (mission) mission->RefreshState();
     }
@@ -150,14 +150,14 @@ void MissionManager::RefreshAvailableMissions() {
 }
 
 void MissionManager::RefreshTitle() {
-    MissionView* view = MissionView::Instance();
+    MissionPanel* view = Port<MissionPanel>::Find();
     if (!view) return;
     view->RefreshMissionDone("<color=#9C9BA2>(" + std::to_string(GetMissionClaimedCount()) + "/" +
                              std::to_string(GetMissionTotalCount()) + ")</color>");
 }
 
 void MissionManager::RefreshPastille() {
-    MenuMissionView* menu = MenuMissionView::Instance();
+    MissionMenu* menu = Port<MissionMenu>::Find();
     if (!menu) return;
     bool isAnyDone = false;
     for (const Mission* mission : GetShownMissions()) isAnyDone = isAnyDone || mission->IsClaimable();

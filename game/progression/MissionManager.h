@@ -25,9 +25,6 @@ public:
     static constexpr engine::Range<int32_t> c_ActiveMissionsRange{1, 10};
 
     MissionManager() = default;
-    // A copy keeps the settings, not the run's missions.
-    MissionManager(const MissionManager& other)
-        : SingletonMB(other), m_ActiveMissions(other.m_ActiveMissions), m_MissionDatas(other.m_MissionDatas) {}
 
     void Reflect(engine::Reflector& r) override {
         r.Field("m_ActiveMissions", m_ActiveMissions, c_ActiveMissionsRange);

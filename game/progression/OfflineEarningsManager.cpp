@@ -4,9 +4,10 @@
 
 #include "game/core/Constants.h"
 #include "game/core/CurrencyManager.h"
+#include "game/core/Port.h"
 #include "game/core/SaveManager.h"
 #include "game/economy/ZoneManager.h"
-#include "game/progression/OfflineEarningsView.h"
+#include "game/progression/ProgressionViews.h"
 
 namespace game {
 
@@ -33,7 +34,7 @@ void OfflineEarningsManager::ForceRetrieveOfflineEarnings(int minutes) {
 
 void OfflineEarningsManager::Offer(double minutes) {
     offlineReward = ProcessReward(minutes);
-    if (OfflineEarningsView* view = OfflineEarningsView::Instance()) view->Show(offlineReward);
+    if (OfflineEarningsPopup* view = Port<OfflineEarningsPopup>::Find()) view->Show(offlineReward);
 }
 
 double OfflineEarningsManager::ProcessReward(double minutes) const {

@@ -6,27 +6,17 @@
 #include "engine/core/Culture.h"
 #include "engine/core/Log.h"
 #include "game/core/CurrencyManager.h"
-#include "game/core/GameManager.h"
 #include "game/core/Localization.h"
+#include "game/core/Port.h"
 #include "game/core/SaveManager.h"
-#include "game/interface/SpeechView.h"
+#include "game/core/Session.h"
 #include "game/progression/BonusManager.h"
-#include "game/progression/PrestigeView.h"
+#include "game/progression/ProgressionViews.h"
 #include "game/services/TamberKit.h"
 
 namespace game {
 
 namespace {
-
-std::string Translate(std::string_view key) {
-    Localization* localization = Localization::instance();
-    return localization ? localization->GetTranslation(key) : std::string(key);
-}
-
-float TotalTimePlayed() {
-    const GameManager* game = GameManager::Instance();
-    return game ? game->GetTotalTimePlayed() : 0.0f;
-}
 
 int CurrentLevel() {
     const SaveManager* save = SaveManager::Instance();
@@ -51,7 +41,7 @@ void PrestigeManager::OnDestroySpecific() {
 void PrestigeManager::Init(std::function<void()> onReady) {
     const int level = CurrentLevel();
     const int count = GetPrestigeDataCount();
-    PrestigeView* view = PrestigeView::Instance();
+    PrestigePanel* view = Port<PrestigePanel>::Find();
     const SaveManager* save = SaveManager::Instance();
     if (view) {
         for (int i = 0; i < count; ++i) {
@@ -73,14 +63,14 @@ void PrestigeManager::Init(std::function<void()> onReady) {
     }
     if (save) OnRefreshMoney(ECurrency::PrimacyCurrency, save->GetCurrencyAmount(ECurrency::PrimacyCurrency));
 
-    SpeechView* speech = SpeechView::Instance();
+    Speech* speech = Port<Speech>::Find();
     if (speech && IsNewPrestige()) {
         const std::string percentage = engine::Culture::FormatGeneral(GetPrestigePercentage(level));
-        speech->StartSpeech(
-            {Translate("Tuto_Prestige_01"),
-             Translate("Tuto_Prestige_02") + " <color=" + c_WelcomeColor + ">+" + percentage + "%</color> !",
-             Translate("Tuto_Prestige_03")},
-            std::move(onReady));
+        speech->StartSpeech({Localization::Translate("Tuto_Prestige_01"),
+                             Localization::Translate("Tuto_Prestige_02") + " <color=" + c_WelcomeColor + ">+" +
+                                 percentage + "%</color> !",
+                             Localization::Translate("Tuto_Prestige_03")},
+                            std::move(onReady));
         return;
     }
     if (onReady) onReady();
@@ -91,11 +81,10 @@ const PrestigeData* PrestigeManager::GetPrestigeData(int id) const {
     return m_PrestigeDatas[static_cast<size_t>(id)].Get();
 }
 
-std::optional<float> PrestigeManager::CurrentMultiplier() {
-    const PrestigeManager* prestige = Instance();
+std::optional<float> PrestigeManager::GetCurrentMultiplier() const {
     const SaveManager* save = SaveManager::Instance();
-    if (!prestige || !save) return std::nullopt;
-    return prestige->GetPrestigeMultiplier(save->GetPrestigeLevel());
+    if (!save) return std::nullopt;
+    return GetPrestigeMultiplier(save->GetPrestigeLevel());
 }
 
 bool PrestigeManager::IsCurrentLastPrestige() const {
@@ -128,7 +117,7 @@ bool PrestigeManager::IsNewPrestige() {
 void PrestigeManager::OnRefreshMoney(ECurrency currency, double amount) {
     if (currency != ECurrency::PrimacyCurrency) return;
     const std::optional<int> next = NextLevel();
-    PrestigeView* view = PrestigeView::Instance();
+    PrestigePanel* view = Port<PrestigePanel>::Find();
     if (!next || !view) return;
     if (GetPrestigeData(*next)->m_Price > amount) {
         view->DisablePrestigeButton(*next);
@@ -157,7 +146,7 @@ EPrestigeCheck PrestigeManager::CheckPurchase() const {
 
 void PrestigeManager::PrePrestige() {
     TamberKit::TrackCustomEvent("ON_UNLOCK_PRESTIGE",
-                                {{"TOTAL_TIME", TotalTimePlayed()}, {"PRESTIGE_ID", CurrentLevel() + 1}});
+                                {{"TOTAL_TIME", Session::TotalTimePlayed()}, {"PRESTIGE_ID", CurrentLevel() + 1}});
     if (BonusManager* bonuses = BonusManager::Instance()) bonuses->ForceEnd();
 }
 
@@ -181,7 +170,7 @@ void PrestigeManager::OnBuy() {
     const double price = GetPrestigeData(*NextLevel())->m_Price;
     PrePrestige();
     OnPrestige.Raise();
-    GameManager* game = GameManager::Instance();
+    Session* game = Session::Current();
     if (game) game->Pause();
     CurrencyManager::Instance()->RemoveCurrency(ECurrency::PrimacyCurrency, price);
     SaveManager* save = SaveManager::Instance();

@@ -12,8 +12,10 @@
 #include "engine/core/Object.h"
 #include "engine/data/Record.h"
 #include "game/core/ECurrency.h"
+#include "game/core/IncomeFactors.h"
 #include "game/core/SingletonMB.h"
 #include "game/progression/PrestigeData.h"
+#include "game/venues/PrestigeInvitation.h"
 
 namespace game {
 
@@ -22,7 +24,7 @@ class CurrencyManager;
 // Why a prestige purchase cannot go ahead now, or OK.
 enum class EPrestigeCheck { OK, IN_PROGRESS, LAST, UNAFFORDABLE };
 
-class PrestigeManager : public SingletonMB<PrestigeManager> {
+class PrestigeManager : public SingletonMB<PrestigeManager>, public PrestigeMultiplierSource, public PrestigeLadder {
     ENGINE_COMPONENT(PrestigeManager)
 public:
     static constexpr const char* c_WelcomeColor = "#45D233";
@@ -31,8 +33,6 @@ public:
     engine::Event<> OnPrestige;
 
     PrestigeManager() = default;
-    // A copy keeps the ladder, not the purchase in progress or who listens.
-    PrestigeManager(const PrestigeManager& other) : SingletonMB(other), m_PrestigeDatas(other.m_PrestigeDatas) {}
 
     void Reflect(engine::Reflector& r) override { r.Field("m_PrestigeDatas", m_PrestigeDatas); }
 
@@ -48,11 +48,11 @@ public:
     float GetPrestigeMultiplier(int id) const;
     // The extra income of level `id` over the level below, in percent (level 0 over a factor of 1).
     float GetPrestigePercentage(int id) const;
-    // The multiplier of the saved level; nothing while the scene has no prestige or save manager,
-    // which each caller reports in its own words.
-    static std::optional<float> CurrentMultiplier();
+    // The multiplier of the saved level; nothing while the scene has no save manager, which each
+    // caller reports in its own words.
+    std::optional<float> GetCurrentMultiplier() const override;
     // The current level is the last one there is.
-    bool IsCurrentLastPrestige() const;
+    bool IsCurrentLastPrestige() const override;
     // Consumes the mark of a fresh prestige: true once after the reset.
     bool IsNewPrestige();
 

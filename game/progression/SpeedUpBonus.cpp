@@ -18,8 +18,7 @@ void SpeedUpBonus::EndReward(bool restartTimer) {
 }
 
 std::string SpeedUpBonus::GetRewardLabel() {
-    Localization* localization = Localization::instance();
-    std::string speed = localization ? localization->GetTranslation("Upgrade_Speed") : std::string();
+    std::string speed = Localization::Translate("Upgrade_Speed");
     std::transform(speed.begin(), speed.end(), speed.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return speed + " X2 (" + std::to_string(GetActiveSeconds()) + " SEC)";

@@ -43,8 +43,7 @@ void VIPBonus::EndReward(bool restartTimer) {
 }
 
 std::string VIPBonus::GetRewardLabel() {
-    Localization* localization = Localization::instance();
-    const std::string text = localization ? localization->GetTranslation("Bonus_VIP_03") : std::string();
+    const std::string text = Localization::Translate("Bonus_VIP_03");
     return text + " (" + std::to_string(GetActiveSeconds()) + " SEC)";
 }
 

@@ -11,9 +11,9 @@
 #include "game/agents/NodeAgent.h"
 #include "game/core/Constants.h"
 #include "game/core/CurrencyManager.h"
-#include "game/core/GameManager.h"
 #include "game/core/Localization.h"
 #include "game/core/SaveManager.h"
+#include "game/core/Session.h"
 #include "game/decor/UnlockableVisual.h"
 #include "game/economy/ZoneManager.h"
 #include "game/services/TamberKit.h"
@@ -27,32 +27,7 @@ namespace game {
 //   --- Zone ---                    opening, tracks, decor, income
 //   --- Customers ---
 
-namespace {
-
-std::string Translate(std::string_view key) {
-    Localization* localization = Localization::instance();
-    return localization ? localization->GetTranslation(key) : std::string(key);
-}
-
-}  // namespace
-
 // --- Set-up ---
-
-CinemaRoomZone::CinemaRoomZone(const CinemaRoomZone& other)
-    : Zone(other),
-      m_Theater(other.m_Theater),
-      m_CinemaCore(other.m_CinemaCore),
-      m_EmptyRoom(other.m_EmptyRoom),
-      m_ConstructionFX(other.m_ConstructionFX),
-      m_WaitingConstructionFX(other.m_WaitingConstructionFX),
-      m_NodeStart(other.m_NodeStart),
-      m_NodeEntry(other.m_NodeEntry),
-      m_NodeTP(other.m_NodeTP),
-      m_NodeExit(other.m_NodeExit),
-      m_DefaultExit(other.m_DefaultExit),
-      m_WallBehind(other.m_WallBehind),
-      m_Content(other.m_Content),
-      m_DebugRemoveTimerConstruction(other.m_DebugRemoveTimerConstruction) {}
 
 void CinemaRoomZone::Reflect(engine::Reflector& r) {
     Zone::Reflect(r);
@@ -137,7 +112,8 @@ void CinemaRoomZone::OnCreate(int roomId, Node* tpNode) {
     engine::SceneObject* site = m_EmptyRoom.Get();
     if (site) site->SetActive(true);
     m_UnlockButton = site ? site->GetComponent<CinemaUnlockButton>() : nullptr;
-    if (CinemaUnlockButton* button = m_UnlockButton.Get()) button->RefreshDescription(Translate("Room_Construct"));
+    if (CinemaUnlockButton* button = m_UnlockButton.Get())
+        button->RefreshDescription(Localization::Translate("Room_Construct"));
     SetZoneID(roomId);
     const RoomZoneData* data = GetRoomData();
     m_UnlockPrice = data ? data->m_SellPrice : 0;
@@ -243,9 +219,8 @@ engine::Routine CinemaRoomZone::UnlockAfterDelay() {
 }
 
 void CinemaRoomZone::ReportRoomEvent(const char* eventName) const {
-    const GameManager* game = GameManager::Instance();
     const SaveManager* save = GetSaveManager();
-    TamberKit::TrackCustomEvent(eventName, {{"TOTAL_TIME", game ? game->GetTotalTimePlayed() : 0.0f},
+    TamberKit::TrackCustomEvent(eventName, {{"TOTAL_TIME", Session::TotalTimePlayed()},
                                             {"PRESTIGE_ID", save ? save->GetPrestigeLevel() : 0},
                                             {"ZONE_ID", GetZoneID()}});
 }
@@ -291,7 +266,7 @@ void CinemaRoomZone::RefreshCineCountdownConstruction() {
     if (m_DebugRemoveTimerConstruction || elapsed >= total) {
         if (button) {
             button->UnlockButton();
-            button->RefreshUnlockLabel(Translate("General_Unlock"));
+            button->RefreshUnlockLabel(Localization::Translate("General_Unlock"));
         }
         return;
     }
@@ -299,7 +274,7 @@ void CinemaRoomZone::RefreshCineCountdownConstruction() {
         waiting->Play();
     if (button) {
         button->LockButton();
-        button->RefreshDescription(Translate("Room_InConstruction"));
+        button->RefreshDescription(Localization::Translate("Room_InConstruction"));
     }
     const long long secondsLeft = static_cast<long long>(total) - static_cast<long long>(std::trunc(elapsed));
     m_ConstructionCountdown = StartRoutine(ConstructionCountdown(secondsLeft > 0 ? secondsLeft : 1));

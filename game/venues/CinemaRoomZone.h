@@ -37,8 +37,6 @@ public:
     engine::Event<> OnUnlockRoom;
 
     CinemaRoomZone() = default;
-    // A copy keeps the settings, not the run's listeners and routines.
-    CinemaRoomZone(const CinemaRoomZone& other);
 
     void Reflect(engine::Reflector& r) override;
     // Shrinks the built room to nothing (its unlock effect grows it) and makes the room focusable.

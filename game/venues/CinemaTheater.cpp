@@ -2,7 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "game/agents/NodeAgent.h"
-#include "game/core/GameManager.h"
+#include "game/core/Session.h"
 
 namespace game {
 
@@ -147,12 +147,12 @@ void CinemaTheater::OnEndMovie() {
 // film does not wait for a paused game, but the rows do: paused customers cannot get up, and a full
 // room whose viewers stayed seated would never take a customer again to start the next screening.
 engine::Routine CinemaTheater::Release() {
-    while (GameManager::IsGamePaused()) co_await engine::NextFrame{};
+    while (Session::IsGamePaused()) co_await engine::NextFrame{};
     UnlockPlaces();
     co_await engine::NextFrame{};
-    if (GameManager::IsGamePaused()) {
+    if (Session::IsGamePaused()) {
         // Paused during the open frame, perhaps before some got up: one whole frame after the resume.
-        while (GameManager::IsGamePaused()) co_await engine::NextFrame{};
+        while (Session::IsGamePaused()) co_await engine::NextFrame{};
         co_await engine::NextFrame{};
     }
     LockPlaces();

@@ -11,14 +11,6 @@ const std::string kNoText;
 
 }  // namespace
 
-CinemaUnlockButton::CinemaUnlockButton(const CinemaUnlockButton& other)
-    : Component(other),
-      m_Canvas(other.m_Canvas),
-      m_Button(other.m_Button),
-      m_Price(other.m_Price),
-      m_ZoneButton(other.m_ZoneButton),
-      m_TextDescription(other.m_TextDescription) {}
-
 void CinemaUnlockButton::Reflect(engine::Reflector& r) {
     r.Field("m_Canvas", m_Canvas);
     r.Field("m_Button", m_Button);

@@ -15,7 +15,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/TextLabel.h"
-#include "game/interface/UIFullUpgradeButton.h"
+#include "game/widgets/UIFullUpgradeButton.h"
 
 namespace game {
 
@@ -26,8 +26,6 @@ public:
     engine::Event<> OnClickUnlock;
 
     CinemaUnlockButton() = default;
-    // The room's listeners stay with the original.
-    CinemaUnlockButton(const CinemaUnlockButton& other);
 
     void Reflect(engine::Reflector& r) override;
     // Listens to the button's click. World canvases take taps through the main camera's ray, so there is no event

@@ -6,11 +6,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "game/core/Constants.h"
+#include "game/core/Port.h"
 #include "game/core/SaveManager.h"
-#include "game/interface/MainCamera.h"
-#include "game/interface/MainMenuView.h"
-#include "game/progression/PrestigeManager.h"
+#include "game/economy/ZoneViews.h"
 #include "game/venues/CinemaRoomZone.h"
+#include "game/venues/PrestigeInvitation.h"
 
 namespace game {
 
@@ -94,7 +94,7 @@ void CinemaZoneGroup::Init() {
 void CinemaZoneGroup::AddRoom() {
     if (m_CurrentTotalRooms >= m_TotalRoomCount) return;
     GetRoom(m_CurrentTotalRooms)->OnCreate(m_CurrentTotalRooms, m_TPNode.Get());
-    if (MainCamera* camera = MainCamera::Instance()) camera->RefreshBounds();
+    if (ZoneCamera* camera = Port<ZoneCamera>::Find()) camera->RefreshBounds();
     ++m_CurrentTotalRooms;
 }
 
@@ -116,10 +116,10 @@ void CinemaZoneGroup::UnlockRoom(int id) {
         GetRoom(id + 1)->EnableButton();
         return;
     }
-    const PrestigeManager* prestige = PrestigeManager::Instance();
+    const PrestigeLadder* prestige = Port<PrestigeLadder>::Find();
     if (prestige && prestige->IsCurrentLastPrestige()) return;
     engine::Log::Info("SHOW PASTILLE");
-    if (MainMenuView* menu = MainMenuView::Instance()) menu->AddPastilleOnPresigeButton();
+    if (PrestigeBadge* menu = Port<PrestigeBadge>::Find()) menu->AddPastilleOnPresigeButton();
 }
 
 void CinemaZoneGroup::DisableAllButtons() {

@@ -11,12 +11,13 @@
 #include "game/agents/Node.h"
 #include "game/agents/NodeChoice.h"
 #include "game/economy/ZoneGroup.h"
+#include "game/economy/ZoneManager.h"
 
 namespace game {
 
 class CinemaRoomZone;
 
-class CinemaZoneGroup : public ZoneGroup {
+class CinemaZoneGroup : public ZoneGroup, public RoomWing {
     ENGINE_COMPONENT(CinemaZoneGroup)
 public:
     void Reflect(engine::Reflector& r) override;
@@ -28,7 +29,7 @@ public:
     void AddRoom();
     // Opens room `id`, retargets the default choice to it and offers the next room's button (or,
     // after the level's last room, the prestige badge). An id outside the wing is logged and ignored.
-    void UnlockRoom(int id);
+    void UnlockRoom(int id) override;
     void DisableAllButtons();
     // The deepest world z of the rooms that are not hidden, never below 0.
     float GetMaxDepth() const override;

@@ -5,7 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "game/core/Constants.h"
 #include "game/core/CurrencyManager.h"
-#include "game/core/GameManager.h"
+#include "game/core/Session.h"
 #include "game/venues/ParkingZone.h"
 #include "game/venues/VenuePeriod.h"
 
@@ -37,14 +37,14 @@ void Collector::OnDestroy() {
 engine::Routine Collector::Collect() {
     while (true) {
         Pay();
-        while (GameManager::IsGamePaused()) co_await engine::NextFrame{};
+        while (Session::IsGamePaused()) co_await engine::NextFrame{};
         const ParkingZone* parking = m_Parking.Get();
         if (!parking) co_return;
         const float period =
             VenuePeriod::Checked(parking->GetCurrentReward(Constants::Parking::Tag::c_TagParkingRoadRate), "Collector",
                                  Constants::Parking::Tag::c_TagParkingRoadRate);
         co_await engine::WaitSeconds{period};
-        while (GameManager::IsGamePaused()) co_await engine::NextFrame{};
+        while (Session::IsGamePaused()) co_await engine::NextFrame{};
     }
 }
 

@@ -17,8 +17,6 @@ class Collector : public engine::Component {
     ENGINE_COMPONENT(Collector)
 public:
     Collector() = default;
-    // A copy is idle: the routine and the parking belong to the car that parked.
-    Collector(const Collector& other) : Component(other) {}
 
     // Pays at once, then every period while the car stands. The price and the period are read from
     // the parking's "Parking_Price" and "Parking_Frequency" tracks at each payment, so a purchase

@@ -18,8 +18,6 @@ class FoodDrinkZone : public Zone {
     ENGINE_COMPONENT(FoodDrinkZone)
 public:
     FoodDrinkZone() = default;
-    // A copy keeps the settings; its spots open and are listened to once it wakes.
-    FoodDrinkZone(const FoodDrinkZone& other) : Zone(other), m_NodeIn(other.m_NodeIn), m_SaleSpots(other.m_SaleSpots) {}
 
     void Reflect(engine::Reflector& r) override;
     // Closes every spot and listens to them all.

@@ -19,15 +19,6 @@ const std::string kCarTag = "Car";
 
 }  // namespace
 
-ParkingZone::ParkingZone(const ParkingZone& other)
-    : Zone(other),
-      m_ParkingSlotsReordorable(other.m_ParkingSlotsReordorable),
-      m_UndergroundParkingSlot(other.m_UndergroundParkingSlot),
-      m_ParkingEntrance(other.m_ParkingEntrance),
-      m_BusyPlaceCount(other.m_BusyPlaceCount),
-      m_TotalPlaceCount(other.m_TotalPlaceCount),
-      m_GeneratorNode(other.m_GeneratorNode) {}
-
 void ParkingZone::Reflect(engine::Reflector& r) {
     Zone::Reflect(r);
     r.Field("m_ParkingSlotsReordorable", m_ParkingSlotsReordorable);

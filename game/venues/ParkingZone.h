@@ -13,6 +13,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/TextLabel3D.h"
+#include "game/agents/GeneratorHost.h"
 #include "game/agents/NodeAnchor.h"
 #include "game/agents/NodeGenerator.h"
 #include "game/agents/NodeGroup.h"
@@ -32,12 +33,10 @@ struct ParkingSlots {
     ParkingSlot* Get(int index) const { return m_Slots[static_cast<size_t>(index)].Get(); }
 };
 
-class ParkingZone : public Zone {
+class ParkingZone : public Zone, public GeneratorHost {
     ENGINE_COMPONENT(ParkingZone)
 public:
     ParkingZone() = default;
-    // A copy keeps the settings; places, counters and subscriptions are its own once it wakes.
-    ParkingZone(const ParkingZone& other);
 
     void Reflect(engine::Reflector& r) override;
     // Closes every place and listens to the anchors (the overflow lot's too).
@@ -75,6 +74,8 @@ public:
     engine::Ref<engine::TextLabel3D> m_TotalPlaceCount;
     // The road generators; the tutorial spawns from 0 and 1, the VIP bonus reweights 0.
     std::vector<engine::Ref<NodeGenerator>> m_GeneratorNode;
+
+    const std::vector<engine::Ref<NodeGenerator>>& GetGenerators() const override { return m_GeneratorNode; }
 
 private:
     void ListenTo(Node& anchor);

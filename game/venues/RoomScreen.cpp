@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "game/core/GameManager.h"
+#include "game/core/Session.h"
 
 namespace game {
 
@@ -50,7 +50,7 @@ engine::Routine RoomScreen::Countdown(uint32_t generation, int countdownTime, fl
     SetTimerShown(true);
     m_ScreenState = EScreenState::WAIT;
     for (int secondsLeft = countdownTime; secondsLeft >= 0; --secondsLeft) {
-        while (GameManager::IsGamePaused()) co_await engine::NextFrame{};
+        while (Session::IsGamePaused()) co_await engine::NextFrame{};
         if (engine::TextLabel3D* timer = m_Timer.Get()) timer->SetText(std::to_string(secondsLeft));
         co_await engine::WaitSeconds{1.0f};
     }

@@ -18,9 +18,6 @@ class TicketOfficeZone : public Zone {
     ENGINE_COMPONENT(TicketOfficeZone)
 public:
     TicketOfficeZone() = default;
-    // A copy keeps the settings and listens to its own spots once it wakes.
-    TicketOfficeZone(const TicketOfficeZone& other)
-        : Zone(other), m_SaleSpots(other.m_SaleSpots), m_WaitLine(other.m_WaitLine) {}
 
     void Reflect(engine::Reflector& r) override;
     void Awake() override;

@@ -31,9 +31,6 @@ class TicketOffice_WaitLine : public engine::Component {
     ENGINE_COMPONENT(TicketOffice_WaitLine)
 public:
     TicketOffice_WaitLine() = default;
-    // A copy finds its own places when it wakes.
-    TicketOffice_WaitLine(const TicketOffice_WaitLine& other)
-        : Component(other), m_NodeIn(other.m_NodeIn), m_NodeOut(other.m_NodeOut) {}
 
     void Reflect(engine::Reflector& r) override {
         r.Field("m_NodeIn", m_NodeIn);

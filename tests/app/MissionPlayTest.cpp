@@ -33,6 +33,7 @@
 #include "game/progression/Mission.h"
 #include "game/progression/MissionManager.h"
 #include "game/progression/PrestigeManager.h"
+#include "game/startup/GameServices.h"
 #include "game/venues/ParkingZone.h"
 #include "support/AllocationCounter.h"
 #include "support/TempFolder.h"
@@ -61,9 +62,7 @@ protected:
         fs::remove_all(m_Save);
         fs::remove_all(s_Data / "records" / "test_missions");
         engine::DeviceInfo::SetLocale("");
-        engine::Input::Reset();
-        engine::Application::Reset();
-        engine::Time::Reset();
+        game::ResetGameServices();
     }
 
     // The mission list, one record per entry: the fields of each, as JSON members. Each record is

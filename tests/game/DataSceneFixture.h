@@ -15,7 +15,7 @@
 #include "engine/data/RecordRegistry.h"
 #include "engine/data/SceneFile.h"
 #include "engine/data/TemplateLibrary.h"
-#include "game/GameComponents.h"
+#include "game/startup/GameComponents.h"
 #include "support/GameFixture.h"
 #include "support/TempFolder.h"
 

@@ -14,7 +14,7 @@
 #include "engine/data/DataError.h"
 #include "engine/data/JsonFieldReader.h"
 #include "engine/data/Record.h"
-#include "game/GameComponents.h"
+#include "game/startup/GameComponents.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/services/EngineServices.h"
 
 namespace testsupport {
 
@@ -32,10 +33,13 @@ protected:
     engine::ManualLocalClock& GetClock() { return *m_Clock; }
 
 private:
+protected:
+    // Puts every global back to new; a fixture of a floor above resets its floor's services too.
+    virtual void ResetServices() { engine::ResetEngineServices(); }
+
+private:
     void ResetEngine() {
-        engine::SceneManager::Reset();
-        engine::Application::Reset();
-        engine::Time::Reset();
+        ResetServices();
         engine::Random::Seed(1);
         m_Clock = std::make_shared<engine::ManualLocalClock>(engine::DateTime::FromCivil(2026, 1, 15, 12, 0, 0));
         engine::Time::SetLocalClock(m_Clock);

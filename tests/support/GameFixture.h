@@ -13,21 +13,22 @@
 #include "engine/ui/UIGroup.h"
 #include "game/agents/AgentManager.h"
 #include "game/core/CurrencyManager.h"
-#include "game/core/GameManager.h"
-#include "game/core/Preload.h"
 #include "game/core/SaveManager.h"
 #include "game/economy/ZoneManager.h"
 #include "game/interface/MainCamera.h"
 #include "game/interface/MainMenuView.h"
+#include "game/interface/PrestigeView.h"
 #include "game/interface/SpeechView.h"
 #include "game/progression/BonusManager.h"
 #include "game/progression/BonusStackable.h"
 #include "game/progression/MissionManager.h"
 #include "game/progression/OfflineEarningsManager.h"
 #include "game/progression/PrestigeManager.h"
-#include "game/progression/PrestigeView.h"
 #include "game/progression/TutorialManager.h"
 #include "game/services/AnalyticsLog.h"
+#include "game/startup/GameManager.h"
+#include "game/startup/GameServices.h"
+#include "game/startup/Preload.h"
 #include "support/EngineFixture.h"
 
 namespace testsupport {
@@ -36,7 +37,6 @@ class GameFixture : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        game::AnalyticsLog::Reset();
         game::AnalyticsLog::SetCapturing(true);
         InstallStore({});
         m_StoreConnection = engine::Store::ConnectToEngine();
@@ -47,8 +47,9 @@ protected:
         EngineFixture::TearDown();
         m_StoreConnection.Disconnect();
         engine::Store::Install(nullptr);
-        game::AnalyticsLog::Reset();
     }
+
+    void ResetServices() override { game::ResetGameServices(); }
 
     // A store whose disk already holds `committed`, as a relaunch would find it.
     void InstallStore(engine::StoreValues committed) {

@@ -12,6 +12,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/DeviceInfo.h"
 #include "engine/core/Time.h"
+#include "game/startup/GameServices.h"
 #include "support/TempFolder.h"
 
 namespace testsupport {
@@ -24,8 +25,7 @@ protected:
     }
     void TearDown() override {
         std::filesystem::remove_all(m_Dir);
-        engine::Application::Reset();
-        engine::Time::Reset();
+        game::ResetGameServices();
         engine::DeviceInfo::SetLocale("");
     }
 
@@ -40,7 +40,7 @@ protected:
             code = runner.Run(script);
         }
         output = out.str();
-        engine::Application::Reset();
+        game::ResetGameServices();
         return code;
     }
     int Run(const std::string& script, const std::filesystem::path& dataDir = CINEMA_DATA_DIR) {

@@ -17,6 +17,7 @@
 #include "game/venues/CinemaRoomZone.h"
 #include "game/venues/CinemaZoneGroup.h"
 
+#include "game/startup/GameServices.h"
 #include "support/AllocationCounter.h"
 #include "support/TempFolder.h"
 
@@ -34,8 +35,7 @@ protected:
     void TearDown() override {
         m_Game.reset();
         std::filesystem::remove_all(m_Dir);
-        engine::Application::Reset();
-        engine::Time::Reset();
+        game::ResetGameServices();
     }
 
     static game::CurrencyManager& Currency() { return *game::CurrencyManager::Instance(); }
@@ -111,8 +111,7 @@ TEST(CheapestStrategyRoomTest, AFrameWhileARoomIsBuiltAllocatesNothing) {
         EXPECT_TRUE(room.IsUnderConstruction());
     }
     std::filesystem::remove_all(dir);
-    engine::Application::Reset();
-    engine::Time::Reset();
+    game::ResetGameServices();
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "game/interface/SpeechView.h"
 #include "game/progression/BonusManager.h"
 #include "game/progression/PrestigeManager.h"
+#include "game/startup/GameServices.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -47,9 +48,7 @@ protected:
         m_Strategy.reset();
         m_Game.reset();
         std::filesystem::remove_all(m_Dir);
-        engine::Input::Reset();
-        engine::Application::Reset();
-        engine::Time::Reset();
+        game::ResetGameServices();
     }
 
     void Play(int frames) {

@@ -14,6 +14,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
 
+#include "game/startup/GameServices.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -35,8 +36,7 @@ protected:
     void SetUp() override { m_Dir = testsupport::MakeTempFolder("cinema-sim-rooms"); }
     void TearDown() override {
         std::filesystem::remove_all(m_Dir);
-        engine::Application::Reset();
-        engine::Time::Reset();
+        game::ResetGameServices();
     }
 
     app::SimulationSummary Run(int64_t minutes, const std::filesystem::path& dataDir, const std::string& saveName,

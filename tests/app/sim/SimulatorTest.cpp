@@ -19,6 +19,7 @@
 #include "engine/store/SqliteStoreBackend.h"
 #include "engine/store/Store.h"
 
+#include "game/startup/GameServices.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -30,8 +31,7 @@ protected:
     void SetUp() override { m_Dir = testsupport::MakeTempFolder("cinema-sim-test"); }
     void TearDown() override {
         std::filesystem::remove_all(m_Dir);
-        engine::Application::Reset();
-        engine::Time::Reset();
+        game::ResetGameServices();
     }
 
     app::SimulationSummary Run(int64_t minutes, const std::filesystem::path& saveDir,

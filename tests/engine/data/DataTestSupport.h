@@ -19,6 +19,7 @@
 #include "engine/data/RecordLibrary.h"
 #include "engine/data/SceneFile.h"
 #include "engine/data/TemplateLibrary.h"
+#include "engine/services/EngineServices.h"
 
 namespace datatest {
 
@@ -107,13 +108,13 @@ public:
 class DataLoadTest : public testing::Test {
 protected:
     DataLoadTest() {
-        engine::SceneManager::Reset();
+        engine::ResetEngineServices();
         Door::s_Awakes = 0;
         m_Components.Register<Turnstile>();
         m_Components.Register<Door>();
         m_Components.Register<Spawner>();
     }
-    ~DataLoadTest() override { engine::SceneManager::Reset(); }
+    ~DataLoadTest() override { engine::ResetEngineServices(); }
 
     engine::Scene& GetScene() const { return engine::SceneManager::GetScene(); }
 

@@ -28,16 +28,12 @@ protected:
 
     void SetUp() override {
         EngineFixture::SetUp();
-        engine::Input::Reset();
         engine::Input::SetScreenSize(540, 960);
         GetScene().CreateObject("Events").AddComponent<engine::EventSystem>();
         m_Canvas = &GetScene().CreateObject("Canvas");
         m_Canvas->AddComponent<engine::Canvas>();
     }
-    void TearDown() override {
-        engine::Input::Reset();
-        EngineFixture::TearDown();
-    }
+    void TearDown() override { EngineFixture::TearDown(); }
 
     // An element with its top-left corner at `min` (canvas units) and that size.
     SceneObject& Element(const char* name, glm::vec2 min, glm::vec2 size, SceneObject* parent = nullptr) {

@@ -11,9 +11,9 @@
 #include "engine/ui/TextLabel.h"
 #include "game/DataSceneFixture.h"
 #include "game/core/ExtensionInt.h"
-#include "game/interface/FXManager.h"
 #include "game/interface/PopUpTemplate.h"
 #include "game/progression/BonusStackable.h"
+#include "game/widgets/FXManager.h"
 
 namespace {
 
@@ -69,17 +69,18 @@ protected:
     double Saved() { return std::stod(Save().GetString("0")); }
 };
 
-TEST_F(CurrencyManagerTest, InitLoadsTheSavedBalanceAndShowsItWithoutAnyEvent) {
+TEST_F(CurrencyManagerTest, InitLoadsTheSavedBalanceWithoutAnyEventAndTheBarShowsItFromItsFirstFrame) {
     InstallStore({{"0", std::string("1234.5")}});
     LoadObjects(kScene);
     int events = 0;
     Currency().OnAddCurrency.Add([&](ECurrency, double) { ++events; });
     Currency().OnRefreshMoney.Add([&](ECurrency, double) { ++events; });
     Currency().Init();
-
     EXPECT_EQ(Currency().GetCurrentCurrency(kMoney), 1234.5);
-    EXPECT_EQ(ShownBalance(), game::ExtensionInt::Format(1234.5));
     EXPECT_EQ(events, 0);
+
+    RunFrames(1);
+    EXPECT_EQ(ShownBalance(), game::ExtensionInt::Format(1234.5));
 }
 
 TEST_F(CurrencyManagerTest, AStoredNegativeBalanceLoadsAsZeroAndTheSaveAgrees) {

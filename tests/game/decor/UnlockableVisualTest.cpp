@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "game/decor/VisualFixture.h"
-#include "game/interface/ScaleEffect.h"
+#include "game/widgets/ScaleEffect.h"
 
 namespace {
 

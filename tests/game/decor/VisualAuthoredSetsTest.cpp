@@ -15,12 +15,12 @@
 #include "engine/data/RecordRegistry.h"
 #include "engine/data/TemplateLibrary.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/GameComponents.h"
 #include "game/core/Constants.h"
 #include "game/core/SaveManager.h"
 #include "game/decor/VisualLevel.h"
 #include "game/decor/VisualManager.h"
 #include "game/economy/ZoneData.h"
+#include "game/startup/GameComponents.h"
 #include "support/GameFixture.h"
 
 namespace {

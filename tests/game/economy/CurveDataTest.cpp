@@ -15,7 +15,7 @@
 #include "engine/data/DataError.h"
 #include "engine/data/RecordLibrary.h"
 #include "engine/data/RecordRegistry.h"
-#include "game/GameComponents.h"
+#include "game/startup/GameComponents.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 
 #include "engine/data/RecordLibrary.h"
 #include "engine/data/RecordRegistry.h"
-#include "game/GameComponents.h"
 #include "game/core/Constants.h"
 #include "game/economy/UpgradeData.h"
 #include "game/economy/UpgradesData.h"
+#include "game/startup/GameComponents.h"
 
 namespace {
 

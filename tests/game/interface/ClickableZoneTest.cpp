@@ -23,7 +23,6 @@ class ClickableZoneTest : public testsupport::DataSceneFixture {
 protected:
     void SetUp() override {
         DataSceneFixture::SetUp();
-        engine::Input::Reset();
         engine::Input::SetScreenSize(540, 960);
         LoadObjects(R"({"objects": [
           {"id": "input", "name": "Input", "components": [{"type": "InputManager", "m_ClickableLayer": 256}]},
@@ -44,10 +43,7 @@ protected:
         }
         game::MainCamera::Instance()->Init();
     }
-    void TearDown() override {
-        engine::Input::Reset();
-        DataSceneFixture::TearDown();
-    }
+    void TearDown() override { DataSceneFixture::TearDown(); }
 
     game::ZoneProbe& Zone(const char* name) { return *GetScene().FindObject(name)->GetComponent<game::ZoneProbe>(); }
     // Taps where the zone's object shows on the screen now.

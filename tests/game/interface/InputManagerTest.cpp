@@ -13,7 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/interface/IClickable.h"
+#include "game/widgets/IClickable.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -37,7 +37,6 @@ protected:
 
     void SetUp() override {
         EngineFixture::SetUp();
-        engine::Input::Reset();
         engine::Input::SetScreenSize(540, 960);
         GetScene().CreateObject("Camera").AddComponent<engine::Camera>();
         m_Box = &GetScene().CreateObject("Box");
@@ -56,10 +55,7 @@ protected:
         });
         m_Input->OnDragEnd.Add([this] { m_Log.push_back("end"); });
     }
-    void TearDown() override {
-        engine::Input::Reset();
-        EngineFixture::TearDown();
-    }
+    void TearDown() override { EngineFixture::TearDown(); }
 
     void Play(engine::ScriptedInput& input) {
         while (input.HasPending()) {

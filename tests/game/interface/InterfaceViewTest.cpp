@@ -11,7 +11,7 @@
 #include "engine/ui/TextLabel.h"
 #include "game/interface/MainCamera.h"
 #include "game/interface/PanelFixture.h"
-#include "game/interface/UIFullUpgradeButton.h"
+#include "game/widgets/UIFullUpgradeButton.h"
 
 namespace {
 

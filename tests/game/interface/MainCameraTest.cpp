@@ -20,7 +20,6 @@ class MainCameraTest : public testsupport::DataSceneFixture {
 protected:
     void SetUp() override {
         DataSceneFixture::SetUp();
-        engine::Input::Reset();
         engine::Input::SetScreenSize(540, 960);
         LoadObjects(R"({"objects": [
           {"id": "services", "name": "Services", "components": [
@@ -37,10 +36,7 @@ protected:
             {"type": "Camera"}]}]})");
         Camera().Init();
     }
-    void TearDown() override {
-        engine::Input::Reset();
-        DataSceneFixture::TearDown();
-    }
+    void TearDown() override { DataSceneFixture::TearDown(); }
 
     MainCamera& Camera() { return *MainCamera::Instance(); }
     engine::SceneObject& Object(const char* name) { return *GetScene().FindObject(name); }

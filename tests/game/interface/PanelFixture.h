@@ -14,7 +14,7 @@
 #include "game/core/CurrencyManager.h"
 #include "game/economy/ZoneProbe.h"
 #include "game/interface/InterfaceView.h"
-#include "game/interface/UIFullUpgradeButton.h"
+#include "game/widgets/UIFullUpgradeButton.h"
 
 namespace testsupport {
 

@@ -163,7 +163,7 @@ TEST_F(BonusTest, SpeedUpRunsGameTimeFasterForItsRealSecondsWithACountdownOnItsB
     Manager().Init();
     RunSeconds(2);
     OpenOffer("speed");
-    EXPECT_EQ(PopupText("Reward"), " X2 (30 SEC)") << "no localisation in this scene";
+    EXPECT_EQ(PopupText("Reward"), "UPGRADE_SPEED X2 (30 SEC)") << "no localisation in this scene: the key shows";
     Accept();
     EXPECT_EQ(engine::Time::TimeScale(), 1.75f);
     EXPECT_EQ(Get("speed").GetState(), State::ACTIVE);

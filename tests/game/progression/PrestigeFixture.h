@@ -15,15 +15,15 @@
 #include "engine/input/HapticDevice.h"
 #include "game/DataSceneFixture.h"
 #include "game/core/CurrencyManager.h"
-#include "game/core/GameManager.h"
 #include "game/core/SaveManager.h"
 #include "game/interface/MainMenuView.h"
+#include "game/interface/PrestigeView.h"
 #include "game/interface/SettingsView.h"
 #include "game/interface/SpeechView.h"
 #include "game/progression/BonusManager.h"
 #include "game/progression/PrestigeManager.h"
-#include "game/progression/PrestigeView.h"
 #include "game/services/TamberKit.h"
+#include "game/startup/GameManager.h"
 
 namespace testsupport {
 

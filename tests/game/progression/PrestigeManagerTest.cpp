@@ -11,12 +11,12 @@
 #include "engine/data/SceneFile.h"
 #include "engine/data/TemplateLibrary.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/GameComponents.h"
 #include "game/core/GameVersion.h"
 #include "game/core/SaveManager.h"
+#include "game/interface/PrestigeComponent.h"
 #include "game/progression/BonusStackable.h"
-#include "game/progression/PrestigeComponent.h"
 #include "game/progression/PrestigeFixture.h"
+#include "game/startup/GameComponents.h"
 #include "support/GameFixture.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "TheaterFixture.h"
 #include "engine/core/Time.h"
-#include "game/core/GameManager.h"
+#include "game/startup/GameManager.h"
 
 namespace {
 

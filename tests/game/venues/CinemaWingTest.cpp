@@ -17,19 +17,19 @@
 #include "engine/data/SceneFile.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIGroup.h"
-#include "game/GameComponents.h"
 #include "game/agents/AgentManager.h"
 #include "game/agents/NodeAgent.h"
 #include "game/core/Constants.h"
 #include "game/core/CurrencyManager.h"
 #include "game/core/SoundService.h"
 #include "game/economy/ZoneManager.h"
-#include "game/interface/CoinAnimation.h"
 #include "game/interface/MainCamera.h"
 #include "game/interface/MainMenuView.h"
 #include "game/services/AnalyticsLog.h"
+#include "game/startup/GameComponents.h"
 #include "game/venues/CinemaRoomZone.h"
 #include "game/venues/CinemaZoneGroup.h"
+#include "game/widgets/CoinAnimation.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -50,7 +50,9 @@ protected:
         ASSERT_TRUE(game::ZoneManager::Instance()->IsInitialised());
     }
 
-    game::CinemaZoneGroup& Wing() const { return *game::ZoneManager::Instance()->m_CinemaZoneGroup; }
+    game::CinemaZoneGroup& Wing() const {
+        return dynamic_cast<game::CinemaZoneGroup&>(*game::ZoneManager::Instance()->m_CinemaZoneGroup);
+    }
     CinemaRoomZone& Room(int id) const { return *Wing().GetRoom(id); }
     game::CinemaUnlockButton& Button(int id) const { return *Room(id).GetUnlockButton(); }
     game::CurrencyManager& Currency() const { return *game::CurrencyManager::Instance(); }

@@ -10,7 +10,7 @@
 #include "engine/data/DataError.h"
 #include "engine/ui/TextLabel3D.h"
 #include "game/agents/NodeAgent.h"
-#include "game/core/GameManager.h"
+#include "game/startup/GameManager.h"
 #include "game/venues/Collector.h"
 #include "game/venues/VenueFixture.h"
 

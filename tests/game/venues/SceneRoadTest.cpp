@@ -8,11 +8,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/data/SceneFile.h"
-#include "game/GameComponents.h"
 #include "game/agents/NodeAgent.h"
 #include "game/core/Constants.h"
 #include "game/economy/UpgradeData.h"
 #include "game/economy/UpgradesData.h"
+#include "game/startup/GameComponents.h"
 #include "game/venues/Collector.h"
 #include "game/venues/FoodDrinkZone.h"
 #include "game/venues/FoodDrinkZoneGroup.h"

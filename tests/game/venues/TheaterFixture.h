@@ -22,11 +22,11 @@
 #include "game/agents/NodeGroup.h"
 #include "game/agents/NodeTeleport.h"
 #include "game/decor/UnlockableVisual.h"
-#include "game/interface/Effect.h"
 #include "game/venues/CinemaSeat.h"
 #include "game/venues/CinemaTheater.h"
 #include "game/venues/CinemaTheaterLane.h"
 #include "game/venues/RoomScreen.h"
+#include "game/widgets/Effect.h"
 #include "support/GameFixture.h"
 
 namespace testsupport {

@@ -7,10 +7,10 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
-#include "game/GameComponents.h"
 #include "game/agents/Node.h"
 #include "game/agents/NodeAgent.h"
 #include "game/agents/NodeDestroy.h"
+#include "game/startup/GameComponents.h"
 #include "game/venues/CinemaTheater.h"
 #include "support/GameFixture.h"
 

@@ -12,7 +12,7 @@
 #include "game/core/CurrencyManager.h"
 #include "game/decor/VisualFixture.h"
 #include "game/economy/ZoneGroup.h"
-#include "game/interface/FXManager.h"
+#include "game/widgets/FXManager.h"
 
 namespace testsupport {
 
