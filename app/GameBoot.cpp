@@ -128,7 +128,10 @@ void GameBoot::ReopenStore() {
 }
 
 std::filesystem::path GameBoot::DefaultSaveDir() {
-    if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && *dataHome) {
+    // A relative XDG_DATA_HOME is invalid and ignored, as the XDG rules say: it would put the save
+    // wherever the game happened to be started from.
+    if (const char* dataHome = std::getenv("XDG_DATA_HOME");
+        dataHome && std::filesystem::path(dataHome).is_absolute()) {
         return std::filesystem::path(dataHome) / "cinema";
     }
     const char* home = std::getenv("HOME");

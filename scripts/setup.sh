@@ -21,8 +21,12 @@ cinema_install_packages() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# ccache keeps rebuilds cheap across clones; its folder lives beside the user's other caches.
+# ccache keeps rebuilds cheap across clones; its folder lives beside the user's other caches. Paths
+# are hashed relative to the clone and its folder is not hashed, so a fresh clone elsewhere (CI)
+# finds what an earlier clone compiled.
 export CCACHE_DIR=${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/cinema-ccache}
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$(pwd -P)}
+export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-true}
 
 # CINEMA_JOBS caps the build's and the tests' parallelism on a machine shared by several builds.
 cinema_jobs() {

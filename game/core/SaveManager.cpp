@@ -83,6 +83,26 @@ void SaveManager::Unlock(const std::string& zoneTag) {
     Store().SetInt(zoneTag, 1);
 }
 
+// --- Cinema rooms ---
+
+bool SaveManager::HasRoomPurchase(const std::string& roomKey) const {
+    return Store().HasKey(roomKey);
+}
+
+std::optional<engine::DateTime> SaveManager::GetRoomPurchaseDate(const std::string& roomKey) const {
+    return engine::DateTime::Parse(Store().GetString(roomKey));
+}
+
+void SaveManager::SaveRoomPurchaseDate(const std::string& roomKey, const engine::DateTime& date) {
+    if (m_IsSealedByReset) return;
+    Store().SetString(roomKey, date.ToText());
+}
+
+void SaveManager::Flush() {
+    if (m_IsSealedByReset) return;
+    Store().Flush();
+}
+
 // --- Missions ---
 
 double SaveManager::GetMissionProgress(const std::string& missionTag) const {

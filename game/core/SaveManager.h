@@ -79,6 +79,16 @@ public:
     void SaveMissionState(const std::string& missionTag, int state);
     static std::string MissionStateKey(const std::string& missionTag) { return "STATE : " + missionTag; }
 
+    // --- Cinema rooms (keyed by the room's purchase key) ---
+    bool HasRoomPurchase(const std::string& roomKey) const;
+    // When the room was bought; none when the stored text does not read as a date.
+    std::optional<engine::DateTime> GetRoomPurchaseDate(const std::string& roomKey) const;
+    void SaveRoomPurchaseDate(const std::string& roomKey, const engine::DateTime& date);
+
+    // Commits what is pending at once: money taken (a reward) must survive a crash. Nothing once
+    // sealed by a prestige's reset.
+    void Flush();
+
     // --- Currency ---
     void SaveCurrencyAmount(ECurrency currency, double totalAmount);
     double GetCurrencyAmount(ECurrency currency) const;

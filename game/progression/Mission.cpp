@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "engine/store/Store.h"
 #include "game/agents/Node.h"
 #include "game/agents/NodeAgent.h"
 #include "game/core/Constants.h"
@@ -105,7 +104,7 @@ bool Mission::Claim() {
     }
     if (CoinsBurst* fx = Port<CoinsBurst>::Find()) fx->ShowCoinsFX();
     // A reward taken is money: it must not come back after a crash, nor be lost.
-    engine::Store::Get().Flush();
+    if (SaveManager* save = SaveManager::Instance()) save->Flush();
     return true;
 }
 

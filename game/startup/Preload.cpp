@@ -1,5 +1,7 @@
 #include "game/startup/Preload.h"
 
+#include "engine/core/Culture.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "game/services/ProgressionAnalytics.h"
@@ -11,7 +13,20 @@ void Preload::LaunchGame() {
     ProgressionAnalytics::Initialize();
     SocialPlatform::Initialize();
     engine::Time::SetTargetFrameRate(c_TargetFrameRate);
-    if (!useRemoteSettings) LoadNextScene();
+    if (!useRemoteSettings) {
+        LoadNextScene();
+        return;
+    }
+    StartRoutine(WaitForRemoteSettings());
+}
+
+engine::Routine Preload::WaitForRemoteSettings() {
+    co_await engine::WaitRealSeconds{c_RemoteSettingsWaitSeconds};
+    // An answer has loaded the game already: this launch scene is gone with its routines.
+    engine::Log::Warning("Preload : no answer about the remote settings after " +
+                         engine::Culture::FormatGeneral(c_RemoteSettingsWaitSeconds) +
+                         " s; the game starts with the settings it has");
+    LoadNextScene();
 }
 
 void Preload::LoadNextScene() {

@@ -1,7 +1,10 @@
 // The launch scene's one component: starts the outside services, sets the frame rate and loads the
-// game scene. With remote settings, an outside answer calls LoadNextScene instead.
+// game scene. With remote settings, an outside answer calls LoadNextScene instead; without an answer
+// within c_RemoteSettingsWaitSeconds of real time the game loads all the same, so a service that
+// never answers cannot hold the player at the launch.
 #pragma once
 
+#include "engine/core/Routine.h"
 #include "game/core/SingletonMB.h"
 
 namespace game {
@@ -11,6 +14,7 @@ class Preload : public SingletonMB<Preload> {
 public:
     static constexpr int c_GameSceneIndex = 1;
     static constexpr int c_TargetFrameRate = 60;
+    static constexpr float c_RemoteSettingsWaitSeconds = 5.0f;
 
     void Reflect(engine::Reflector& r) override { r.Field("useRemoteSettings", useRemoteSettings); }
     void Awake() override { LaunchGame(); }
@@ -20,6 +24,9 @@ public:
     void LoadNextScene();
 
     bool useRemoteSettings = false;
+
+private:
+    engine::Routine WaitForRemoteSettings();
 };
 
 }  // namespace game

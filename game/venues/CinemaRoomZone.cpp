@@ -7,7 +7,6 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/store/Store.h"
 #include "game/agents/NodeAgent.h"
 #include "game/core/Constants.h"
 #include "game/core/CurrencyManager.h"
@@ -238,18 +237,20 @@ std::string CinemaRoomZone::BoughtKey() const {
 }
 
 bool CinemaRoomZone::IsCinemaBought() const {
-    return GetZoneID() >= 0 && engine::Store::Get().HasKey(BoughtKey());
+    const SaveManager* save = GetSaveManager();
+    return GetZoneID() >= 0 && save && save->HasRoomPurchase(BoughtKey());
 }
 
 void CinemaRoomZone::SetTimerCountdownConstruction() {
-    engine::Store::Get().SetString(BoughtKey(), engine::Time::LocalNow().ToText());
+    if (SaveManager* save = GetSaveManager()) save->SaveRoomPurchaseDate(BoughtKey(), engine::Time::LocalNow());
 }
 
 // A stored date that does not read as one counts as absent: the default is now, which restarts the
 // construction rather than opening the room early.
 double CinemaRoomZone::GetTimerCountdownConstruction() const {
     const engine::DateTime now = engine::Time::LocalNow();
-    const engine::DateTime bought = engine::DateTime::Parse(engine::Store::Get().GetString(BoughtKey())).value_or(now);
+    const SaveManager* save = GetSaveManager();
+    const engine::DateTime bought = (save ? save->GetRoomPurchaseDate(BoughtKey()) : std::nullopt).value_or(now);
     return (now - bought).TotalSeconds();
 }
 

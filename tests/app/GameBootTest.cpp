@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -103,6 +104,28 @@ TEST_F(GameBootTest, AFailedCommitAtQuitIsReportedNamingTheSaveAndKeepsTheChange
     const engine::SqliteStoreBackend::Inspection saved = engine::SqliteStoreBackend::Inspect(saveFile);
     ASSERT_EQ(saved.state, engine::SqliteStoreBackend::Inspection::State::Good) << saved.reason;
     EXPECT_EQ(std::get<std::string>(saved.values.at("0")), "600");
+}
+
+TEST(GameBootSaveDirTest, OnlyAnAbsoluteXdgDataHomeMovesTheSave) {
+    const char* savedXdg = std::getenv("XDG_DATA_HOME");
+    const std::optional<std::string> previous = savedXdg ? std::optional<std::string>(savedXdg) : std::nullopt;
+    const fs::path home = std::getenv("HOME") ? std::getenv("HOME") : ".";
+    struct Case {
+        const char* xdg;
+        fs::path expected;
+    };
+    const Case cases[] = {{"/srv/data", "/srv/data/cinema"},
+                          {"relative/data", home / ".local/share/cinema"},
+                          {"", home / ".local/share/cinema"}};
+    for (const Case& c : cases) {
+        setenv("XDG_DATA_HOME", c.xdg, 1);
+        EXPECT_EQ(app::GameBoot::DefaultSaveDir(), c.expected) << "XDG_DATA_HOME=" << c.xdg;
+    }
+    if (previous) {
+        setenv("XDG_DATA_HOME", previous->c_str(), 1);
+    } else {
+        unsetenv("XDG_DATA_HOME");
+    }
 }
 
 }  // namespace

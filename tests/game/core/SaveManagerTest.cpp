@@ -76,6 +76,26 @@ TEST_F(SaveManagerTest, ResetKeepsOnlyTheLevelTheOptionsTheMarkAndTheDate) {
     EXPECT_EQ(Manager().GetCurrencyAmount(ECurrency::PrimacyCurrency), 0.0);
 }
 
+TEST_F(SaveManagerTest, AfterTheResetTheOldSceneWritesNothingNotEvenARoomPurchaseOrAFlush) {
+    Manager().Reset();
+    const int commits = Backend().CommitCount();
+    Manager().SaveRoomPurchaseDate("CINE_BOUGHT_1", engine::Time::LocalNow());
+    Manager().SaveCurrentLevel("Parking_Slot_0", 7);
+    Manager().Flush();
+    EXPECT_FALSE(Manager().HasRoomPurchase("CINE_BOUGHT_1"));
+    EXPECT_EQ(Manager().GetCurrentLevel("Parking_Slot_0"), 0);
+    EXPECT_EQ(Backend().CommitCount(), commits);
+}
+
+TEST_F(SaveManagerTest, ARoomPurchaseDateReadsBackAndBadTextReadsAsNone) {
+    Manager().SaveRoomPurchaseDate("CINE_BOUGHT_0", engine::Time::LocalNow());
+    EXPECT_TRUE(Manager().HasRoomPurchase("CINE_BOUGHT_0"));
+    EXPECT_EQ(Manager().GetRoomPurchaseDate("CINE_BOUGHT_0"), engine::Time::LocalNow());
+    Save().SetString("CINE_BOUGHT_1", "yesterday");
+    EXPECT_TRUE(Manager().HasRoomPurchase("CINE_BOUGHT_1"));
+    EXPECT_EQ(Manager().GetRoomPurchaseDate("CINE_BOUGHT_1"), std::nullopt);
+}
+
 TEST_F(SaveManagerTest, AmountsAreStoredAsGeneralNumericText) {
     struct Case {
         double amount;

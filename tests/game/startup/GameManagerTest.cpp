@@ -104,6 +104,22 @@ TEST_F(GameManagerTest, RemoteSettingsHoldTheLaunchUntilAnswered) {
     EXPECT_EQ(engine::SceneManager::GetActiveIndex(), 0);
     game::Preload::Instance()->LoadNextScene();
     EXPECT_EQ(engine::SceneManager::GetActiveIndex(), 1);
+    engine::LogCapture log;
+    RunFrames(static_cast<int>(game::Preload::c_RemoteSettingsWaitSeconds * 60) + 10);
+    EXPECT_EQ(log.CountContaining("no answer about the remote settings"), 0) << "the wait went with its scene";
+}
+
+TEST_F(GameManagerTest, RemoteSettingsThatNeverAnswerHoldTheLaunchForItsWaitOnly) {
+    m_UseRemoteSettings = true;
+    engine::LogCapture log;
+    engine::SceneManager::LoadScene(0);
+    RunFrames(static_cast<int>(game::Preload::c_RemoteSettingsWaitSeconds * 60) - 10);
+    EXPECT_EQ(engine::SceneManager::GetActiveIndex(), 0);
+    RunFrames(20);
+    EXPECT_EQ(engine::SceneManager::GetActiveIndex(), 1);
+    EXPECT_EQ(log.CountContaining("Preload : no answer about the remote settings after 5 s; the game starts"), 1);
+    RunFrames(1);
+    EXPECT_TRUE(GameManager::Instance()->DidStart());
 }
 
 TEST_F(GameManagerTest, SingletonLookupWarnsOnDuplicatesAndReturnsTheFirst) {
