@@ -113,20 +113,29 @@ void SceneObject::MarkSubtreeWorldDirty() {
     for (const auto& child : m_Children) child->MarkWorldDirty();
 }
 
-glm::mat4 SceneObject::GetLocalToWorld() const {
+const glm::mat4& SceneObject::WorldMatrix() const {
     if (m_WorldDirty & c_WorldMatrixDirty) {
-        m_WorldMatrix = m_Parent ? m_Parent->GetLocalToWorld() * GetLocalMatrix() : GetLocalMatrix();
+        m_WorldMatrix = m_Parent ? m_Parent->WorldMatrix() * GetLocalMatrix() : GetLocalMatrix();
         m_WorldDirty &= ~c_WorldMatrixDirty;
     }
     return m_WorldMatrix;
 }
 
+glm::mat4 SceneObject::GetLocalToWorld() const {
+    return WorldMatrix();
+}
+
 glm::vec3 SceneObject::GetPosition() const {
-    return m_Parent ? glm::vec3(m_Parent->GetLocalToWorld() * glm::vec4(m_LocalPosition, 1.0f)) : m_LocalPosition;
+    if (!m_Parent) return m_LocalPosition;
+    if (m_WorldDirty & c_WorldPositionDirty) {
+        m_WorldPosition = glm::vec3(m_Parent->WorldMatrix() * glm::vec4(m_LocalPosition, 1.0f));
+        m_WorldDirty &= ~c_WorldPositionDirty;
+    }
+    return m_WorldPosition;
 }
 
 void SceneObject::SetPosition(const glm::vec3& worldPosition) {
-    SetLocalPosition(m_Parent ? glm::vec3(glm::inverse(m_Parent->GetLocalToWorld()) * glm::vec4(worldPosition, 1.0f))
+    SetLocalPosition(m_Parent ? glm::vec3(glm::inverse(m_Parent->WorldMatrix()) * glm::vec4(worldPosition, 1.0f))
                               : worldPosition);
 }
 

@@ -113,17 +113,19 @@ public:
 private:
     friend class Scene;
 
-    // The world matrix, rotation and scale are kept once derived, each until this object or a parent
+    // The world matrix, position, rotation and scale are kept once derived, each until this object or a parent
     // moves: a bit of m_WorldDirty per value. A clean object's parents are clean, so marking a
     // subtree stops where everything is dirty already.
     static constexpr uint8_t c_WorldMatrixDirty = 1;
-    static constexpr uint8_t c_WorldRotationDirty = 2;
-    static constexpr uint8_t c_WorldScaleDirty = 4;
-    static constexpr uint8_t c_WorldAllDirty = 7;
+    static constexpr uint8_t c_WorldPositionDirty = 2;
+    static constexpr uint8_t c_WorldRotationDirty = 4;
+    static constexpr uint8_t c_WorldScaleDirty = 8;
+    static constexpr uint8_t c_WorldAllDirty = 15;
     void MarkWorldDirty() {
         if (m_WorldDirty != c_WorldAllDirty) MarkSubtreeWorldDirty();
     }
     void MarkSubtreeWorldDirty();
+    const glm::mat4& WorldMatrix() const;
 
     // Derives m_IsActiveInHierarchy again after this object's flag or parent changed, down the
     // subtree as far as it changes, and tells the scene of every component whose state moved.
@@ -147,6 +149,7 @@ private:
 
     mutable uint8_t m_WorldDirty = c_WorldAllDirty;
     mutable glm::mat4 m_WorldMatrix{1.0f};
+    mutable glm::vec3 m_WorldPosition{0.0f};
     mutable glm::quat m_WorldRotation{1.0f, 0.0f, 0.0f, 0.0f};
     mutable glm::vec3 m_WorldScale{1.0f};
 };

@@ -1,6 +1,7 @@
 #include "game/agents/NodeAgent.h"
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 
 #include <glm/geometric.hpp>
@@ -35,7 +36,15 @@ glm::vec3 NormalizedOrZero(const glm::vec3& v) {
 std::optional<glm::quat> LookRotation(const glm::vec3& direction) {
     const glm::vec3 right = glm::cross(kWorldUp, direction);
     if (glm::dot(right, right) < 1e-12f) return std::nullopt;
+    // Level ground, where agents walk: the heading's turn alone is the whole rotation.
+    if (direction.y == 0.0f) return engine::YawRotation(direction);
     return glm::quatLookAtLH(direction, kWorldUp);
+}
+
+// Bit for bit, so that a step that turned +0 into -0 is not taken for one that changed nothing.
+template <class T>
+bool IsSame(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 bool PathSearch(const Node& root, const Node& current, const Node& to, std::vector<Node*>& path) {
@@ -160,14 +169,32 @@ void NodeAgent::StepWaiting(float deltaTime) {
     EvaluateNode();
 }
 
+// The pull converges in floating point to a place and a rotation where a step changes nothing; from
+// there, with the same node placement and the same step, every further step would change nothing
+// either, so it is skipped. Only a root's own values are the whole input of the step.
 void NodeAgent::SnapAfterReach(float deltaTime) {
     const Node* node = m_Node.Get();
     if (!node || node->m_SnapMode != Node::SnapMode::AFTER_REACH) return;
     const float t = std::clamp(deltaTime * kSnapRate, 0.0f, 1.0f);
     engine::SceneObject& object = GetSceneObject();
+    const glm::vec3 nodePosition = node->GetPosition();
+    const glm::quat nodeRotation = node->GetRotation();
     const glm::vec3 position = object.GetPosition();
-    object.SetPosition(position + (node->GetPosition() - position) * t);
-    object.SetRotation(engine::Nlerp(object.GetRotation(), node->GetRotation(), t));
+    const glm::quat rotation = object.GetRotation();
+    if (m_Rest.isResting && IsSame(m_Rest.t, t) && IsSame(m_Rest.position, position) &&
+        IsSame(m_Rest.rotation, rotation) && IsSame(m_Rest.nodePosition, nodePosition) &&
+        IsSame(m_Rest.nodeRotation, nodeRotation)) {
+        return;
+    }
+    object.SetPosition(position + (nodePosition - position) * t);
+    object.SetRotation(engine::Nlerp(rotation, nodeRotation, t));
+    m_Rest.isResting = !object.GetParent() && IsSame(object.GetLocalPosition(), position) &&
+                       IsSame(object.GetLocalRotation(), rotation);
+    if (m_Rest.isResting) m_Rest = {position, rotation, nodePosition, nodeRotation, t, true};
+}
+
+bool NodeAgent::IsResting() const {
+    return m_Rest.isResting;
 }
 
 // The position is rebuilt from the segment's start along the smoothed heading, so an agent turning onto

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
@@ -62,6 +63,9 @@ public:
     const std::vector<engine::Ref<Node>>& GetPath() const { return m_Path; }
     // Whether the agent is on its way to its target (it has not arrived at it yet).
     bool HasSegmentToWalk() const { return m_HasSegmentToWalk; }
+    // Whether the pull towards an AFTER_REACH node it waits on has come to rest: its last step
+    // moved nothing.
+    bool IsResting() const;
 
     // --- Authored ---
     int32_t m_AgentType = 0;
@@ -102,6 +106,17 @@ private:
     AgentAnchor m_AgentAnchor;
     std::vector<engine::Ref<Node>> m_Path;  // forced route, consumed from the front
     std::vector<Node*> m_PathBuffer;        // scratch of SetPathTo; cleared at each use, never read after
+
+    // The last pull towards an AFTER_REACH node that moved nothing, and what it was computed from.
+    struct Rest {
+        glm::vec3 position{0.0f};
+        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::vec3 nodePosition{0.0f};
+        glm::quat nodeRotation{1.0f, 0.0f, 0.0f, 0.0f};
+        float t = 0.0f;
+        bool isResting = false;
+    };
+    Rest m_Rest;
 
     // Bookkeeping of the lists this agent is in, so that leaving them costs O(1).
     int32_t m_IndexOnNode = -1;  // in m_NextNode's agent list; a hint the node checks
