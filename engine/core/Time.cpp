@@ -23,7 +23,6 @@ struct TimeState {
     float unscaledDeltaTime = 0.0f;
     int64_t frameCount = 0;
     int targetFrameRate = 0;
-    std::shared_ptr<LocalClock> clock = std::make_shared<SystemLocalClock>();
 
     double Unscaled() const { return unscaledBase + segmentFrames * segmentStep; }
     double Scaled() const { return scaledBase + scaledSegmentFrames * segmentStep * timeScale; }
@@ -35,9 +34,17 @@ struct TimeState {
     }
 };
 
+// Plain values, constant-initialised: every read of the time is a load, with no guard of a
+// function-local static in the way (components read it many times a frame).
+constinit TimeState g_State;
+
 TimeState& State() {
-    static TimeState state;
-    return state;
+    return g_State;
+}
+
+std::shared_ptr<LocalClock>& Clock() {
+    static std::shared_ptr<LocalClock> clock = std::make_shared<SystemLocalClock>();
+    return clock;
 }
 
 }  // namespace
@@ -67,7 +74,7 @@ int Time::TargetFrameRate() {
     return State().targetFrameRate;
 }
 DateTime Time::LocalNow() {
-    return State().clock->Now();
+    return Clock()->Now();
 }
 
 void Time::SetTimeScale(float timeScale) {
@@ -82,11 +89,11 @@ void Time::SetTargetFrameRate(int framesPerSecond) {
 }
 
 void Time::SetLocalClock(std::shared_ptr<LocalClock> clock) {
-    State().clock = clock ? std::move(clock) : std::make_shared<SystemLocalClock>();
+    Clock() = clock ? std::move(clock) : std::make_shared<SystemLocalClock>();
 }
 
 LocalClock& Time::GetLocalClock() {
-    return *State().clock;
+    return *Clock();
 }
 
 void Time::BeginFrame(double unscaledStep, double realStep) {
@@ -117,6 +124,7 @@ void Time::AdvanceRealTime(double seconds) {
 
 void Time::Reset() {
     State() = TimeState{};
+    Clock() = std::make_shared<SystemLocalClock>();
 }
 
 }  // namespace engine
