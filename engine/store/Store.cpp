@@ -43,6 +43,10 @@ bool IsSame(const StoreValue& stored, float value) {
     const float* held = std::get_if<float>(&stored);
     return held && std::bit_cast<uint32_t>(*held) == std::bit_cast<uint32_t>(value);
 }
+bool IsSame(const StoreValue& stored, double value) {
+    const double* held = std::get_if<double>(&stored);
+    return held && std::bit_cast<uint64_t>(*held) == std::bit_cast<uint64_t>(value);
+}
 bool IsSame(const StoreValue& stored, std::string_view value) {
     const std::string* held = std::get_if<std::string>(&stored);
     return held && *held == value;
@@ -52,6 +56,9 @@ StoreValue ToValue(int32_t value) {
     return value;
 }
 StoreValue ToValue(float value) {
+    return value;
+}
+StoreValue ToValue(double value) {
     return value;
 }
 StoreValue ToValue(std::string_view value) {
@@ -100,6 +107,11 @@ std::string Store::GetString(std::string_view key, std::string_view defaultValue
     return value ? *value : std::string(defaultValue);
 }
 
+double Store::GetDouble(std::string_view key, double defaultValue) const {
+    const double* value = Find<double>(m_Values, key);
+    return value ? *value : defaultValue;
+}
+
 void Store::SetInt(std::string_view key, int32_t value) {
     Set(key, value);
 }
@@ -107,6 +119,9 @@ void Store::SetFloat(std::string_view key, float value) {
     Set(key, value);
 }
 void Store::SetString(std::string_view key, std::string_view value) {
+    Set(key, value);
+}
+void Store::SetDouble(std::string_view key, double value) {
     Set(key, value);
 }
 

@@ -48,9 +48,11 @@ public:
     int32_t GetInt(std::string_view key, int32_t defaultValue = 0) const;
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
     std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
+    double GetDouble(std::string_view key, double defaultValue = 0.0) const;
     void SetInt(std::string_view key, int32_t value);
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string_view value);
+    void SetDouble(std::string_view key, double value);
 
     bool HasKey(std::string_view key) const;
     std::optional<StoreKind> KindOf(std::string_view key) const;

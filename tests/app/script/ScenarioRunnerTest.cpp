@@ -48,7 +48,7 @@ TEST_F(ScenarioRunnerTest, ABadLineNamesItselfAndEndsWithTwo) {
     for (const Case c : {Case{"jump 3\n", "line 1: unknown verb 'jump'\n"},
                          Case{"frames many\n", "line 1: the frame count must be a number, not 'many'\n"},
                          Case{"print weather\n", "line 1: unknown query 'weather'\n"},
-                         Case{"store set text k v\n", "line 1: store set needs int, float or string, not 'text'\n"},
+                         Case{"store set text k v\n", "line 1: store set needs int, float, double or string, not 'text'\n"},
                          Case{"print store \"open\n", "line 1: a quote is not closed\n"},
                          Case{"launch\nlaunch\n", "line 2: launch: the game is already running\n"},
                          Case{"expect time ~ 3\n", "line 1: unknown comparison '~' (use == != < <= > >=)\n"}}) {
