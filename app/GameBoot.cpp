@@ -86,6 +86,7 @@ void GameBoot::OpenStore() {
     engine::Store::Install(std::make_unique<engine::Store>(std::move(opened.backend)));
     m_StoreConnection = engine::Store::ConnectToEngine();
     engine::Store& store = engine::Store::Get();
+    if (m_Settings.spacesCommitsByWallClock) store.SpaceCommitsByWallClock(&engine::Store::SteadySeconds);
     if (opened.restoredFrom) {
         MarkRestored(store);
         // The backup it came from is the newest copy already.

@@ -23,6 +23,7 @@ HeadlessGame::HeadlessGame(BootSettings settings, bool isCapturingAudio)
     engine::AudioDevice::Install(std::make_unique<engine::RecordingAudioDevice>(isCapturingAudio));
     engine::ResetEngineServices();
     engine::Time::SetLocalClock(m_Clock);
+    settings.spacesCommitsByWallClock = true;
     m_Boot = std::make_unique<GameBoot>(std::move(settings));
 }
 

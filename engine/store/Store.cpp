@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cassert>
+#include <chrono>
 #include <utility>
 
 #include "engine/core/Application.h"
@@ -175,14 +176,25 @@ bool Store::HasPendingChanges() const {
     return m_IsDeleteAllPending || !m_PendingKeys.empty();
 }
 
+namespace {
+
+// Negative when the clock was reset under us (tests, a new session): treat as long ago.
+bool IsTooSoon(const std::optional<double>& lastSeconds, double nowSeconds) {
+    if (!lastSeconds) return false;
+    const double elapsed = nowSeconds - *lastSeconds;
+    return elapsed >= 0.0 && elapsed < Store::kCommitIntervalSeconds - kIntervalSlackSeconds;
+}
+
+}  // namespace
+
 void Store::EndOfFrame(double realNowSeconds) {
-    if (!HasPendingChanges()) return;
-    if (m_LastCommitSeconds) {
-        const double elapsed = realNowSeconds - *m_LastCommitSeconds;
-        // Negative when the clock was reset under us (tests, a new session): treat as long ago.
-        if (elapsed >= 0.0 && elapsed < kCommitIntervalSeconds - kIntervalSlackSeconds) return;
-    }
+    if (!HasPendingChanges() || IsTooSoon(m_LastCommitSeconds, realNowSeconds)) return;
+    if (m_WallClock && IsTooSoon(m_LastCommitWallSeconds, m_WallClock())) return;
     Commit(realNowSeconds);
+}
+
+double Store::SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 bool Store::Flush() {
@@ -194,6 +206,7 @@ bool Store::Flush() {
 bool Store::Commit(double realNowSeconds) {
     // Stamped even on failure: a failing disk is retried at the commit pace, not on every frame.
     m_LastCommitSeconds = realNowSeconds;
+    if (m_WallClock) m_LastCommitWallSeconds = m_WallClock();
     StoreBatch batch;
     batch.isDeleteAll = m_IsDeleteAllPending;
     for (const std::string& key : m_PendingKeys) {

@@ -64,8 +64,16 @@ public:
     // --- Committing ---
     bool HasPendingChanges() const;
     // Commits if something changed and kCommitIntervalSeconds of real time passed since the last
-    // commit (a store that never committed commits at its first dirty frame).
+    // commit (a store that never committed commits at its first dirty frame), and as much of the
+    // wall clock too when one is set.
     void EndOfFrame(double realNowSeconds);
+    // Headless tools run frames far faster than real time: there frame commits are also spaced by
+    // the machine's own clock (seconds), or a value saved on every coin would cost hundreds of
+    // transactions a second. nullptr: real time alone, as on a device.
+    using WallClock = double (*)();
+    void SpaceCommitsByWallClock(WallClock wallClock) { m_WallClock = wallClock; }
+    // The machine's steady clock in seconds, for SpaceCommitsByWallClock.
+    static double SteadySeconds();
     // Commits now if anything is pending. False when the backend failed; the changes stay pending.
     bool Flush();
     // Why the last failed commit failed (the backend's words, naming the save).
@@ -107,6 +115,8 @@ private:
     std::set<std::string, std::less<>> m_PendingKeys;
     bool m_IsDeleteAllPending = false;
     std::optional<double> m_LastCommitSeconds;
+    WallClock m_WallClock = nullptr;
+    std::optional<double> m_LastCommitWallSeconds;  // kept while a wall clock is set
 };
 
 }  // namespace engine
