@@ -1,110 +1,107 @@
 #include "app/CommandLine.h"
 
+#include <utility>
+#include <vector>
+
 #include "engine/core/DeviceInfo.h"
+#include "game/core/GameVersion.h"
 
 namespace app {
 
 namespace {
 
-std::string TakeValue(int& index, int argc, const char* const* argv, std::string_view option) {
-    if (index + 1 >= argc) throw UsageError(std::string(option) + " needs a value");
-    return argv[++index];
-}
+using Mode = CommandLine::Mode;
 
-// An empty folder name would quietly mean the current folder.
-std::string TakeFolder(int& index, int argc, const char* const* argv, std::string_view option) {
-    std::string folder = TakeValue(index, argc, argv, option);
-    if (folder.empty()) throw UsageError(std::string(option) + " needs a folder, not an empty path");
-    return folder;
-}
+// The commands' words, as Parse declares them, for the mode each runs.
+const std::pair<const char*, Mode> kModes[] = {
+    {"", Mode::Window},
+    {"script", Mode::Script},
+    {"sim", Mode::Sim},
+    {"format", Mode::Format},
+    {"curve", Mode::Curve},
+    {"save check", Mode::SaveCheck},
+    {"save restore", Mode::SaveRestore},
+};
 
-int64_t ParseCount(const std::string& text, std::string_view option) {
-    if (const std::optional<int64_t> value = ParseWholeNumber<int64_t>(text)) return *value;
-    throw UsageError(std::string(option) + " needs a whole number of 0 or more, not '" + text + "'");
-}
-
-std::string ParseLanguage(const std::string& text, std::string_view option) {
-    if (!engine::DeviceInfo::IsLocaleTag(text)) {
-        throw UsageError(std::string(option) + " needs a language code such as FR or ZH-TW, not '" + text + "'");
+Mode ModeOf(const std::string& command) {
+    for (const auto& [words, mode] : kModes) {
+        if (command == words) return mode;
     }
-    return text;
+    throw UsageError("unknown command " + command);
 }
 
-bool ParseSwitch(const std::string& text, std::string_view option) {
-    if (text == "on" || text == "off") return text == "on";
-    throw UsageError(std::string(option) + " needs on or off, not '" + text + "'");
+WordReader<std::string> LanguageCode() {
+    return [](const std::string& word) {
+        if (!engine::DeviceInfo::IsLocaleTag(word)) RefuseWord("a language code such as FR or ZH-TW", word);
+        return word;
+    };
 }
 
 }  // namespace
 
-const char* CommandLine::Usage() {
-    return "usage: cinema [--save DIR] [--data DIR] [--lang CODE] [--sound on|off] [--music on|off]\n"
-           "              [--frames N] [--screenshot FILE.png] [--audio-out FILE.wav]\n"
-           "       cinema [--save DIR] [--data DIR] [--lang CODE] [--sound on|off] [--music on|off]\n"
-           "              [--audio-out FILE.wav] script FILE|-\n"
-           "       cinema [--data DIR] sim --minutes M [--seed S] [--strategy cheapest|none] [--bonuses "
-           "accept|ignore]\n"
-           "                           [--prestige] [--save DIR] [--csv FILE]\n"
-           "       cinema format X\n"
-           "       cinema curve FILE [--from A] [--to B]\n"
-           "       cinema save check [--save DIR]\n"
-           "       cinema save restore N [--save DIR]\n"
-           "       cinema --help | --version";
-}
-
 CommandLine CommandLine::Parse(int argc, const char* const* argv) {
     CommandLine line;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        if (!line.command.empty()) {
-            line.arguments.emplace_back(argument);
-        } else if (argument == "--help" || argument == "-h") {
-            // Whatever else the line says, the answer is the usage.
-            line.isHelp = true;
-            return line;
-        } else if (argument == "--version") {
-            line.isVersion = true;
-            return line;
-        } else if (argument == "--save") {
-            line.saveDir = TakeFolder(i, argc, argv, argument);
-        } else if (argument == "--data") {
-            line.dataDir = TakeFolder(i, argc, argv, argument);
-        } else if (argument == "--lang") {
-            line.language = ParseLanguage(TakeValue(i, argc, argv, argument), argument);
-        } else if (argument == "--frames") {
-            line.frames = ParseCount(TakeValue(i, argc, argv, argument), argument);
-        } else if (argument == "--screenshot") {
-            line.screenshot = TakeValue(i, argc, argv, argument);
-        } else if (argument == "--audio-out") {
-            line.audioOut = TakeValue(i, argc, argv, argument);
-        } else if (argument == "--sound") {
-            line.sound = ParseSwitch(TakeValue(i, argc, argv, argument), argument);
-        } else if (argument == "--music") {
-            line.music = ParseSwitch(TakeValue(i, argc, argv, argument), argument);
-        } else if (argument.starts_with("--")) {
-            throw UsageError("unknown option " + std::string(argument));
-        } else {
-            line.command = argument;
-        }
-    }
-    if (line.command == "script" && line.arguments.size() != 1) {
-        throw UsageError("script needs exactly one FILE (or - for standard input)");
-    }
-    // X may be negative: after the command every word is an argument, so "-5" is no option.
-    if (line.command == "format" && line.arguments.size() != 1) {
-        throw UsageError("format needs exactly one number X");
-    }
-    if (line.screenshot && (!line.command.empty() || line.frames < 1)) {
-        throw UsageError("--screenshot needs --frames N of 1 or more and no command");
-    }
-    if ((line.audioOut || line.sound || line.music) && !line.command.empty() && line.command != "script") {
-        throw UsageError("--audio-out, --sound and --music go with the window or script, not " + line.command);
-    }
-    if (!line.command.empty() && line.command != "script" && line.command != "format" && line.command != "curve" &&
-        line.command != "sim" && line.command != "save") {
-        throw UsageError("unknown command " + line.command);
-    }
+    CommandOptions cinema("cinema", "the cinema game in a window, or one of its headless tools");
+    const std::vector<std::string> playing = {"", "script"};
+    const WordReader<bool> onOff = Choice<bool>({{"on", true}, {"off", false}});
+    cinema
+        .Option("--save", "DIR", "the save folder (the player's own unless told; script and sim use a fresh one)",
+                line.saveDir, Path("a folder"))
+        .GoesWith({"", "script", "sim", "save check", "save restore"});
+    cinema
+        .Option("--data", "DIR", "the game's data folder (the one installed with the game unless told)", line.dataDir,
+                Path("a folder"))
+        .GoesWith({"", "script", "sim"});
+    cinema.Option("--lang", "CODE", "plays as on a device set to that language", line.language, LanguageCode())
+        .GoesWith(playing);
+    cinema.Option("--sound", "on|off", "sets the stored sound option", line.sound, onOff).GoesWith(playing);
+    cinema.Option("--music", "on|off", "sets the stored music option", line.music, onOff).GoesWith(playing);
+    cinema
+        .Option("--audio-out", "FILE.wav", "writes what the game played, mixed, instead of playing it", line.audioOut,
+                Path("a file"))
+        .GoesWith(playing);
+    cinema
+        .Option("--frames", "N", "runs N frames of the window, then quits", line.frames,
+                WholeNumber<int64_t>("a whole number of 0 or more"))
+        .GoesWith({""});
+    cinema
+        .Option("--screenshot", "FILE.png", "draws offscreen and writes the last frame as a PNG", line.screenshot,
+                Path("a file"))
+        .GoesWith({""});
+    cinema.Check([&line] {
+        if (line.screenshot && line.frames < 1) throw UsageError("--screenshot needs --frames N of 1 or more");
+    });
+
+    cinema.Command("script", "runs a scenario line by line on a headless game (a line 'help' lists what it may say)")
+        .Argument("FILE|-", "the scenario file, or - for standard input", line.scriptFile, Path("a script FILE or -"))
+        .Required();
+    line.sim.Declare(cinema.Command(
+        "sim", "plays the real game headless for M minutes of play, as fast as it can, and prints a summary"));
+    std::vector<std::string> formatWords;
+    cinema.Command("format", "prints an amount as the game shows it")
+        .Rest("X", "the amount, such as 1234567, -5 or 1.5e12", formatWords)
+        .Check([&line, &formatWords] {
+            if (formatWords.size() != 1) throw UsageError("format needs exactly one number X");
+            line.formatNumber = formatWords.front();
+        });
+    line.curve.Declare(cinema.Command("curve", "prints a growth curve record level by level"));
+    CommandOptions& save = cinema.Command("save", "support's view of a save folder");
+    save.Command("check", "shows the save's state, balance and backups, and changes nothing");
+    save.Command("restore", "puts backup N back, keeping the save it replaces beside it")
+        .Argument("N", "the backup to put back: 1 is the newest", line.backupNumber,
+                  WholeNumber<int>("a backup number N of 1 or more", 1))
+        .Required();
+
+    const CommandOptions::Parsed parsed = cinema.Parse(argc, argv, VersionText());
+    line.reply = parsed.reply;
+    if (!line.reply) line.mode = ModeOf(parsed.command);
     return line;
+}
+
+std::string CommandLine::VersionText() {
+    std::string text = "cinema " + std::string(game::c_GameVersion);
+    if (!game::c_GameCommit.empty()) text += " (commit " + std::string(game::c_GameCommit) + ")";
+    return text;
 }
 
 }  // namespace app

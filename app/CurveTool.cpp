@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <ostream>
-#include <string_view>
 
-#include "app/CommandLine.h"
+#include "app/CommandOptions.h"
+#include "app/ExitCodes.h"
 #include "engine/core/Culture.h"
 #include "engine/data/DataError.h"
 #include "engine/data/RecordLibrary.h"
@@ -15,37 +15,15 @@
 
 namespace app {
 
-namespace {
-
-int ParseLevel(const std::string& text, std::string_view option) {
-    if (const std::optional<int> value = ParseWholeNumber<int>(text)) return *value;
-    throw UsageError(std::string(option) + " needs a level (a whole number of 0 or more), not '" + text + "'");
-}
-
-}  // namespace
-
-CurveToolOptions CurveToolOptions::Parse(const std::vector<std::string>& arguments) {
-    CurveToolOptions options;
-    bool hasFile = false;
-    for (size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
-        if (argument == "--from" || argument == "--to") {
-            if (i + 1 >= arguments.size()) throw UsageError(argument + " needs a level");
-            (argument == "--from" ? options.from : options.to) = ParseLevel(arguments[++i], argument);
-        } else if (argument.starts_with("--")) {
-            throw UsageError("unknown curve option " + argument);
-        } else if (hasFile) {
-            throw UsageError("curve takes one FILE, not also '" + argument + "'");
-        } else {
-            options.file = argument;
-            hasFile = true;
-        }
-    }
-    if (!hasFile) throw UsageError("curve needs a FILE: a curve record");
-    if (options.from > options.to) {
-        throw UsageError("--from " + std::to_string(options.from) + " is above --to " + std::to_string(options.to));
-    }
-    return options;
+void CurveToolOptions::Declare(CommandOptions& curve) {
+    const WordReader<int> level = WholeNumber<int>("a level (a whole number of 0 or more)");
+    curve.Argument("FILE", "a curve record, as authored in data/records/", file, Path("a curve record FILE"))
+        .Required();
+    curve.Option("--from", "A", "the first level of the table (0 unless told)", from, level);
+    curve.Option("--to", "B", "the last level of the table (20 unless told)", to, level);
+    curve.Check([this] {
+        if (from > to) throw UsageError("--from " + std::to_string(from) + " is above --to " + std::to_string(to));
+    });
 }
 
 void PrintCurveTable(const game::CurveData& curve, int from, int to, std::ostream& out) {
@@ -65,8 +43,7 @@ void PrintCurveTable(const game::CurveData& curve, int from, int to, std::ostrea
     }
 }
 
-int RunCurveTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
-    const CurveToolOptions options = CurveToolOptions::Parse(arguments);
+int RunCurveTool(const CurveToolOptions& options, std::ostream& out, std::ostream& err) {
     const std::filesystem::path file(options.file);
     try {
         if (file.extension() != ".json") throw engine::DataError(options.file, "", "a curve record is a .json file");
@@ -78,10 +55,10 @@ int RunCurveTool(const std::vector<std::string>& arguments, std::ostream& out, s
         engine::RecordLibrary records(recordTypes, folder);
         const auto& curve = records.Get<game::CurveData>(file.stem().string());
         PrintCurveTable(curve, options.from, options.to, out);
-        return 0;
+        return c_ExitOk;
     } catch (const engine::DataError& error) {
         err << "cinema: " << error.what() << '\n';
-        return 2;
+        return c_ExitData;
     }
 }
 

@@ -8,7 +8,6 @@
 
 #include <iosfwd>
 #include <string>
-#include <vector>
 
 namespace game {
 class CurveData;
@@ -16,20 +15,22 @@ class CurveData;
 
 namespace app {
 
+class CommandOptions;
+
 struct CurveToolOptions {
     std::string file;
     int from = 0;
     int to = 20;
 
-    // The words after "curve". Throws UsageError with a one-line reason.
-    static CurveToolOptions Parse(const std::vector<std::string>& arguments);
+    // The options of `curve`, read into this.
+    void Declare(CommandOptions& curve);
 };
 
 // The header and one line per level from `from` to `to` inclusive.
 void PrintCurveTable(const game::CurveData& curve, int from, int to, std::ostream& out);
 
-// Prints FILE's table and returns 0; when FILE is no usable curve record, one line to `err` naming
-// the file and the reason, and 2. Bad arguments throw UsageError.
-int RunCurveTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+// Prints the file's table and returns c_ExitOk; when the file is no usable curve record, one line to
+// `err` naming the file and the reason, and c_ExitData.
+int RunCurveTool(const CurveToolOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace app

@@ -7,7 +7,7 @@
 
 namespace app {
 
-// Prints ExtensionInt::Format(X) and returns 0; when X is no number, one line to `err` and 2.
+// Prints ExtensionInt::Format(X) and returns c_ExitOk; when X is no number, one line to `err` and c_ExitData.
 int RunFormatTool(const std::string& number, std::ostream& out, std::ostream& err);
 
 }  // namespace app

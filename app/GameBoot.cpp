@@ -8,6 +8,7 @@
 #include "engine/data/DataError.h"
 #include "engine/data/DataLibraries.h"
 #include "engine/data/SceneFile.h"
+#include "engine/platform/ExecutableFolder.h"
 #include "engine/store/SqliteStoreBackend.h"
 #include "game/core/Localization.h"
 #include "game/core/SaveManager.h"
@@ -140,7 +141,15 @@ std::filesystem::path GameBoot::DefaultSaveDir() {
 }
 
 std::filesystem::path GameBoot::DefaultDataDir() {
-    return CINEMA_DATA_DIR;
+    const std::optional<std::filesystem::path> folder = engine::platform::ExecutableFolder();
+    if (!folder) throw std::runtime_error("cannot tell where the game is installed to find its data; give --data DIR");
+    const std::filesystem::path data = (*folder / CINEMA_DATA_FROM_BINARY).lexically_normal();
+    std::error_code ignored;
+    if (!std::filesystem::is_directory(data, ignored)) {
+        throw std::runtime_error("the game's data is not where it is installed ('" + data.string() +
+                                 "' is no folder); give --data DIR");
+    }
+    return data;
 }
 
 }  // namespace app

@@ -58,7 +58,8 @@ public:
 
     // The default save folder: $XDG_DATA_HOME/cinema, else ~/.local/share/cinema.
     static std::filesystem::path DefaultSaveDir();
-    // The data folder the build was made from, unless told otherwise.
+    // The data folder installed with the game: CINEMA_DATA_FROM_BINARY (../share/cinema/data) from the
+    // executable's folder, in the build tree too. Throws std::runtime_error when it is not there.
     static std::filesystem::path DefaultDataDir();
 
 private:

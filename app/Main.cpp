@@ -1,4 +1,4 @@
-// `cinema`: the game in a window, or one of the headless tools (see CommandLine::Usage).
+// `cinema`: the game in a window, or one of the headless tools (`cinema --help`, app/CommandLine.cpp).
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
@@ -7,6 +7,7 @@
 
 #include "app/CommandLine.h"
 #include "app/CurveTool.h"
+#include "app/ExitCodes.h"
 #include "app/FormatTool.h"
 #include "app/GameBoot.h"
 #include "app/SaveTool.h"
@@ -14,14 +15,12 @@
 #include "app/TemporarySaveDir.h"
 #include "app/script/ScenarioRunner.h"
 #include "app/sim/Simulator.h"
-#include "app/sim/SimulatorOptions.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/DeviceInfo.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/SystemLocale.h"
 #include "engine/platform/WindowLoop.h"
 #include "engine/store/Store.h"
-#include "game/core/GameVersion.h"
 #include "game/core/SaveManager.h"
 
 namespace {
@@ -38,21 +37,21 @@ int RunScript(const app::CommandLine& line, const std::filesystem::path& dataDir
     // A script never touches a player's save unless it is given one.
     std::optional<app::TemporarySaveDir> temporary;
     if (!line.saveDir) temporary.emplace("cinema-script");
-    const std::filesystem::path saveDir = line.saveDir ? std::filesystem::path(*line.saveDir) : temporary->Path();
+    const std::filesystem::path saveDir = line.saveDir ? *line.saveDir : temporary->Path();
 
-    const std::string& file = line.arguments[0];
+    const std::string& file = line.scriptFile;
     std::ifstream input;
     if (file != "-") {
         // A folder opens like a file and reads as an empty script: it would pass for one that ran.
         std::error_code ignored;
         if (std::filesystem::is_directory(file, ignored)) {
             std::cerr << "cinema: the script " << file << " is a folder, not a file\n";
-            return 2;
+            return app::c_ExitData;
         }
         input.open(file);
         if (!input) {
             std::cerr << "cinema: cannot read the script " << file << '\n';
-            return 2;
+            return app::c_ExitData;
         }
     }
     // Without --lang a script runs on a device of no known language (English), whatever the machine's.
@@ -65,23 +64,21 @@ int RunScript(const app::CommandLine& line, const std::filesystem::path& dataDir
 }
 
 int RunSimulator(const app::CommandLine& line, const std::filesystem::path& dataDir) {
-    const app::SimulatorOptions options = app::SimulatorOptions::Parse(line);
     // Without --save the run starts from a fresh save and leaves nothing behind.
     std::optional<app::TemporarySaveDir> temporary;
-    if (!options.saveDir) temporary.emplace("cinema-sim");
-    const std::filesystem::path saveDir = options.saveDir ? *options.saveDir : temporary->Path();
-    app::Simulator simulator(options, dataDir, saveDir, std::cerr);
+    if (!line.saveDir) temporary.emplace("cinema-sim");
+    const std::filesystem::path saveDir = line.saveDir ? *line.saveDir : temporary->Path();
+    app::Simulator simulator(line.sim, dataDir, saveDir, std::cerr);
     simulator.Run().Write(std::cout);
     if (const std::optional<std::string>& failure = simulator.GetSaveFailure()) {
         std::cerr << "cinema: " << *failure << '\n';
         return app::c_ExitSaveFailed;
     }
-    return 0;
+    return app::c_ExitOk;
 }
 
 int RunWindow(const app::CommandLine& line, const std::filesystem::path& dataDir) {
-    const std::filesystem::path saveDir =
-        line.saveDir ? std::filesystem::path(*line.saveDir) : app::GameBoot::DefaultSaveDir();
+    const std::filesystem::path saveDir = line.saveDir ? *line.saveDir : app::GameBoot::DefaultSaveDir();
     engine::DeviceInfo::SetLocale(line.language ? *line.language : engine::platform::ReadSystemLocale());
     app::GameBoot boot({dataDir, saveDir});
     StoreSoundOptions(line);
@@ -105,17 +102,40 @@ int RunWindow(const app::CommandLine& line, const std::filesystem::path& dataDir
     }
     if (exitCode == 0 && line.screenshot && !*written) {
         std::cerr << "cinema: the screenshot " << *line.screenshot << " was not written\n";
-        return 2;
+        return app::c_ExitData;
     }
     if (recording) {
         const bool isWritten = recording->WriteCapture(*line.audioOut);
         engine::AudioDevice::Install(nullptr);
         if (!isWritten) {
             std::cerr << "cinema: cannot write the sound file " << *line.audioOut << '\n';
-            return 2;
+            return app::c_ExitData;
         }
     }
     return exitCode;
+}
+
+int Run(const app::CommandLine& line) {
+    using Mode = app::CommandLine::Mode;
+    switch (line.mode) {
+        case Mode::Format:
+            return app::RunFormatTool(line.formatNumber, std::cout, std::cerr);
+        case Mode::Curve:
+            return app::RunCurveTool(line.curve, std::cout, std::cerr);
+        case Mode::SaveCheck:
+            return app::RunSaveCheck(line.saveDir.value_or(app::GameBoot::DefaultSaveDir()), std::cout, std::cerr);
+        case Mode::SaveRestore:
+            return app::RunSaveRestore(line.saveDir.value_or(app::GameBoot::DefaultSaveDir()), line.backupNumber,
+                                       std::cout, std::cerr);
+        case Mode::Script:
+        case Mode::Sim:
+        case Mode::Window:
+            break;
+    }
+    const std::filesystem::path dataDir = line.dataDir ? *line.dataDir : app::GameBoot::DefaultDataDir();
+    if (line.mode == Mode::Script) return RunScript(line, dataDir);
+    if (line.mode == Mode::Sim) return RunSimulator(line, dataDir);
+    return RunWindow(line, dataDir);
 }
 
 }  // namespace
@@ -123,39 +143,17 @@ int RunWindow(const app::CommandLine& line, const std::filesystem::path& dataDir
 int main(int argc, char** argv) {
     try {
         const app::CommandLine line = app::CommandLine::Parse(argc, argv);
-        if (line.isHelp) {
-            std::cout << app::CommandLine::Usage() << '\n';
-            return 0;
+        if (line.reply) {
+            std::cout << *line.reply << '\n';
+            return app::c_ExitOk;
         }
-        if (line.isVersion) {
-            std::cout << "cinema " << game::c_GameVersion << '\n';
-            return 0;
-        }
-        const std::filesystem::path dataDir =
-            line.dataDir ? std::filesystem::path(*line.dataDir) : app::GameBoot::DefaultDataDir();
-        if (line.command == "format") {
-            return app::RunFormatTool(line.arguments[0], std::cout, std::cerr);
-        }
-        if (line.command == "curve") return app::RunCurveTool(line.arguments, std::cout, std::cerr);
-        if (line.command == "script") return RunScript(line, dataDir);
-        if (line.command == "sim") return RunSimulator(line, dataDir);
-        if (line.command == "save") {
-            const app::SaveToolOptions options = app::SaveToolOptions::Parse(line.arguments);
-            if (line.saveDir && options.saveDir && *line.saveDir != *options.saveDir) {
-                throw app::UsageError("--save is given twice with different folders");
-            }
-            const std::filesystem::path saveDir = options.saveDir ? std::filesystem::path(*options.saveDir)
-                                                  : line.saveDir  ? std::filesystem::path(*line.saveDir)
-                                                                  : app::GameBoot::DefaultSaveDir();
-            return app::RunSaveTool(options, saveDir, std::cout, std::cerr);
-        }
-        return RunWindow(line, dataDir);
+        return Run(line);
     } catch (const app::UsageError& error) {
-        std::cerr << "cinema: " << error.what() << '\n' << app::CommandLine::Usage() << '\n';
-        return 2;
+        std::cerr << "cinema: " << error.what() << '\n' << error.Usage() << '\n';
+        return app::c_ExitUsage;
     } catch (const std::exception& error) {
         // Bad data or an unusable save folder: one line that names the file.
         std::cerr << "cinema: " << error.what() << '\n';
-        return 2;
+        return app::c_ExitData;
     }
 }

@@ -3,7 +3,7 @@
 #include <ostream>
 #include <stdexcept>
 
-#include "app/CommandLine.h"
+#include "app/ExitCodes.h"
 #include "app/GameBoot.h"
 #include "engine/core/Culture.h"
 #include "engine/store/SaveBackups.h"
@@ -41,38 +41,83 @@ std::string BalanceText(const engine::StoreValues& values) {
     return "unreadable ('" + *text + "')";
 }
 
+// Why the backups folder cannot be listed; nothing when it can, or when there is none yet (the
+// save's first launch has not ended).
+std::optional<std::string> BackupsProblem(const std::filesystem::path& folder) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(folder, error);
+    if (status.type() == std::filesystem::file_type::not_found) return std::nullopt;
+    if (error) return error.message();
+    if (status.type() != std::filesystem::file_type::directory) return "not a folder";
+    std::filesystem::directory_iterator listing(folder, error);
+    if (error) return error.message();
+    return std::nullopt;
+}
+
 int Check(const std::filesystem::path& saveDir, std::ostream& out) {
     const std::filesystem::path file = saveDir / GameBoot::c_SaveFileName;
+    out << "save: " << Quoted(file) << '\n';
+    std::error_code error;
+    const std::filesystem::file_type folder = std::filesystem::status(saveDir, error).type();
+    if (folder == std::filesystem::file_type::not_found) {
+        // Not made yet, as before a player's first game: nothing is wrong, but a mistyped folder shows.
+        out << "state: missing (there is no folder " << Quoted(saveDir) << ")\nbackups: 0\n";
+        return c_ExitOk;
+    }
+    if (folder != std::filesystem::file_type::directory) {
+        out << "state: unusable (" << Quoted(saveDir) << (error ? ": " + error.message() : " is not a folder") << ")\n";
+        return c_ExitNo;
+    }
     const Inspection save = SqliteStoreBackend::Inspect(file);
-    out << "save: " << Quoted(file) << '\n' << "state: " << StateText(save) << '\n';
+    out << "state: " << StateText(save) << '\n';
     if (save.state == Inspection::State::Good) {
         out << "keys: " << save.values.size() << '\n' << "balance: " << BalanceText(save.values) << '\n';
     }
-    const std::vector<engine::SaveBackups::Backup> backups = GameBoot::BackupsOf(saveDir).List();
+    const engine::SaveBackups kept = GameBoot::BackupsOf(saveDir);
+    if (const std::optional<std::string> problem = BackupsProblem(kept.Folder())) {
+        out << "backups: cannot be read: " << Quoted(kept.Folder()) << ": " << *problem << '\n';
+        return c_ExitNo;
+    }
+    const std::vector<engine::SaveBackups::Backup> backups = kept.List();
     out << "backups: " << backups.size() << '\n';
     for (const engine::SaveBackups::Backup& backup : backups) {
         out << "  " << backup.number << "  " << backup.date.ToText() << "  "
             << StateText(SqliteStoreBackend::Inspect(backup.file)) << "  " << Quoted(backup.file) << '\n';
     }
     const bool isSound = save.state == Inspection::State::Good || save.state == Inspection::State::Missing;
-    return isSound ? 0 : 1;
+    return isSound ? c_ExitOk : c_ExitNo;
 }
 
 int Restore(const std::filesystem::path& saveDir, int number, std::ostream& out, std::ostream& err) {
+    // Checked before the lock, which would make the folder: a restore into a mistyped folder would
+    // leave a new one behind, holding nothing but the lock.
+    std::error_code error;
+    if (!std::filesystem::is_directory(saveDir, error)) {
+        const bool isThere = std::filesystem::exists(saveDir, error);
+        err << "cinema: "
+            << (isThere ? "the save folder " + Quoted(saveDir) + " is not a folder"
+                        : "there is no save folder " + Quoted(saveDir))
+            << "; nothing was restored\n";
+        return c_ExitData;
+    }
+    const engine::SaveBackups backups = GameBoot::BackupsOf(saveDir);
+    if (const std::optional<std::string> problem = BackupsProblem(backups.Folder())) {
+        err << "cinema: cannot read the backups " << Quoted(backups.Folder()) << ": " << *problem << '\n';
+        return c_ExitData;
+    }
     // No game may run on the folder while its save is replaced under it.
     const engine::SaveFolderLock lock(saveDir);
-    const engine::SaveBackups backups = GameBoot::BackupsOf(saveDir);
     const std::optional<engine::SaveBackups::Backup> backup = backups.Find(number);
     if (!backup) {
         err << "cinema: there is no backup " << number << " in " << Quoted(backups.Folder()) << " ("
             << backups.List().size() << " kept)\n";
-        return 2;
+        return c_ExitData;
     }
     const Inspection inspection = SqliteStoreBackend::Inspect(backup->file);
     if (inspection.state != Inspection::State::Good) {
         err << "cinema: the backup " << number << " " << Quoted(backup->file) << " is " << StateText(inspection)
             << "; the save was not changed\n";
-        return 2;
+        return c_ExitData;
     }
     const std::filesystem::path file = saveDir / GameBoot::c_SaveFileName;
     const std::optional<std::filesystem::path> movedTo =
@@ -84,46 +129,30 @@ int Restore(const std::filesystem::path& saveDir, int number, std::ostream& out,
     GameBoot::MarkRestored(store);
     if (!store.Flush()) {
         err << "cinema: " << store.FailureReason() << '\n';
-        return 2;
+        return c_ExitData;
     }
     out << "restored backup " << number << " of " << backup->date.ToText() << " to " << Quoted(file) << '\n';
     if (movedTo) out << "the save it replaced is now " << Quoted(*movedTo) << '\n';
-    return 0;
+    return c_ExitOk;
 }
 
 }  // namespace
 
-SaveToolOptions SaveToolOptions::Parse(const std::vector<std::string>& arguments) {
-    SaveToolOptions options;
-    std::vector<std::string> words;
-    for (size_t i = 0; i < arguments.size(); ++i) {
-        if (arguments[i] != "--save") {
-            words.push_back(arguments[i]);
-            continue;
-        }
-        if (i + 1 >= arguments.size()) throw UsageError("--save needs a value");
-        options.saveDir = arguments[++i];
-        if (options.saveDir->empty()) throw UsageError("--save needs a folder, not an empty path");
-    }
-    if (words.size() == 1 && words[0] == "check") return options;
-    if (words.size() == 2 && words[0] == "restore") {
-        const std::optional<int> number = ParseWholeNumber<int>(words[1]);
-        if (!number || *number < 1) throw UsageError("save restore needs a backup number N of 1 or more");
-        options.action = Action::Restore;
-        options.backupNumber = *number;
-        return options;
-    }
-    throw UsageError("save needs check or restore N (then --save DIR if the save is not the default one)");
-}
-
-int RunSaveTool(const SaveToolOptions& options, const std::filesystem::path& saveDir, std::ostream& out,
-                std::ostream& err) {
+int RunSaveCheck(const std::filesystem::path& saveDir, std::ostream& out, std::ostream& err) {
     try {
-        if (options.action == SaveToolOptions::Action::Check) return Check(saveDir, out);
-        return Restore(saveDir, options.backupNumber, out, err);
+        return Check(saveDir, out);
     } catch (const std::exception& error) {
         err << "cinema: " << error.what() << '\n';
-        return 2;
+        return c_ExitData;
+    }
+}
+
+int RunSaveRestore(const std::filesystem::path& saveDir, int number, std::ostream& out, std::ostream& err) {
+    try {
+        return Restore(saveDir, number, out, err);
+    } catch (const std::exception& error) {
+        err << "cinema: " << error.what() << '\n';
+        return c_ExitData;
     }
 }
 

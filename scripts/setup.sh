@@ -5,7 +5,7 @@ CINEMA_PACKAGES=(
   cmake ninja-build g++ clang clang-format libclang-rt-14-dev ccache pkg-config
   libsdl2-dev libgl-dev libopengl-dev libegl-dev libgl1-mesa-dri libegl-mesa0 libgles2
   libglm-dev nlohmann-json3-dev libsqlite3-dev libimgui-dev libstb-dev fonts-dejavu-core
-  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  googletest libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
 )
 
 cinema_install_packages() {

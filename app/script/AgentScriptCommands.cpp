@@ -69,7 +69,8 @@ engine::TemplateLibrary& GraphTemplates(std::unique_ptr<game::GameLibraries>& ow
 std::filesystem::path FindGraphFile(const std::string& name) {
     const std::filesystem::path path(name);
     if (path.is_absolute() || std::filesystem::exists(path)) return path;
-    const std::filesystem::path inProject = GameBoot::DefaultDataDir().parent_path() / path;
+    // In the build tree the default data folder is a link to the project's: its target's folder is the project.
+    const std::filesystem::path inProject = std::filesystem::canonical(GameBoot::DefaultDataDir()).parent_path() / path;
     if (std::filesystem::exists(inProject)) return inProject;
     throw ScriptError("graph load: there is no file " + name);
 }

@@ -5,7 +5,7 @@
 #include <ostream>
 #include <variant>
 
-#include "app/CommandLine.h"
+#include "app/ExitCodes.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Application.h"
 #include "engine/core/Culture.h"
@@ -225,7 +225,7 @@ void ScenarioRunner::Expect(const Arguments& w) {
 int ScenarioRunner::Run(std::istream& script) {
     const int code = RunLines(script);
     const int quitCode = Quit();
-    return code != 0 ? code : quitCode;
+    return code != c_ExitOk ? code : quitCode;
 }
 
 int ScenarioRunner::Quit() {
@@ -233,7 +233,7 @@ int ScenarioRunner::Quit() {
         m_Out << "end: " << *failure << '\n';
         return c_ExitSaveFailed;
     }
-    return 0;
+    return c_ExitOk;
 }
 
 int ScenarioRunner::RunLines(std::istream& script) {
@@ -247,26 +247,26 @@ int ScenarioRunner::RunLines(std::istream& script) {
             RunLine(words);
         } catch (const ExpectationFailed& failure) {
             m_Out << "line " << number << ": " << failure.what() << '\n';
-            return 1;
+            return c_ExitNo;
         } catch (const std::exception& error) {
             m_Out << "line " << number << ": " << error.what() << '\n';
-            return 2;
+            return c_ExitData;
         }
     }
     // The end of a script is its end of file; a read that failed before (a folder, a device error)
     // would otherwise pass for a script that ran whole.
     if (script.bad()) {
         m_Out << "the script could not be read after line " << number << '\n';
-        return 2;
+        return c_ExitData;
     }
     if (m_AudioOut) {
         const auto* recording = dynamic_cast<const engine::RecordingAudioDevice*>(&engine::AudioDevice::Get());
         if (!recording || !recording->WriteCapture(*m_AudioOut)) {
             m_Out << "cannot write the sound file " << m_AudioOut->string() << '\n';
-            return 2;
+            return c_ExitData;
         }
     }
-    return 0;
+    return c_ExitOk;
 }
 
 void ScenarioRunner::RunLine(const Arguments& words) {

@@ -126,7 +126,7 @@ TEST_F(CinemaExecutableTest, SaveCheckListsTheSaveAndItsBackupsAndRestorePutsOne
         std::string message;
     };
     for (const Refused& refused : {Refused{"save restore 9 " + SaveOption(), "there is no backup 9 in"},
-                                   Refused{"save restore " + SaveOption(), "save needs check or restore N"},
+                                   Refused{"save restore " + SaveOption(), "save restore needs N"},
                                    Refused{"save restore 0 " + SaveOption(), "a backup number N of 1 or more"}}) {
         const Outcome outcome = RunCinema(refused.arguments);
         EXPECT_EQ(outcome.code, 2) << refused.arguments;
@@ -136,6 +136,45 @@ TEST_F(CinemaExecutableTest, SaveCheckListsTheSaveAndItsBackupsAndRestorePutsOne
     const Outcome whilePlaying = RunCinema("save restore 1 " + SaveOption());
     EXPECT_EQ(whilePlaying.code, 2);
     EXPECT_NE(whilePlaying.output.find("is in use by another game"), std::string::npos) << whilePlaying.output;
+}
+
+TEST_F(CinemaExecutableTest, TheSaveToolsNameAFolderThatIsNotThereAndMakeNone) {
+    std::ofstream(m_Dir / "file") << "x";
+    struct Case {
+        std::string command;
+        fs::path folder;
+        int code;
+        std::string said;
+    };
+    const fs::path typo = m_Dir / "TYPO";
+    const Case cases[] = {
+        {"save restore 1", typo, 2, "cinema: there is no save folder '" + typo.string() + "'; nothing was restored\n"},
+        {"save check", typo, 0, "state: missing (there is no folder '" + typo.string() + "')\nbackups: 0\n"},
+        {"save restore 1", m_Dir / "file", 2, "the save folder '" + (m_Dir / "file").string() + "' is not a folder"},
+        {"save check", m_Dir / "file", 1, "state: unusable"},
+    };
+    for (const Case& c : cases) {
+        const Outcome outcome = RunCinema(c.command + " --save '" + c.folder.string() + "'");
+        EXPECT_EQ(outcome.code, c.code) << c.command << ": " << outcome.output;
+        EXPECT_NE(outcome.output.find(c.said), std::string::npos) << c.command << ": " << outcome.output;
+    }
+    EXPECT_FALSE(fs::exists(typo));
+    EXPECT_EQ(ReadFile(m_Dir / "file"), "x");
+}
+
+TEST_F(CinemaExecutableTest, BackupsThatAreNoFolderAreNamedWithTheReason) {
+    ASSERT_EQ(Script("store set string 0 500\n").code, 0);
+    std::ofstream(SaveDir() / "backups") << "not a folder";
+    const std::string backups = "'" + (SaveDir() / "backups").string() + "'";
+
+    const Outcome check = RunCinema("save check " + SaveOption());
+    EXPECT_EQ(check.code, 1) << check.output;
+    EXPECT_NE(check.output.find("state: good\n"), std::string::npos) << check.output;
+    EXPECT_NE(check.output.find("\nbackups: cannot be read: " + backups + ": not a folder\n"), std::string::npos)
+        << check.output;
+    const Outcome restore = RunCinema("save restore 1 " + SaveOption());
+    EXPECT_EQ(restore.code, 2) << restore.output;
+    EXPECT_EQ(restore.output, "cinema: cannot read the backups " + backups + ": not a folder\n");
 }
 
 TEST_F(CinemaExecutableTest, SaveCheckOfADamagedSaveSaysSoWithOneAndMovesNothing) {

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "app/CommandLine.h"
 #include "game/economy/ExponentialCurveData.h"
+#include "support/CommandLineWords.h"
 
 namespace {
 
@@ -34,10 +34,12 @@ protected:
         return file.string();
     }
 
-    int Run(const std::vector<std::string>& arguments) {
+    // `arguments` are the words after `cinema curve`.
+    int Run(std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), "curve");
         std::ostringstream out;
         std::ostringstream err;
-        const int code = app::RunCurveTool(arguments, out, err);
+        const int code = app::RunCurveTool(testsupport::ParseLine(arguments).curve, out, err);
         output = out.str();
         errors = err.str();
         return code;
@@ -133,30 +135,33 @@ TEST_F(CurveToolTest, ACurveWithoutStepsHasNoStepColumns) {
 // --- Command line ---
 
 TEST_F(CurveToolTest, ReadsItsOptionsAndRefusesBadOnes) {
-    const char* line[] = {"cinema", "curve", "a.json", "--from", "5", "--to", "7"};
-    const app::CommandLine parsed = app::CommandLine::Parse(7, line);
-    EXPECT_EQ(parsed.command, "curve");
-    const app::CurveToolOptions options = app::CurveToolOptions::Parse(parsed.arguments);
+    const app::CurveToolOptions options = testsupport::ParseLine({"curve", "a.json", "--from", "5", "--to", "7"}).curve;
     EXPECT_EQ(options.file, "a.json");
     EXPECT_EQ(options.from, 5);
     EXPECT_EQ(options.to, 7);
-    const app::CurveToolOptions defaults = app::CurveToolOptions::Parse({"--to", "3", "a.json"});
+    const app::CurveToolOptions defaults = testsupport::ParseLine({"curve", "--to", "3", "a.json"}).curve;
     EXPECT_EQ(defaults.from, 0);
     EXPECT_EQ(defaults.to, 3);
 
-    const std::vector<std::vector<std::string>> bad = {
-        {},
-        {"a.json", "b.json"},
-        {"a.json", "--from"},
-        {"a.json", "--from", "x"},
-        {"a.json", "--to", "-1"},
-        {"a.json", "--to", "3.5"},
-        {"a.json", "--to", "99999999999"},
-        {"a.json", "--from", "5", "--to", "4"},
-        {"a.json", "--step", "2"},
+    struct Case {
+        std::vector<std::string> words;
+        const char* reason;
     };
-    for (const auto& arguments : bad) {
-        EXPECT_THROW(app::CurveToolOptions::Parse(arguments), app::UsageError) << testing::PrintToString(arguments);
+    const Case cases[] = {
+        {{}, "curve needs FILE"},
+        {{"a.json", "b.json"}, "curve takes one FILE, not also 'b.json'"},
+        {{"a.json", "--from"}, "--from needs a value"},
+        {{"a.json", "--from", "x"}, "--from needs a level (a whole number of 0 or more), not 'x'"},
+        {{"a.json", "--to", "-1"}, "--to needs a level (a whole number of 0 or more), not '-1'"},
+        {{"a.json", "--to", "3.5"}, "--to needs a level (a whole number of 0 or more), not '3.5'"},
+        {{"a.json", "--to", "99999999999"}, "--to needs a level (a whole number of 0 or more), not '99999999999'"},
+        {{"a.json", "--from", "5", "--to", "4"}, "--from 5 is above --to 4"},
+        {{"a.json", "--to", "4", "--to", "5"}, "--to is given twice"},
+        {{"a.json", "--step", "2"}, "curve does not know '--step'"},
+    };
+    for (Case c : cases) {
+        c.words.insert(c.words.begin(), "curve");
+        EXPECT_EQ(testsupport::RefusalOf(c.words), c.reason) << testing::PrintToString(c.words);
     }
 }
 

@@ -3,22 +3,22 @@
 
 #include <gtest/gtest.h>
 
-#include "app/CommandLine.h"
 #include "app/FormatTool.h"
+#include "support/CommandLineWords.h"
 
 namespace {
 
-app::CommandLine Parse(std::vector<const char*> args) {
-    args.insert(args.begin(), "cinema");
-    return app::CommandLine::Parse(static_cast<int>(args.size()), args.data());
-}
+using testsupport::ParseLine;
+using testsupport::RefusalOf;
 
 TEST(FormatToolTest, ANegativeNumberAfterFormatIsItsArgumentNotAnOption) {
-    const app::CommandLine line = Parse({"format", "-5"});
-    EXPECT_EQ(line.command, "format");
-    EXPECT_EQ(line.arguments, (std::vector<std::string>{"-5"}));
-    EXPECT_THROW(Parse({"format"}), app::UsageError);
-    EXPECT_THROW(Parse({"format", "1", "2"}), app::UsageError);
+    for (const char* number : {"-5", "-.5", "-1.5e12", "--fly"}) {
+        const app::CommandLine line = ParseLine({"format", number});
+        EXPECT_EQ(line.mode, app::CommandLine::Mode::Format) << number;
+        EXPECT_EQ(line.formatNumber, number);
+    }
+    EXPECT_EQ(RefusalOf({"format"}), "format needs exactly one number X");
+    EXPECT_EQ(RefusalOf({"format", "1", "2"}), "format needs exactly one number X");
 }
 
 TEST(FormatToolTest, PrintsTheShortFormatOrOneReasonedLine) {
@@ -46,12 +46,17 @@ TEST(FormatToolTest, PrintsTheShortFormatOrOneReasonedLine) {
     }
 }
 
-TEST(FormatToolTest, LangTakesALanguageCodeForEveryMode) {
-    EXPECT_EQ(Parse({"--lang", "FR"}).language, "FR");
-    EXPECT_EQ(Parse({"--lang", "zh-TW", "script", "-"}).language, "zh-TW");
-    EXPECT_FALSE(Parse({"script", "-"}).language);
-    for (const char* bad : {"F", "français", "", "fr--"}) EXPECT_THROW(Parse({"--lang", bad}), app::UsageError) << bad;
-    EXPECT_THROW(Parse({"--lang"}), app::UsageError);
+TEST(FormatToolTest, LangTakesALanguageCodeForTheWindowAndScripts) {
+    EXPECT_EQ(ParseLine({"--lang", "FR"}).language, "FR");
+    EXPECT_EQ(ParseLine({"--lang", "zh-TW", "script", "-"}).language, "zh-TW");
+    EXPECT_EQ(ParseLine({"script", "-", "--lang", "zh-TW"}).language, "zh-TW");
+    EXPECT_FALSE(ParseLine({"script", "-"}).language);
+    for (const char* bad : {"F", "français", "fr--"}) {
+        EXPECT_EQ(RefusalOf({"--lang", bad}),
+                  "--lang needs a language code such as FR or ZH-TW, not '" + std::string(bad) + "'");
+    }
+    EXPECT_EQ(RefusalOf({"--lang", ""}), "--lang needs a language code such as FR or ZH-TW, not an empty word");
+    EXPECT_EQ(RefusalOf({"--lang"}), "--lang needs a value");
 }
 
 }  // namespace

@@ -5,11 +5,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "app/CommandLine.h"
 #include "game/core/GameVersion.h"
 #include "support/TempFolder.h"
 
@@ -64,12 +66,31 @@ TEST_F(MainTest, HelpAndVersionAnswerOnStandardOutputAndSucceed) {
 
     const Answer version = Run("--version");
     EXPECT_EQ(version.exitCode, 0);
-    EXPECT_EQ(version.out, "cinema " + std::string(game::c_GameVersion) + "\n");
+    EXPECT_EQ(version.out, app::CommandLine::VersionText() + "\n");
+    // Built from git, it names the commit too.
+    const std::string number = "cinema [0-9]+\\.[0-9]+\\.[0-9]+";
+    const std::string commit = game::c_GameCommit.empty() ? "" : " \\(commit [0-9a-f]{12,}(-dirty)?\\)";
+    EXPECT_TRUE(std::regex_match(version.out, std::regex(number + commit + "\n"))) << version.out;
 
     const Answer unknown = Run("--fly");
     EXPECT_EQ(unknown.exitCode, 2);
     EXPECT_EQ(unknown.out, "");
     EXPECT_TRUE(unknown.err.starts_with("cinema: unknown option --fly\nusage: cinema")) << unknown.err;
+}
+
+TEST_F(MainTest, EveryCommandAnswersHelpOnStandardOutputAndABadValueWithItsReason) {
+    for (const char* command : {"script", "sim", "format", "curve", "save", "save check", "save restore"}) {
+        const Answer help = Run(std::string(command) + " --help");
+        EXPECT_EQ(help.exitCode, 0) << command << ": " << help.err;
+        EXPECT_TRUE(help.out.starts_with("usage: cinema")) << help.out;
+        EXPECT_NE(help.out.find(command), std::string::npos) << help.out;
+        EXPECT_EQ(help.err, "");
+    }
+    const Answer twice = Run("sim --minutes 1 --minutes 2");
+    EXPECT_EQ(twice.exitCode, 2);
+    EXPECT_EQ(twice.out, "");
+    EXPECT_TRUE(twice.err.starts_with("cinema: --minutes is given twice\nusage: cinema [--save DIR] [--data DIR] sim"))
+        << twice.err;
 }
 
 TEST_F(MainTest, AScriptThatIsAFolderIsAnError) {

@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/CommandLine.h"
 #include "app/script/ScenarioRunner.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Application.h"
@@ -146,29 +145,6 @@ TEST(ScriptLineTest, QuotesKeepSpacesInsideOneWord) {
               (std::vector<std::string>{"store", "set", "string", "STATE : M1", " 100"}));
     EXPECT_EQ(app::SplitScriptLine("  frames\t3 "), (std::vector<std::string>{"frames", "3"}));
     EXPECT_EQ(app::SplitScriptLine("print store \"\""), (std::vector<std::string>{"print", "store", ""}));
-}
-
-TEST(CommandLineTest, ReadsOptionsAndRefusesWhatItDoesNotKnow) {
-    const char* good[] = {"cinema", "--save", "/tmp/s", "--frames", "5", "script", "-"};
-    const app::CommandLine line = app::CommandLine::Parse(7, good);
-    EXPECT_EQ(line.saveDir, "/tmp/s");
-    EXPECT_EQ(line.frames, 5);
-    EXPECT_EQ(line.command, "script");
-    EXPECT_EQ(line.arguments, (std::vector<std::string>{"-"}));
-
-    const char* sound[] = {"cinema", "--sound", "off", "--music", "on", "--audio-out", "x.wav", "--frames", "9"};
-    const app::CommandLine sounding = app::CommandLine::Parse(9, sound);
-    EXPECT_EQ(sounding.sound, false);
-    EXPECT_EQ(sounding.music, true);
-    EXPECT_EQ(sounding.audioOut, "x.wav");
-
-    const std::vector<std::vector<const char*>> bad = {
-        {"cinema", "--frames", "-1"},  {"cinema", "--frames"},    {"cinema", "--speed"},
-        {"cinema", "--sound", "loud"}, {"cinema", "--audio-out"}, {"cinema", "--audio-out", "x.wav", "format", "1"},
-        {"cinema", "script"},          {"cinema", "fly"}};
-    for (const auto& args : bad) {
-        EXPECT_THROW(app::CommandLine::Parse(static_cast<int>(args.size()), args.data()), app::UsageError) << args[1];
-    }
 }
 
 }  // namespace

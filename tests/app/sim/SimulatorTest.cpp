@@ -11,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/CommandLine.h"
 #include "app/sim/SimulatorOptions.h"
 #include "engine/core/Application.h"
 #include "engine/core/Culture.h"
@@ -20,6 +19,7 @@
 #include "engine/store/Store.h"
 
 #include "game/startup/GameServices.h"
+#include "support/CommandLineWords.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -183,24 +183,29 @@ TEST_F(SimulatorTest, TheCsvHasARowPerGameMinute) {
 }
 
 TEST(SimulatorOptionsTest, ReadsTheSimulatorsWordsAndRefusesBadOnes) {
-    const auto parse = [](std::vector<const char*> words) {
-        words.insert(words.begin(), {"cinema", "sim"});
-        return app::SimulatorOptions::Parse(app::CommandLine::Parse(static_cast<int>(words.size()), words.data()));
+    const auto parse = [](std::vector<std::string> words) {
+        words.insert(words.begin(), "sim");
+        return testsupport::ParseLine(words);
     };
-    const app::SimulatorOptions options =
+    const app::CommandLine line =
         parse({"--minutes", "30", "--seed", "9", "--strategy", "none", "--save", "s", "--csv", "m.csv"});
-    EXPECT_EQ(options.minutes, 30);
-    EXPECT_EQ(options.seed, 9u);
-    EXPECT_EQ(options.strategy, "none");
-    EXPECT_EQ(options.saveDir, std::filesystem::path("s"));
-    EXPECT_EQ(options.csvFile, std::filesystem::path("m.csv"));
-    EXPECT_EQ(parse({"--minutes", "1"}).strategy, "cheapest");
-    EXPECT_EQ(parse({"--minutes", "1"}).seed, 1u);
-    EXPECT_FALSE(parse({"--minutes", "1"}).prestige);
-    EXPECT_TRUE(parse({"--minutes", "1", "--prestige"}).prestige);
+    EXPECT_EQ(line.mode, app::CommandLine::Mode::Sim);
+    EXPECT_EQ(line.sim.minutes, 30);
+    EXPECT_EQ(line.sim.seed, 9u);
+    EXPECT_EQ(line.sim.strategy, "none");
+    EXPECT_EQ(line.saveDir, std::filesystem::path("s"));
+    EXPECT_EQ(line.sim.csvFile, std::filesystem::path("m.csv"));
+    const app::SimulatorOptions defaults = parse({"--minutes", "1"}).sim;
+    EXPECT_EQ(defaults.strategy, "cheapest");
+    EXPECT_EQ(defaults.seed, 1u);
+    EXPECT_FALSE(defaults.prestige);
+    EXPECT_FALSE(defaults.acceptsBonuses);
+    EXPECT_TRUE(parse({"--minutes", "1", "--prestige"}).sim.prestige);
+    EXPECT_TRUE(parse({"--minutes", "1", "--bonuses", "accept"}).sim.acceptsBonuses);
+    EXPECT_EQ(testsupport::ParseLine({"--save", "a", "sim", "--minutes", "1"}).saveDir, std::filesystem::path("a"));
 
     struct Case {
-        std::vector<const char*> words;
+        std::vector<std::string> words;
         const char* reason;
     };
     for (const Case& c :
@@ -208,23 +213,19 @@ TEST(SimulatorOptionsTest, ReadsTheSimulatorsWordsAndRefusesBadOnes) {
           Case{{"--minutes", "ten"}, "--minutes needs a whole number of minutes of play, 1 or more, not 'ten'"},
           Case{{"--minutes", "0"}, "--minutes needs a whole number of minutes of play, 1 or more, not '0'"},
           Case{{"--minutes", "1.5"}, "--minutes needs a whole number of minutes of play, 1 or more, not '1.5'"},
-          Case{{"--minutes", "1", "--strategy", "richest"}, "unknown strategy 'richest' (cheapest, none)"},
+          Case{{"--minutes", "1", "--minutes", "2"}, "--minutes is given twice"},
+          Case{{"--minutes", "1", "--strategy", "richest"}, "--strategy needs cheapest or none, not 'richest'"},
           Case{{"--minutes", "1", "--save", ""}, "--save needs a folder, not an empty path"},
           Case{{"--minutes", "1", "--seed", "-1"}, "--seed needs a whole number from 0 to 4294967295, not '-1'"},
           Case{{"--minutes", "1", "--csv"}, "--csv needs a value"},
-          Case{{"--minutes", "1", "--bonuses", "all"}, "--bonuses takes accept or ignore, not 'all'"},
+          Case{{"--minutes", "1", "--bonuses", "all"}, "--bonuses needs accept or ignore, not 'all'"},
+          Case{{"--minutes", "1", "--prestige", "--prestige"}, "--prestige is given twice"},
           Case{{"--minutes", "1", "--fast"}, "sim does not know '--fast'"}}) {
-        try {
-            parse(c.words);
-            ADD_FAILURE() << "accepted: " << c.reason;
-        } catch (const app::UsageError& error) {
-            EXPECT_STREQ(error.what(), c.reason);
-        }
+        std::vector<std::string> words = c.words;
+        words.insert(words.begin(), "sim");
+        EXPECT_EQ(testsupport::RefusalOf(words), c.reason);
     }
-    const char* twice[] = {"cinema", "--save", "a", "sim", "--minutes", "1", "--save", "b"};
-    EXPECT_THROW(app::SimulatorOptions::Parse(app::CommandLine::Parse(8, twice)), app::UsageError);
-    const char* empty[] = {"cinema", "--save", "", "sim", "--minutes", "1"};
-    EXPECT_THROW(app::CommandLine::Parse(6, empty), app::UsageError);
+    EXPECT_EQ(testsupport::RefusalOf({"--save", "a", "sim", "--minutes", "1", "--save", "b"}), "--save is given twice");
 }
 
 TEST(SimulatorTimeTest, GameTimeReadsAsMinutesAndSeconds) {
