@@ -21,6 +21,12 @@ void Component::SetEnabled(bool isEnabled) {
     }
 }
 
+void Component::SetSleeping(bool isSleeping) {
+    if (m_IsSleeping == isSleeping) return;
+    m_IsSleeping = isSleeping;
+    if (Scene* scene = GetScene()) scene->RefreshFrameHooks(*this);
+}
+
 bool Component::IsActiveAndEnabled() const {
     return m_IsEnabled && !m_IsDestroyed && m_Owner && m_Owner->IsActiveInHierarchy();
 }

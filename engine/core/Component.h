@@ -93,6 +93,11 @@ public:
 
     bool IsEnabled() const { return m_IsEnabled; }
     void SetEnabled(bool isEnabled);
+    // A sleeping component skips Update and LateUpdate until it is woken; it stays enabled and
+    // everything else goes on (its routines, the notices, being found). For a component whose step
+    // would change nothing until something it listens to happens.
+    bool IsSleeping() const { return m_IsSleeping; }
+    void SetSleeping(bool isSleeping);
     bool IsActiveAndEnabled() const;
     bool DidAwake() const { return m_DidAwake; }
     bool DidStart() const { return m_DidStart; }
@@ -109,6 +114,7 @@ private:
 
     SceneObject* m_Owner = nullptr;
     bool m_IsEnabled = true;
+    bool m_IsSleeping = false;
     bool m_DidAwake = false;
     bool m_DidStart = false;
     bool m_IsDestroyed = false;   // OnDestroy has run; the memory goes with its object or at frame end

@@ -177,14 +177,26 @@ void RoutineScheduler::Enqueue(const Entry& entry) {
             m_NextFrame.push_back(entry.id);
             return;
         case Routine::WaitKind::ScaledSeconds:
-            m_ScaledWakes.push_back({promise.wakeAt, entry.id});
-            std::push_heap(m_ScaledWakes.begin(), m_ScaledWakes.end(), LaterWake{});
+            Push(m_ScaledWakes, {promise.wakeAt, entry.id});
             return;
         case Routine::WaitKind::RealSeconds:
-            m_RealWakes.push_back({promise.wakeAt, entry.id});
-            std::push_heap(m_RealWakes.begin(), m_RealWakes.end(), LaterWake{});
+            Push(m_RealWakes, {promise.wakeAt, entry.id});
             return;
     }
+}
+
+// A routine stopped while it waits leaves its wake behind until it falls due; when those outnumber
+// the routines, they go, so a queue never grows past twice what runs at once.
+void RoutineScheduler::Push(std::vector<Wake>& wakes, Wake wake) {
+    if (wakes.size() >= 2 * m_Entries.size() + 8) {
+        std::erase_if(wakes, [this](const Wake& queued) {
+            const Entry* entry = Find(queued.id);
+            return !entry || entry->isStopped;
+        });
+        std::make_heap(wakes.begin(), wakes.end(), LaterWake{});
+    }
+    wakes.push_back(wake);
+    std::push_heap(wakes.begin(), wakes.end(), LaterWake{});
 }
 
 // A wait never ends in the frame it began (a wait of 0 seconds waits one frame).
@@ -203,10 +215,7 @@ void RoutineScheduler::TakeDue(std::vector<Wake>& wakes, double nowSeconds) {
             m_NotYet.push_back(wake);
         }
     }
-    for (const Wake& wake : m_NotYet) {
-        wakes.push_back(wake);
-        std::push_heap(wakes.begin(), wakes.end(), LaterWake{});
-    }
+    for (const Wake& wake : m_NotYet) Push(wakes, wake);
 }
 
 bool RoutineScheduler::Resume(size_t index) {

@@ -128,6 +128,7 @@ private:
     const Entry* Find(uint32_t id) const;
     // Queues a suspended routine by what it now waits for.
     void Enqueue(const Entry& entry);
+    void Push(std::vector<Wake>& wakes, Wake wake);
     // Moves the routines of `wakes` due by `nowSeconds` to m_Ready.
     void TakeDue(std::vector<Wake>& wakes, double nowSeconds);
     // Resumes entry `index`; false once the routine is over.

@@ -171,14 +171,16 @@ void Scene::Register(Component& component) {
     component.m_SceneIndex = m_Components.size();
     component.m_Sequence = m_NextSequence++;
     component.m_FrameHooks = component.GetFrameHooks();
+    if (component.m_FrameHooks & c_UpdateHook) m_Updaters.Join();
+    if (component.m_FrameHooks & c_LateUpdateHook) m_LateUpdaters.Join();
     m_Components.push_back(&component);
     RefreshFrameHooks(component);
 }
 
 void Scene::RefreshFrameHooks(Component& component) {
     if (component.m_Sequence == 0) return;  // not registered yet (a copy being made)
-    const bool isStepped =
-        component.m_IsEnabled && !component.m_IsDestroyed && component.m_Owner->m_IsActiveInHierarchy;
+    const bool isStepped = component.m_IsEnabled && !component.m_IsSleeping && !component.m_IsDestroyed &&
+                           component.m_Owner->m_IsActiveInHierarchy;
     if (component.m_FrameHooks & c_UpdateHook) {
         isStepped ? m_Updaters.Add(component) : m_Updaters.Remove(component);
     }
@@ -198,6 +200,11 @@ auto FindSequence(Entries& entries, uint64_t sequence) {
 }
 
 }  // namespace
+
+void Scene::HookList::Join() {
+    ++members;
+    if (entries.capacity() < members) entries.reserve(std::max(members, 2 * entries.capacity()));
+}
 
 void Scene::HookList::Add(Component& component) {
     // New components come last, so the common case is an append.
@@ -233,7 +240,7 @@ void Scene::HookList::Run(uint64_t sequenceEnd, void (Component::*hook)()) {
             ++i;
             continue;
         }
-        assert(entry.component->IsActiveAndEnabled());
+        assert(entry.component->IsActiveAndEnabled() && !entry.component->IsSleeping());
         (entry.component->*hook)();
         if (version == seenVersion) {
             ++i;
@@ -297,6 +304,8 @@ void Scene::DestroyComponentNow(Component& component) {
     if (component.m_DidAwake) component.OnDestroy();
     m_Routines.StopAllOf(component);
     RefreshFrameHooks(component);
+    if (component.m_FrameHooks & c_UpdateHook) m_Updaters.Leave();
+    if (component.m_FrameHooks & c_LateUpdateHook) m_LateUpdaters.Leave();
     m_Components[component.m_SceneIndex] = nullptr;
     ++m_ComponentHoles;
 }

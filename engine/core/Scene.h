@@ -8,9 +8,10 @@
 //   3. routines whose wait is over,
 //   4. LateUpdate of every component (in creation order),
 //   5. destruction of everything Destroy was asked for during the frame.
-// Steps 2 and 4 walk only the components that override the hook and are enabled on an active
-// object: the scene keeps one list per hook, right through adds, destruction, enabling and
-// activation changes, so a frame costs what updates, not what the scene holds.
+// Steps 2 and 4 walk only the components that override the hook and are enabled, awake (not
+// sleeping) and on an active object: the scene keeps one list per hook, right through adds,
+// destruction, enabling, sleeping and activation changes, so a frame costs what updates, not what
+// the scene holds.
 #pragma once
 
 #include <memory>
@@ -122,7 +123,13 @@ private:
         uint64_t version = 0;
         size_t blanks = 0;
         int walkDepth = 0;
+        // Live components with the hook, stepped or not: the room kept for entries, so that waking,
+        // enabling or showing them again inside a frame allocates nothing.
+        size_t members = 0;
 
+        // A component with the hook joined the scene or left it.
+        void Join();
+        void Leave() { --members; }
         void Add(Component& component);
         void Remove(const Component& component);
         // Runs `hook` on every started entry created before `sequenceEnd`, in order, through changes.

@@ -68,6 +68,7 @@ void NodeAgent::Reflect(engine::Reflector& r) {
 }
 
 void NodeAgent::OnDestroy() {
+    Wake();
     // Silently: a destroyed agent is no one's business any more.
     if (Node* listedOn = m_NextNode.Get()) listedOn->ForgetAgent(*this);
     if (AgentManager* registry = m_Registry.Get()) registry->UnregisterAgent(*this);
@@ -89,6 +90,7 @@ NodeAgent* NodeAgent::SpawnAt(engine::Scene& scene, const NodeAgent& prototype, 
 }
 
 void NodeAgent::Play(Node& node) {
+    Wake();
     m_Node = &node;
     // Whatever was left of an earlier segment is abandoned: the agent now stands at `node`.
     m_HasSegmentToWalk = false;
@@ -103,6 +105,7 @@ void NodeAgent::Play(Node& node) {
 }
 
 void NodeAgent::Pause() {
+    Wake();
     m_Status = Status::PAUSED;
 }
 
@@ -111,12 +114,42 @@ void NodeAgent::Resume() {
 }
 
 void NodeAgent::ChangeStatus(Status status) {
+    Wake();
+    SetStatus(status);
+}
+
+void NodeAgent::SetStatus(Status status) {
     if (status == Status::BLOCKED && m_Status != Status::BLOCKED) OnBlock.Raise(m_Node.Get());
     if (status == Status::WALKING && m_Status != Status::WALKING) OnWalk.Raise();
     m_Status = status;
 }
 
+void NodeAgent::Wake() {
+    if (!IsSleeping()) return;
+    if (Node* node = m_SleepNode.Get()) node->RemoveSleeper(*this);
+    OnWoken();
+}
+
+void NodeAgent::OnWoken() {
+    m_SleepNode = nullptr;
+    SetSleeping(false);
+}
+
+// An agent pulled onto its node keeps stepping: anything may move it, and it must be pulled back.
+bool NodeAgent::CanSleep() const {
+    const Node* node = m_Node.Get();
+    return node && m_Registry && m_Path.empty() && node->m_SnapMode != Node::SnapMode::AFTER_REACH &&
+           node->LetsBlockedAgentsSleep();
+}
+
+void NodeAgent::Sleep(Node& node, AgentManager& registry) {
+    node.AddSleeper(*this, registry.GetSettingsVersion());
+    m_SleepNode = &node;
+    SetSleeping(true);
+}
+
 bool NodeAgent::SetPathTo(Node* from, Node* to) {
+    Wake();
     m_Path.clear();
     m_PathBuffer.clear();
     if (!Pathfind(from, to, m_PathBuffer)) return false;
@@ -129,6 +162,7 @@ bool NodeAgent::Pathfind(Node* from, Node* to, std::vector<Node*>& path) {
 }
 
 void NodeAgent::SaveAnchor(Node* nodeAnchor, NodeAgent* agentAnchor) {
+    Wake();
     m_AgentAnchor.m_NodeAnchor = nodeAnchor;
     m_AgentAnchor.m_AgentAnchor = agentAnchor;
 }
@@ -236,13 +270,15 @@ void NodeAgent::EvaluateNode() {
         next = node->EvaluateNexts(*this);
     }
     if (!next) {
-        // It stays listed on the node it reached.
-        ChangeStatus(Status::BLOCKED);
+        // It stays listed on the node it reached. Asleep before OnBlock is heard: whatever a listener
+        // changes then wakes it.
+        if (CanSleep()) Sleep(*m_Node.Get(), *m_Registry.Get());
+        SetStatus(Status::BLOCKED);
         return;
     }
     ChangeSegment(m_Node.Get(), *next, 0.0f);
     // A paused agent keeps its new segment and stays paused.
-    if (m_Status != Status::PAUSED) ChangeStatus(Status::WALKING);
+    if (m_Status != Status::PAUSED) SetStatus(Status::WALKING);
 }
 
 Node* NodeAgent::TakeNextPathNode() {

@@ -1,6 +1,10 @@
 // A car or a person walking the waypoint graph: it moves in straight segments towards the node it
 // targets, chooses its next node on arrival, and waits in place (blocked) while no next node will take
 // it. Generators, anchors and teleports start agents with Play; venues read their type and level.
+//
+// A blocked agent whose node lets it (Node::LetsBlockedAgentsSleep, no pull onto the node, no forced
+// path) sleeps instead of evaluating every frame to find nothing again: it is woken when a node its
+// evaluation reads frees up, when any node setting changes, and by every command below.
 #pragma once
 
 #include <cstdint>
@@ -42,6 +46,8 @@ public:
     static NodeAgent* SpawnAt(engine::Scene& scene, const NodeAgent& prototype, Node& start);
     // Freezes the agent where it is; no event.
     void Pause();
+    // Steps again at once, if it was asleep (see above).
+    void Wake();
     // Walks on; an agent that had already arrived (or never had a target) goes back to waiting instead,
     // so an arrival is never repeated.
     void Resume();
@@ -81,6 +87,12 @@ private:
     friend class Node;
 
     // --- Step ---
+    // The status change and its events, without waking: EvaluateNode falls asleep first.
+    void SetStatus(Status status);
+    bool CanSleep() const;
+    void Sleep(Node& node, AgentManager& registry);
+    // The node it slept on let it go (and forgot it).
+    void OnWoken();
     void StepWaiting(float deltaTime);
     void Move(float deltaTime);
     void EvaluateNode();
@@ -122,6 +134,7 @@ private:
     int32_t m_IndexOnNode = -1;  // in m_NextNode's agent list; a hint the node checks
     int32_t m_RegistryIndex = -1;
     engine::Ref<AgentManager> m_Registry;
+    engine::Ref<Node> m_SleepNode;  // the node it sleeps on, while asleep
 };
 
 }  // namespace game
