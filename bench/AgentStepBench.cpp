@@ -17,6 +17,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Random.h"
+#include "engine/core/Rotations.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "game/agents/AgentManager.h"
@@ -151,8 +152,10 @@ struct PlainWorld {
             lerped = lengthSquared > 0.0f ? lerped * glm::inversesqrt(lengthSquared) : glm::vec3(0.0f);
             agent.lerpedDirection = lerped;
             positions[i] = agent.from + lerped * agent.elapsedDistance;
+            // As the agent turns: by its yaw alone on level ground, by the full look rotation elsewhere.
             const glm::vec3 right = glm::cross(kWorldUp, lerped);
-            if (glm::dot(right, right) >= 1e-12f) rotations[i] = glm::quatLookAtLH(lerped, kWorldUp);
+            if (glm::dot(right, right) < 1e-12f) continue;
+            rotations[i] = lerped.y == 0.0f ? engine::YawRotation(lerped) : glm::quatLookAtLH(lerped, kWorldUp);
         }
     }
 };
