@@ -1,6 +1,7 @@
 #include "game/agents/NodeAgent.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <optional>
 
@@ -45,6 +46,15 @@ std::optional<glm::quat> LookRotation(const glm::vec3& direction) {
 template <class T>
 bool IsSame(const T& a, const T& b) {
     return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+// The blend towards a rotation may end bouncing between neighbouring floats instead of reaching a
+// fixed point; a turn smaller than this per step has stopped for every eye.
+constexpr float kStillTurn = 1e-6f;
+
+bool IsStill(const glm::quat& before, const glm::quat& after) {
+    return std::fabs(after.w - before.w) <= kStillTurn && std::fabs(after.x - before.x) <= kStillTurn &&
+           std::fabs(after.y - before.y) <= kStillTurn && std::fabs(after.z - before.z) <= kStillTurn;
 }
 
 bool PathSearch(const Node& root, const Node& current, const Node& to, std::vector<Node*>& path) {
@@ -203,9 +213,10 @@ void NodeAgent::StepWaiting(float deltaTime) {
     EvaluateNode();
 }
 
-// The pull converges in floating point to a place and a rotation where a step changes nothing; from
-// there, with the same node placement and the same step, every further step would change nothing
-// either, so it is skipped. Only a root's own values are the whole input of the step.
+// The pull converges in floating point to a place where a step moves nothing (and a rotation that no
+// longer turns); from there, with the same node placement and the same step, every further step
+// would change nothing either, so it is skipped. The place must be exact, since a segment later
+// starts from it; only a root's own values are the whole input of the step.
 void NodeAgent::SnapAfterReach(float deltaTime) {
     const Node* node = m_Node.Get();
     if (!node || node->m_SnapMode != Node::SnapMode::AFTER_REACH) return;
@@ -223,8 +234,8 @@ void NodeAgent::SnapAfterReach(float deltaTime) {
     object.SetPosition(position + (nodePosition - position) * t);
     object.SetRotation(engine::Nlerp(rotation, nodeRotation, t));
     m_Rest.isResting = !object.GetParent() && IsSame(object.GetLocalPosition(), position) &&
-                       IsSame(object.GetLocalRotation(), rotation);
-    if (m_Rest.isResting) m_Rest = {position, rotation, nodePosition, nodeRotation, t, true};
+                       IsStill(rotation, object.GetLocalRotation());
+    if (m_Rest.isResting) m_Rest = {position, object.GetLocalRotation(), nodePosition, nodeRotation, t, true};
 }
 
 bool NodeAgent::IsResting() const {

@@ -287,15 +287,19 @@ TEST_F(NodeAgentTest, BeforeReachSnapsOntoTheNodeAndAfterReachPullsABlockedAgent
 TEST_F(NodeAgentTest, APulledAgentComesToRestAndIsPulledAgainWhenItOrItsNodeMoves) {
     Node& bench = AddNode("Bench", {0.0f, 0.0f, 0.0f});
     bench.m_SnapMode = Node::SnapMode::AFTER_REACH;
+    bench.GetSceneObject().SetRotation(glm::angleAxis(glm::radians(70.0f), glm::normalize(glm::vec3(0.2f, 1, 0))));
     NodeAgent& sitter = Spawn(bench);
     engine::SceneObject& body = sitter.GetSceneObject();
     body.SetPosition({3.0f, 0.0f, 0.0f});
     RunFrames(2000);
     EXPECT_TRUE(sitter.IsResting());
     const glm::vec3 rested = body.GetPosition();
+    const glm::quat restedRotation = body.GetRotation();
     EXPECT_NEAR(rested.x, 0.0f, 1e-6f);
+    EXPECT_NEAR(glm::dot(restedRotation, bench.GetRotation()), 1.0f, 1e-6f) << "turned onto the bench too";
     RunFrames(10);
     EXPECT_EQ(body.GetPosition(), rested);
+    EXPECT_EQ(body.GetRotation(), restedRotation);
 
     bench.GetSceneObject().SetPosition({5.0f, 0.0f, 0.0f});
     RunFrames(1);
