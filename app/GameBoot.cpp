@@ -15,6 +15,7 @@
 #include "game/core/SoundService.h"
 #include "game/progression/BonusManager.h"
 #include "game/progression/MissionManager.h"
+#include "game/progression/TutorialManager.h"
 #include "game/services/AnalyticsLog.h"
 #include "game/startup/GameComponents.h"
 #include "game/startup/GameManager.h"
@@ -44,6 +45,7 @@ GameBoot::GameBoot(BootSettings settings)
         game::GameManager::CheckServices(m_Data->scenes.back());
         game::BonusManager::CheckScene(m_Data->scenes.back());
         game::MissionManager::CheckScene(m_Data->scenes.back());
+        game::TutorialManager::CheckScene(m_Data->scenes.back());
     }
     game::Localization::InstallPool(std::make_shared<const game::LocalizationPool>(
         game::LocalizationPool::Read(m_Settings.dataDir / c_LocalizationFileName)));
@@ -80,7 +82,8 @@ void GameBoot::InstallSceneLoader() {
 
 void GameBoot::OpenStore() {
     const engine::SaveBackups backups = GetBackups();
-    engine::SqliteStoreBackend::OpenResult opened = engine::SqliteStoreBackend::Open(GetSaveFile(), &backups);
+    engine::SqliteStoreBackend::OpenResult opened =
+        engine::SqliteStoreBackend::Open(GetSaveFile(), {&backups, &GameBoot::MarkRestored});
     const engine::SqliteStoreBackend& backend = *opened.backend;
     // The backend has logged where a broken save went and which backup replaced it; the player
     // hears of it with the interface.
@@ -88,11 +91,8 @@ void GameBoot::OpenStore() {
     m_StoreConnection = engine::Store::ConnectToEngine();
     engine::Store& store = engine::Store::Get();
     if (m_Settings.spacesCommitsByWallClock) store.SpaceCommitsByWallClock(&engine::Store::SteadySeconds);
-    if (opened.restoredFrom) {
-        MarkRestored(store);
-        // The backup it came from is the newest copy already.
-        return;
-    }
+    // The backup it came from is the newest copy already (and is kept until a session has run).
+    if (opened.restoredFrom) return;
     // An empty save has nothing to keep; copying it would only push a good backup out.
     if (store.Keys().empty()) return;
     if (std::optional<std::string> failure = backups.Keep(backend)) {
@@ -108,8 +108,10 @@ void GameBoot::CloseStore() {
 
 std::optional<std::string> GameBoot::SaveAtQuit() {
     engine::Store& store = engine::Store::Get();
-    if (store.Flush()) return std::nullopt;
-    return "the last changes could not be saved: " + store.FailureReason();
+    if (!store.Flush()) return "the last changes could not be saved: " + store.FailureReason();
+    // A session ran on the save to its end: a backup it was restored from may rotate again.
+    GetBackups().Release();
+    return std::nullopt;
 }
 
 engine::SaveBackups GameBoot::BackupsOf(const std::filesystem::path& saveDir) {

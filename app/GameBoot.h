@@ -46,14 +46,16 @@ public:
     // Closes the save and opens it again from disk, as a new process would.
     void ReopenStore();
     // Commits what is pending, as the last step of a session: the reason when it could not, for the
-    // error line and the exit code the player must see.
+    // error line and the exit code the player must see. Once it could, a backup the save was
+    // restored from rotates again.
     std::optional<std::string> SaveAtQuit();
     std::filesystem::path GetSaveFile() const { return m_Settings.saveDir / c_SaveFileName; }
     engine::SaveBackups GetBackups() const { return BackupsOf(m_Settings.saveDir); }
 
     static engine::SaveBackups BackupsOf(const std::filesystem::path& saveDir);
     // A save put back from a backup continues from the moment of the restore: the time since the
-    // backup was lost, and paying offline earnings for it would pay for progress nobody keeps.
+    // backup was lost, and paying offline earnings for it would pay for progress nobody keeps. The
+    // restore applies it to its copy before the copy takes the save's place.
     static void MarkRestored(engine::Store& store);
 
     // The default save folder: $XDG_DATA_HOME/cinema, else ~/.local/share/cinema.

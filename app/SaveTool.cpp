@@ -8,6 +8,7 @@
 #include "engine/core/Culture.h"
 #include "engine/store/SaveBackups.h"
 #include "engine/store/SaveFolderLock.h"
+#include "engine/store/SaveRestore.h"
 #include "engine/store/SqliteStoreBackend.h"
 #include "engine/store/Store.h"
 #include "game/core/ECurrency.h"
@@ -120,17 +121,14 @@ int Restore(const std::filesystem::path& saveDir, int number, std::ostream& out,
         return c_ExitData;
     }
     const std::filesystem::path file = saveDir / GameBoot::c_SaveFileName;
+    // A restore an earlier run left half done is finished first; the copy continues from now.
+    const engine::SaveRestore::Settings settings{&backups, &GameBoot::MarkRestored};
+    engine::SaveRestore::FinishInterrupted(file, settings);
     const std::optional<std::filesystem::path> movedTo =
-        SqliteStoreBackend::ReplaceWithCopy(backup->file, file, ".replaced");
+        engine::SaveRestore::PutInPlace(*backup, file, ".replaced", settings);
 
-    // Opened as the game would, so the restored save is checked once more and continues from now.
-    engine::SqliteStoreBackend::OpenResult opened = SqliteStoreBackend::Open(file);
-    engine::Store store(std::move(opened.backend));
-    GameBoot::MarkRestored(store);
-    if (!store.Flush()) {
-        err << "cinema: " << store.FailureReason() << '\n';
-        return c_ExitData;
-    }
+    // Opened as the game would, so the restored save is checked once more.
+    const engine::Store store(SqliteStoreBackend::Open(file).backend);
     out << "restored backup " << number << " of " << backup->date.ToText() << " to " << Quoted(file) << '\n';
     if (movedTo) out << "the save it replaced is now " << Quoted(*movedTo) << '\n';
     return c_ExitOk;

@@ -13,9 +13,17 @@ brings, and counts what was lost:
   disk      starts with the disk full (a file-size limit with SIGXFSZ ignored, as
             `trap '' XFSZ; ulimit -f N` does) at many sizes; with space again, the save must be
             there with at least the balance it had.
-  twice     two games on one save folder at the same time.
+  restore   a damaged save (with its -wal) that the next start restores from a backup, killed just
+            before each of the restore's system calls on the save's files in turn (strace's fault
+            injection), then once more at a random step of the start that finishes it; the start
+            after must go on from the newest good backup, never from a new game, with every file
+            of the damaged save kept. Then launches killed a moment after they began, one after
+            the other: the backup the save came from must still be there.
+  twice     two games on one save folder at the same time: the first one runs (it waits for its
+            script's next line) while the second starts and must be refused.
 
-Usage: scripts/save_faults.py [--cinema PATH] [--checker PATH] [--rounds N] [--seed S]
+Usage: scripts/save_faults.py [--cinema PATH] [--checker PATH] [--rounds N] [--seed S] [--only PART]
+The restore part needs strace (apt-get install strace).
 The checker (`cinema save check`) reads the saves; by default it is the same executable, and it
 may be newer than the game under test (the file format does not change).
 """
@@ -57,6 +65,15 @@ class Checker:
                 int(backups.group(1)) if backups else 0)
 
 
+def killed_after(cinema, save, script, seconds):
+    """Runs the script on the save and kills the game with SIGKILL after that many seconds."""
+    game = subprocess.Popen([cinema, "--save", save, "script", script], stdout=subprocess.DEVNULL,
+                            stderr=subprocess.DEVNULL)
+    time.sleep(seconds)
+    game.send_signal(signal.SIGKILL)
+    game.wait()
+
+
 def moved_aside(save_dir):
     return sorted(f for f in os.listdir(save_dir) if ".corrupt-" in f and not f.endswith(("-wal", "-shm")))
 
@@ -78,11 +95,7 @@ def kill_rounds(cinema, checker, work, rounds, rng):
     lost = bad = aside = 0
     gained = []
     for _ in range(rounds):
-        game = subprocess.Popen([cinema, "--save", save, "script", play], stdout=subprocess.DEVNULL,
-                                stderr=subprocess.DEVNULL)
-        time.sleep(rng.uniform(0.0, 0.8))
-        game.send_signal(signal.SIGKILL)
-        game.wait()
+        killed_after(cinema, save, play, rng.uniform(0.0, 0.8))
         state, balance, _ = checker.check(save)
         balance = balance or 0.0
         if state not in ("good", "missing"):
@@ -199,18 +212,138 @@ def disk_rounds(cinema, checker, work, rng, rounds):
             "starts that lost the balance": lost}
 
 
+# --- kills at every step of a restore --------------------------------------------------------------
+
+# The files a restore reads, writes, moves or removes; strace counts and kills only calls on them.
+RESTORE_FILES = ["player.db", "player.db-wal", "player.db-shm", "player.db-journal", "player.db.restoring",
+                 "player.db.restoring.part", "player.db.restore-plan", "backups/player.restored",
+                 "backups/player.restored.part"]
+RESTORE_CALLS = "openat,unlink,unlinkat,rename,renameat,renameat2,sendfile,copy_file_range,write,pwrite64," \
+                "fsync,fdatasync,ftruncate,close"
+
+
+def traced(save, kill=None, log="/dev/null"):
+    """The shell prefix running cinema under strace, killing it before the call `kill` = (name, n)."""
+    args = ["strace", "-qq", "-o", log, "-e", "trace=" + RESTORE_CALLS]
+    for name in RESTORE_FILES:
+        args += ["-P", os.path.join(save, name)]
+    if kill:
+        args += ["-e", "inject=%s:signal=KILL:when=%d" % kill]
+    return " ".join("'" + a + "'" for a in args) + " "
+
+
+def calls_of(trace):
+    """(name, n) of every call in an strace log, in order: the n-th call of that name."""
+    seen = {}
+    steps = []
+    for line in open(trace):
+        found = re.match(r"(\w+)\(", line)
+        if not found:
+            continue
+        name = found.group(1)
+        seen[name] = seen.get(name, 0) + 1
+        steps.append((name, seen[name]))
+    return steps
+
+
+def files_holding(folder, data):
+    """Whether some file in the folder (not its subfolders) holds exactly these bytes."""
+    for name in os.listdir(folder):
+        path = os.path.join(folder, name)
+        if os.path.isfile(path) and open(path, "rb").read() == data:
+            return True
+    return False
+
+
+def restore_rounds(cinema, checker, work, rng):
+    if not shutil.which("strace"):
+        return {"skipped": "strace is not installed (apt-get install strace)"}
+    base = os.path.join(work, "restore-base")
+    grow = script_file(work, "restore-grow.txt",
+                       "launch\ncurrency add 500\nrelaunch\ncurrency add 250\nrelaunch\ncurrency add 125\n")
+    code, out = run([cinema, "--save", base, "script", grow])
+    if code != 0:
+        sys.exit("cannot make the restore's base save: " + out)
+    # A game killed while it plays leaves its -wal and -shm, which the restore must move along.
+    play = script_file(work, "restore-play.txt", "launch\n" + "currency add 1\nframes 3\n" * 200000)
+    killed_after(cinema, base, play, 1.5)
+    save_file = os.path.join(base, "player.db")
+    data = bytearray(open(save_file, "rb").read())
+    data[0:100] = bytes(rng.getrandbits(8) for _ in range(100))
+    open(save_file, "wb").write(data)
+    damaged = {name: open(os.path.join(base, name), "rb").read()
+               for name in ("player.db", "player.db-wal") if os.path.exists(os.path.join(base, name))}
+
+    start = script_file(work, "restore-start.txt", "launch\nframes 10\n")
+    # The start nothing stops: what every other round must reach, and the calls to stop it at.
+    reference = os.path.join(work, "restore-reference")
+    shutil.copytree(base, reference)
+    trace = os.path.join(work, "restore-trace.txt")
+    code, out = run([cinema, "--save", reference, "script", start], before=traced(reference, log=trace))
+    _, expected, _ = checker.check(reference)
+    if code != 0 or not expected:
+        sys.exit("the restore without faults failed: " + out)
+    steps = calls_of(trace)
+
+    rounds = lost = new_games = not_good = not_kept = not_killed = 0
+    for step in steps:
+        save = os.path.join(work, "restore-%s-%d" % step)
+        shutil.copytree(base, save)
+        code, _ = run([cinema, "--save", save, "script", start], before=traced(save, kill=step))
+        if code not in (137, -signal.SIGKILL):
+            not_killed += 1
+        # The start that finishes it, stopped once more at a random step of its own.
+        second = rng.choice(steps)
+        run([cinema, "--save", save, "script", start], before=traced(save, kill=second))
+        code, _ = run([cinema, "--save", save, "script", start])
+        state, balance, _ = checker.check(save)
+        rounds += 1
+        if code != 0 or state != "good":
+            not_good += 1
+        if not balance:
+            new_games += 1
+        elif balance < expected:
+            lost += 1
+        if not all(files_holding(save, kept) for kept in damaged.values()):
+            not_kept += 1
+        shutil.rmtree(save)
+
+    # Launches that never get far, one after the other, on a save just restored.
+    quick = os.path.join(work, "restore-quick")
+    shutil.copytree(base, quick)
+    newest = sorted(name for name in os.listdir(os.path.join(quick, "backups")) if name.endswith(".db"))[-1]
+    for _ in range(9):
+        killed_after(cinema, quick, play, rng.uniform(0.3, 0.6))
+    _, quick_balance, quick_backups = checker.check(quick)
+    return {"kill points (calls on the save's files)": len(steps), "rounds": rounds,
+            "starts not killed at their point": not_killed, "rounds that lost the backup's balance": lost,
+            "new games while a good copy existed": new_games, "saves not good after": not_good,
+            "rounds with a damaged file not kept": not_kept, "balance expected": expected,
+            "after a restoring launch and 8 more, all killed early: backup restored from still kept":
+                os.path.exists(os.path.join(quick, "backups", newest)),
+            "their backups": quick_backups, "their balance": quick_balance}
+
+
 # --- two games on one save -------------------------------------------------------------------------
 
 def two_games(cinema, work):
     save = os.path.join(work, "twice")
-    long_play = script_file(work, "long.txt", "launch\nframes 100000000\n")
-    first = subprocess.Popen([cinema, "--save", save, "script", long_play], stdout=subprocess.DEVNULL,
-                             stderr=subprocess.DEVNULL)
-    time.sleep(1.0)
+    # The first game runs its first lines, then waits for the next one, holding the save.
+    first = subprocess.Popen([cinema, "--save", save, "script", "-"], stdin=subprocess.PIPE,
+                             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    first.stdin.write("launch\nframes 10\nprint balance\n")
+    first.stdin.flush()
+    ready = first.stdout.readline().strip()
     code, out = run([cinema, "--save", save, "script", script_file(work, "second.txt", "launch\n")])
-    first.kill()
-    first.wait()
-    return {"second game's exit code": code, "its message": out.strip().splitlines()[-1] if out.strip() else ""}
+    first_was_running = first.poll() is None
+    first.stdin.write("currency add 5\nframes 10\n")
+    first.stdin.close()
+    first_code = first.wait(timeout=120)
+    _, balance, _ = Checker(cinema).check(save)
+    return {"first game running while the second started": first_was_running and ready != "",
+            "second game's exit code": code,
+            "its message": out.strip().splitlines()[-1] if out.strip() else "",
+            "first game's exit code once its script ended": first_code, "balance it saved": balance}
 
 
 def main():
@@ -219,12 +352,12 @@ def main():
     parser.add_argument("--checker", default=None)
     parser.add_argument("--rounds", type=int, default=100)
     parser.add_argument("--seed", type=int, default=1)
-    parser.add_argument("--only", choices=["kill", "damage", "disk", "twice"], action="append")
+    parser.add_argument("--only", choices=["kill", "damage", "disk", "restore", "twice"], action="append")
     options = parser.parse_args()
     cinema = os.path.abspath(options.cinema)
     checker = Checker(os.path.abspath(options.checker or options.cinema))
     rng = random.Random(options.seed)
-    parts = options.only or ["kill", "damage", "disk", "twice"]
+    parts = options.only or ["kill", "damage", "disk", "restore", "twice"]
     work = tempfile.mkdtemp(prefix="cinema-save-faults-")
     try:
         if "kill" in parts:
@@ -234,6 +367,8 @@ def main():
         if "disk" in parts:
             print("full-disk starts:", disk_rounds(cinema, checker, work, rng, max(16, options.rounds // 4)),
                   flush=True)
+        if "restore" in parts:
+            print("kills during a restore:", restore_rounds(cinema, checker, work, rng), flush=True)
         if "twice" in parts:
             print("two games:", two_games(cinema, work), flush=True)
     finally:

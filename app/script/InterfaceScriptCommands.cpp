@@ -135,32 +135,36 @@ std::string DescribePanel() {
 }  // namespace
 
 void RegisterInterfaceCommands(ScriptCommands& commands) {
-    commands.AddVerb("ui",
-                     "ui press|release|click PATH | ui hold PATH SECONDS: a finger on a widget's button, on real time",
-                     [&commands](const Arguments& w) {
-                         const bool isHold = w.size() == 4 && w[1] == "hold";
-                         if (!isHold && (w.size() != 3 || (w[1] != "press" && w[1] != "release" && w[1] != "click")))
-                             throw ScriptError("usage: ui press|release|click PATH | ui hold PATH SECONDS");
-                         const std::string& path = w[2];
-                         engine::SceneObject& object = FindWidget(commands, path);
-                         engine::Button& button = Need<engine::Button>(object, path, "button");
-                         const double holdSeconds = isHold ? ReadNumber(w[3], "the seconds") : 0.0;
-                         const double pressedAt = engine::Time::RealTimeSinceStartup();
-                         if (w[1] != "release") {
-                             if (!CanPress(object, path, *commands.out)) return;
-                             button.Press();
-                             commands.runFrames(1);
-                         }
-                         if (w[1] == "press") return;
-                         if (isHold) {
-                             // The frame after the press counts towards the hold.
-                             while (engine::Time::RealTimeSinceStartup() + 1e-9 < pressedAt + holdSeconds)
-                                 commands.runFrames(1);
-                         }
-                         // The finger comes up where it went down; a button it left has already heard the leave.
-                         button.Release(true);
-                         commands.runFrames(1);
-                     });
+    commands.AddVerb(
+        "ui", "ui press|release|click PATH | ui hold PATH SECONDS: a finger on a widget's button, on real time",
+        [&commands](const Arguments& w) {
+            const bool isHold = w.size() == 4 && w[1] == "hold";
+            if (!isHold && (w.size() != 3 || (w[1] != "press" && w[1] != "release" && w[1] != "click")))
+                throw ScriptError("usage: ui press|release|click PATH | ui hold PATH SECONDS");
+            const double holdSeconds =
+                isHold ? ReadFrameSeconds(w[3], "ui hold: the seconds", commands.frameSeconds) : 0.0;
+            const std::string& path = w[2];
+            engine::SceneObject& object = FindWidget(commands, path);
+            engine::Button& button = Need<engine::Button>(object, path, "button");
+            const double pressedAt = engine::Time::RealTimeSinceStartup();
+            if (w[1] != "release") {
+                if (!CanPress(object, path, *commands.out)) return;
+                button.Press();
+                commands.runFrames(1);
+            }
+            if (w[1] == "press") return;
+            if (isHold) {
+                // The frame after the press counts towards the hold; real time moves with
+                // every frame, and the count bounds the wait as `frames` does.
+                for (int64_t run = 0;
+                     engine::Time::RealTimeSinceStartup() + 1e-9 < pressedAt + holdSeconds && run < c_MaxFramesPerLine;
+                     ++run)
+                    commands.runFrames(1);
+            }
+            // The finger comes up where it went down; a button it left has already heard the leave.
+            button.Release(true);
+            commands.runFrames(1);
+        });
     commands.AddQuery(
         "ui", "ui PATH visible|text|interactable|alpha|fill|scale: what a player sees of a widget",
         [&commands](const Arguments& q) {

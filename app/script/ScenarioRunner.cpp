@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "engine/data/DataError.h"
 #include "game/services/AnalyticsLog.h"
 
 namespace app {
@@ -23,6 +24,22 @@ namespace app {
 //   --- Running ---          lines and launch (the frames: HeadlessGame)
 
 namespace {
+
+// How much of one word of a line an error may quote: a line of megabytes never comes back whole.
+constexpr size_t c_LongestQuoteBytes = 200;
+
+// `message` with every word of the line longer than c_LongestQuoteBytes cut to its first bytes and
+// its length, wherever the message quotes it.
+std::string QuotingAtMost(std::string message, const ScriptCommands::Arguments& words) {
+    for (const std::string& word : words) {
+        if (word.size() <= c_LongestQuoteBytes) continue;
+        const std::string excerpt = engine::Excerpt(word, c_LongestQuoteBytes);
+        for (size_t at = message.find(word); at != std::string::npos; at = message.find(word, at + excerpt.size())) {
+            message.replace(at, word.size(), excerpt);
+        }
+    }
+    return message;
+}
 
 // The property `key` of the last `event`: numbers in their shortest text; "absent" without it.
 std::string EventProperty(const std::string& event, const std::string& key) {
@@ -77,6 +94,7 @@ ScenarioRunner::ScenarioRunner(BootSettings settings, std::ostream& out, std::op
     m_Commands.runFrames = [this](int64_t frames) {
         for (; frames > 0; --frames) m_Game.RunFrame();
     };
+    m_Commands.frameSeconds = m_Game.GetStepSeconds();
     RegisterCoreCommands(m_Commands);
     RegisterAgentCommands(m_Commands);
     RegisterFormatCommands(m_Commands);
@@ -91,6 +109,7 @@ ScenarioRunner::ScenarioRunner(BootSettings settings, std::ostream& out, std::op
     RegisterBonusCommands(m_Commands);
     RegisterPrestigeCommands(m_Commands);
     RegisterMissionCommands(m_Commands);
+    RegisterTutorialCommands(m_Commands);
 }
 
 // Before the commands go: what they keep for the script may be in use by the scene.
@@ -241,15 +260,16 @@ int ScenarioRunner::RunLines(std::istream& script) {
     int number = 0;
     while (std::getline(script, line)) {
         ++number;
+        Arguments words;
         try {
-            const Arguments words = SplitScriptLine(line);
+            words = SplitScriptLine(line);
             if (words.empty() || words[0].starts_with("#")) continue;
             RunLine(words);
         } catch (const ExpectationFailed& failure) {
-            m_Out << "line " << number << ": " << failure.what() << '\n';
+            m_Out << "line " << number << ": " << QuotingAtMost(failure.what(), words) << '\n';
             return c_ExitNo;
         } catch (const std::exception& error) {
-            m_Out << "line " << number << ": " << error.what() << '\n';
+            m_Out << "line " << number << ": " << QuotingAtMost(error.what(), words) << '\n';
             return c_ExitData;
         }
     }

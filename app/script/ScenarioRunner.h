@@ -35,6 +35,7 @@ void RegisterSoundCommands(ScriptCommands& commands);
 void RegisterBonusCommands(ScriptCommands& commands);
 void RegisterPrestigeCommands(ScriptCommands& commands);
 void RegisterMissionCommands(ScriptCommands& commands);
+void RegisterTutorialCommands(ScriptCommands& commands);
 
 class ScenarioRunner {
 public:

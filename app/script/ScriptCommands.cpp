@@ -81,6 +81,16 @@ double ReadClockSeconds(const std::string& text, const char* what, bool canBeNeg
     return value;
 }
 
+double ReadFrameSeconds(const std::string& text, const char* what, double frameSeconds) {
+    const double value = ReadNumber(text, what);
+    const double longest = static_cast<double>(c_MaxFramesPerLine) * frameSeconds;
+    if (value < 0 || value > longest) {
+        throw ScriptError(std::string(what) + " must be from 0 to " + engine::Culture::FormatGeneral(longest) + " (" +
+                          std::to_string(c_MaxFramesPerLine) + " frames), not '" + text + "'");
+    }
+    return value;
+}
+
 int32_t ReadInt(const std::string& text, const char* what) {
     const double value = ReadNumber(text, what);
     if (value != std::floor(value) || std::fabs(value) > 2147483647.0) {

@@ -54,6 +54,8 @@ public:
     std::ostream* out = nullptr;
     std::function<bool()> isLaunched;
     std::function<void(int64_t frames)> runFrames;
+    // The real seconds one frame lasts (the fixed step).
+    double frameSeconds = 1.0 / 60.0;
     // Raised as every launch (and relaunch) begins, before the launch scene loads: commands reset what
     // they count "since launch" and apply what was asked "before launch".
     engine::Event<> onLaunch;
@@ -83,6 +85,8 @@ double ReadNumber(const std::string& text, const char* what);
 int64_t ReadCount(const std::string& text, const char* what, int64_t largest = c_LargestCount);
 // Seconds from -c_LongestClockMoveSeconds (0 unless `canBeNegative`) to c_LongestClockMoveSeconds.
 double ReadClockSeconds(const std::string& text, const char* what, bool canBeNegative);
+// Seconds from 0 to what c_MaxFramesPerLine frames of `frameSeconds` last.
+double ReadFrameSeconds(const std::string& text, const char* what, double frameSeconds);
 // A whole number that fits 32 bits, either sign.
 int32_t ReadInt(const std::string& text, const char* what);
 // Throws "usage: ..." unless the line has exactly `count` words after its verb or query.

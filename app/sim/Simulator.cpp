@@ -12,6 +12,7 @@
 #include "app/HeadlessGame.h"
 #include "app/sim/BonusPlayer.h"
 #include "app/sim/PrestigeStrategy.h"
+#include "app/sim/TutorialStrategy.h"
 #include "app/sim/ZoneTracks.h"
 #include "engine/core/Culture.h"
 #include "engine/core/Log.h"
@@ -24,6 +25,7 @@
 #include "game/core/SaveManager.h"
 #include "game/economy/ZoneManager.h"
 #include "game/progression/PrestigeManager.h"
+#include "game/progression/TutorialManager.h"
 #include "game/venues/CinemaRoomZone.h"
 #include "game/venues/CinemaZoneGroup.h"
 
@@ -32,7 +34,7 @@ namespace app {
 // Index:
 //   --- Text ---        numbers and times as the summary shows them
 //   --- Recording ---   the money events, the minutes, the CSV rows
-//   --- Running ---     the start as a returning player, the frame loop, the summary's figures
+//   --- Running ---     the start as a returning or a new player, the frame loop, the summary's figures
 
 namespace {
 
@@ -83,8 +85,9 @@ int AgentCount() {
 class MoneyRecorder {
 public:
     // `startSeconds` in game time, `playStartSeconds` in real time (prestiges are told in play time).
-    MoneyRecorder(double startSeconds, double playStartSeconds)
-        : m_StartSeconds(startSeconds), m_PlayStartSeconds(playStartSeconds) {
+    // `watchesTutorial`: purchases are told apart by whether the tutorial runs as they are made.
+    MoneyRecorder(double startSeconds, double playStartSeconds, bool watchesTutorial)
+        : m_StartSeconds(startSeconds), m_PlayStartSeconds(playStartSeconds), m_WatchesTutorial(watchesTutorial) {
         Follow();
     }
     ~MoneyRecorder() {
@@ -119,6 +122,8 @@ public:
         summary.longestWaitEndSeconds = m_LongestWaitEnd;
         summary.lastPurchaseSeconds = m_LastPurchase;
         summary.prestiges = m_Prestiges;
+        summary.tutorialPurchases = m_TutorialPurchases;
+        summary.firstPurchaseAfterTutorialSeconds = m_FirstPurchaseAfterTutorial;
     }
 
 private:
@@ -137,6 +142,13 @@ private:
         m_Spent -= amount;
         m_LastPurchase = now;
         ++m_Purchases;
+        if (!m_WatchesTutorial) return;
+        const game::TutorialManager* tutorial = game::TutorialManager::Instance();
+        if (tutorial && tutorial->IsInTuto()) {
+            ++m_TutorialPurchases;
+        } else if (!m_FirstPurchaseAfterTutorial) {
+            m_FirstPurchaseAfterTutorial = now;
+        }
     }
 
     // Raised before the level goes up: the level reached is the one after the saved one.
@@ -160,6 +172,9 @@ private:
     double m_LastPurchase = 0.0;
     double m_LongestWait = 0.0;
     double m_LongestWaitEnd = 0.0;
+    bool m_WatchesTutorial;
+    int64_t m_TutorialPurchases = 0;
+    std::optional<double> m_FirstPurchaseAfterTutorial;
 };
 
 // The warnings and errors the game logs while the run plays: the log's echo is off in headless runs,
@@ -301,6 +316,15 @@ void StartAsReturningPlayer(HeadlessGame& game) {
     store.SetString(key, game.GetClock().Now().ToText());
 }
 
+// A new player: a save that has never been played, so the launch starts the tutorial.
+void StartAsNewPlayer(const std::filesystem::path& saveDir) {
+    const engine::Store& store = engine::Store::Get();
+    if (store.HasKey(game::SaveManager::c_LastDateTimeKey) || store.HasKey(game::SaveManager::c_DidTutoKey)) {
+        throw std::runtime_error("--tutorial plays a new player's first launch, and the save in " + saveDir.string() +
+                                 " has already been played");
+    }
+}
+
 std::vector<SimulationSummary::Track> TracksNow(const std::vector<ZoneTrack>& tracks,
                                                 const std::vector<int>& startLevels) {
     std::vector<SimulationSummary::Track> rows;
@@ -344,11 +368,22 @@ SimulationSummary Simulator::Run() {
     std::unique_ptr<Strategy> strategy = Strategy::Make(m_Options.strategy);
     if (!strategy) throw std::invalid_argument("unknown strategy " + m_Options.strategy);
     if (m_Options.prestige) strategy = std::make_unique<PrestigeStrategy>(std::move(strategy));
+    // Outermost: nothing else plays until the tutorial is over.
+    const TutorialStrategy* tutorial = nullptr;
+    if (m_Options.tutorial) {
+        auto wrapped = std::make_unique<TutorialStrategy>(std::move(strategy));
+        tutorial = wrapped.get();
+        strategy = std::move(wrapped);
+    }
     CsvWriter csv(m_Options.csvFile);
 
     LogTally log;
     HeadlessGame game({m_DataDir, m_SaveDir});
-    StartAsReturningPlayer(game);
+    if (m_Options.tutorial) {
+        StartAsNewPlayer(m_SaveDir);
+    } else {
+        StartAsReturningPlayer(game);
+    }
     engine::Random::Seed(m_Options.seed);
     game.Launch();
 
@@ -357,7 +392,7 @@ SimulationSummary Simulator::Run() {
     std::vector<int> startLevels;
     for (const ZoneTrack& track : tracks) startLevels.push_back(track.Get()->GetLevel());
     const double playStart = engine::Time::RealTimeSinceStartup();
-    MoneyRecorder money(start, playStart);
+    MoneyRecorder money(start, playStart, m_Options.tutorial);
     RoomRecorder rooms(start);
     strategy->Begin();
     BonusPlayer bonuses(m_Options.acceptsBonuses);
@@ -371,6 +406,7 @@ SimulationSummary Simulator::Run() {
     summary.strategy = m_Options.strategy;
     summary.acceptsBonuses = m_Options.acceptsBonuses;
     summary.isPrestigeOn = m_Options.prestige;
+    summary.isTutorialOn = m_Options.tutorial;
     const std::string totalText = FormatGameTime(static_cast<double>(m_Options.minutes) * kSecondsPerMinute);
 
     // The loop: a frame, the strategy, the bonuses, and one comparison for the minute mark. Minutes
@@ -421,6 +457,13 @@ SimulationSummary Simulator::Run() {
         summary.frames > 0 ? static_cast<double>(agentFrames) / static_cast<double>(summary.frames) : 0.0;
     summary.agentsAtEnd = AgentCount();
 
+    if (tutorial) {
+        summary.tutorialPlaySeconds = tutorial->GetPlaySeconds();
+        summary.tutorialGameSeconds = tutorial->GetGameSeconds();
+        summary.farewellSeconds = tutorial->GetFarewellSeconds();
+        summary.firstCarAfterFarewellSeconds = tutorial->GetFirstCarSeconds();
+        summary.tutorialTaps = tutorial->GetTaps();
+    }
     FillEndFigures(summary, tracks, startLevels);
     money.Fill(summary);
     rooms.Fill(summary);
@@ -461,6 +504,33 @@ std::optional<double> SimulationSummary::GetRoomOpenedSeconds(int id) const {
     return std::nullopt;
 }
 
+void SimulationSummary::WriteTutorial(std::ostream& out) const {
+    if (!tutorialPlaySeconds || !tutorialGameSeconds) {
+        out << "Tutorial: not over at the end of the run (" << tutorialTaps << " taps, " << tutorialPurchases
+            << " levels bought with its gifts)\n";
+        return;
+    }
+    out << "Tutorial: " << Simulator::FormatGameTime(*tutorialPlaySeconds, 2) << " of play ("
+        << Simulator::FormatGameTime(*tutorialGameSeconds, 2) << " of game time), " << tutorialTaps << " taps, "
+        << tutorialPurchases << " levels bought with its gifts\n";
+    // The road is the game's from the farewell on: a car may park before the last tap.
+    out << "First car parked from the farewell on: ";
+    if (farewellSeconds && firstCarAfterFarewellSeconds) {
+        const double sinceEnd = *firstCarAfterFarewellSeconds - *tutorialGameSeconds;
+        out << Fixed(*firstCarAfterFarewellSeconds - *farewellSeconds) << " s after it began, "
+            << Fixed(std::abs(sinceEnd)) << (sinceEnd < 0.0 ? " s before" : " s after") << " the tutorial's end\n";
+    } else {
+        out << "none\n";
+    }
+    out << "First purchase after the tutorial: ";
+    if (firstPurchaseAfterTutorialSeconds) {
+        out << "at " << Simulator::FormatGameTime(*firstPurchaseAfterTutorialSeconds, 2) << ", "
+            << Fixed(*firstPurchaseAfterTutorialSeconds - *tutorialGameSeconds) << " s after its end\n";
+    } else {
+        out << "none\n";
+    }
+}
+
 void SimulationSummary::Write(std::ostream& out, bool withSpeed) const {
     out << "Simulated " << Simulator::FormatGameTime(playSeconds) << " of play, "
         << Simulator::FormatGameTime(gameSeconds) << " of game time (seed " << seed << ", strategy " << strategy
@@ -484,6 +554,7 @@ void SimulationSummary::Write(std::ostream& out, bool withSpeed) const {
         out << "Longest wait between two purchases: none (fewer than two purchases)\n";
     }
     if (purchases >= 1) out << "Last purchase at " << Simulator::FormatGameTime(lastPurchaseSeconds, 2) << '\n';
+    if (isTutorialOn) WriteTutorial(out);
     if (isPrestigeOn) {
         out << "Prestiges:" << (prestiges.empty() ? " none" : "");
         for (size_t i = 0; i < prestiges.size(); ++i) {

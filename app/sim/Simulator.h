@@ -1,9 +1,8 @@
 // `cinema sim`: the designer's simulator. It runs the real game headless, as a returning player (no
-// tutorial, no offline earnings), with the runner's fixed 1/60 s step and a local clock that moves
-// with the frames, as fast as the machine allows, while a strategy plays and the bonuses are taken
-// or left. It counts minutes of play (real time: the speed-up bonus makes game time run faster),
-// writes a progress line per minute, optionally a CSV row per minute, and gathers the figures of
-// the summary.
+// tutorial, no offline earnings) or, with --tutorial, as a new one who plays the tutorial first, with the runner's
+// fixed 1/60 s step and a local clock that moves with the frames, as fast as the machine allows, while a strategy plays
+// and the bonuses are taken or left. It counts minutes of play (real time: the speed-up bonus makes game time run
+// faster), writes a progress line per minute, optionally a CSV row per minute, and gathers the figures of the summary.
 #pragma once
 
 #include <chrono>
@@ -75,7 +74,18 @@ struct SimulationSummary {
     std::vector<MissionPlayer::Claim> missionsClaimed;  // in the order they were claimed
     bool isPrestigeOn = false;                          // --prestige
     std::vector<Prestige> prestiges;                    // each prestige bought, in order
-    int64_t logWarnings = 0;                            // lines the game wrote to its log during the run
+    bool isTutorialOn = false;                          // --tutorial
+    // From the launch to the tutorial's end, in real and game time; none when it did not end.
+    std::optional<double> tutorialPlaySeconds;
+    std::optional<double> tutorialGameSeconds;
+    int64_t tutorialTaps = 0;
+    int64_t tutorialPurchases = 0;  // the levels the tutorial paid for
+    // Game seconds since the launch of the first purchase after the tutorial; none before one.
+    std::optional<double> firstPurchaseAfterTutorialSeconds;
+    // Game seconds since the launch of the farewell's start, and of the first car parking after it.
+    std::optional<double> farewellSeconds;
+    std::optional<double> firstCarAfterFarewellSeconds;
+    int64_t logWarnings = 0;  // lines the game wrote to its log during the run
     int64_t logErrors = 0;
     std::string firstLogError;
     std::vector<Venue> venues;
@@ -95,6 +105,9 @@ struct SimulationSummary {
     double GetGameSecondsPerWallSecond() const;
     // The summary for a designer; `withSpeed` false leaves out the one line that depends on the machine.
     void Write(std::ostream& out, bool withSpeed = true) const;
+
+private:
+    void WriteTutorial(std::ostream& out) const;
 };
 
 class Simulator {

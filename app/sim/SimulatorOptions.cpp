@@ -18,6 +18,7 @@ void SimulatorOptions::Declare(CommandOptions& sim) {
     sim.Option("--bonuses", "accept|ignore", "takes every bonus offer, or none (ignore unless told)", acceptsBonuses,
                Choice<bool>({{"accept", true}, {"ignore", false}}));
     sim.Flag("--prestige", "saves for each prestige once the main menu's badge invites it, and buys it", prestige);
+    sim.Flag("--tutorial", "starts as a new player and plays the tutorial first, as a finger would", tutorial);
     sim.Option("--csv", "FILE", "writes one row per minute of play to FILE", csvFile, Path("a file"));
 }
 

@@ -18,6 +18,7 @@ struct SimulatorOptions {
     bool acceptsBonuses = false;                   // --bonuses accept: every offer is taken
     std::optional<std::filesystem::path> csvFile;  // one row per game minute
     bool prestige = false;                         // buy each prestige once the badge invites it
+    bool tutorial = false;                         // a new player's first launch: the tutorial played first
 
     // The options of `sim`, read into this.
     void Declare(CommandOptions& sim);

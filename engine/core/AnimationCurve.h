@@ -21,11 +21,14 @@ struct Keyframe {
     float inTangent = 0.0f;   // slope (value per unit of time) arriving at the key
     float outTangent = 0.0f;  // slope leaving the key
 
+    // Wide, but a typo of many digits is refused rather than evaluated into infinity.
+    static constexpr Range<float> c_NumberRange{-1e6f, 1e6f};
+
     void Reflect(Reflector& r) {
-        r.Field("time", time);
-        r.Field("value", value);
-        r.Field("inTangent", inTangent);
-        r.Field("outTangent", outTangent);
+        r.Field("time", time, c_NumberRange);
+        r.Field("value", value, c_NumberRange);
+        r.Field("inTangent", inTangent, c_NumberRange);
+        r.Field("outTangent", outTangent, c_NumberRange);
     }
 };
 

@@ -4,9 +4,14 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <deque>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/data/DataError.h"
 
@@ -36,32 +41,62 @@ std::string ParseReason(const nlohmann::json::parse_error& error) {
     return colon == std::string::npos ? what : what.substr(colon + 2);
 }
 
-// Refuses a document nested deeper than c_MaxJsonDepth before it is parsed: every reader of the tree
-// (the parser's own, the loaders, a dump) recurses once per level, and the JSON paths the loaders keep
-// grow with the depth.
-void CheckDepth(const std::string& text, const std::string& displayName) {
-    size_t depth = 0;
-    bool isInString = false;
+// The keys one object has given so far, each with the offset of its opening quote.
+struct ObjectKeys {
+    std::unordered_map<std::string_view, size_t> offsets;
+};
+
+// A key as the parser will read it: its text between the quotes, escapes decoded (only a key that
+// has one is decoded, into `decoded`, which keeps it alive).
+std::string_view KeyText(std::string_view quoted, std::deque<std::string>& decoded) {
+    const std::string_view inner = quoted.substr(1, quoted.size() - 2);
+    if (inner.find('\\') == std::string_view::npos) return inner;
+    try {
+        return decoded.emplace_back(nlohmann::json::parse(quoted).get<std::string>());
+    } catch (const nlohmann::json::exception&) {
+        return inner;  // the parse that follows names the bad escape
+    }
+}
+
+// Refuses, before the text is parsed: a document nested deeper than c_MaxJsonDepth, since every
+// reader of the tree (the parser's own, the loaders, a dump) recurses once per level and the JSON
+// paths the loaders keep grow with the depth; and an object that gives a key twice, which the
+// parser would settle silently by keeping the last, while the author may be reading the first.
+void CheckStructure(const std::string& text, const std::string& displayName) {
+    // One entry per open object or array; an array's has no keys.
+    std::vector<std::optional<ObjectKeys>> open;
+    std::deque<std::string> decoded;
+    bool isKeyNext = false;
     for (size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        if (isInString) {
-            if (c == '\\') {
-                ++i;
-            } else if (c == '"') {
-                isInString = false;
-            }
-            continue;
-        }
         if (c == '"') {
-            isInString = true;
+            const size_t start = i;
+            for (++i; i < text.size() && text[i] != '"'; ++i) {
+                if (text[i] == '\\') ++i;
+            }
+            if (i >= text.size()) return;  // not closed: the parser says where
+            if (!isKeyNext) continue;
+            isKeyNext = false;
+            const std::string_view key = KeyText(std::string_view(text).substr(start, i + 1 - start), decoded);
+            const auto [first, isNew] = open.back()->offsets.emplace(key, start);
+            if (!isNew) {
+                throw DataError(displayName, Position(text, start + 1),
+                                "the key '" + Excerpt(key) + "' is given twice in one object (first at " +
+                                    Position(text, first->second + 1) + ")");
+            }
         } else if (c == '{' || c == '[') {
-            if (++depth > c_MaxJsonDepth) {
+            if (open.size() + 1 > c_MaxJsonDepth) {
                 throw DataError(
                     displayName, Position(text, i + 1),
                     "nested deeper than " + std::to_string(c_MaxJsonDepth) + " levels of objects and arrays");
             }
-        } else if ((c == '}' || c == ']') && depth > 0) {
-            --depth;
+            open.emplace_back(c == '{' ? std::optional<ObjectKeys>(ObjectKeys{}) : std::nullopt);
+            isKeyNext = c == '{';
+        } else if ((c == '}' || c == ']') && !open.empty()) {
+            open.pop_back();
+            isKeyNext = false;
+        } else if (c == ',') {
+            isKeyNext = !open.empty() && open.back().has_value();
         }
     }
 }
@@ -101,7 +136,7 @@ std::string ExceptionReason(const nlohmann::json::exception& error) {
 }  // namespace
 
 nlohmann::json ParseJsonText(const std::string& text, const std::string& displayName) {
-    CheckDepth(text, displayName);
+    CheckStructure(text, displayName);
     try {
         return nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& error) {

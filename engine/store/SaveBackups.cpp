@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
 #include <string_view>
 #include <system_error>
 #include <utility>
@@ -18,6 +19,7 @@ namespace {
 
 constexpr std::string_view kExtension = ".db";
 constexpr int kSequenceDigits = 6;
+constexpr const char* kProtectionExtension = ".restored";
 
 bool AreDigits(std::string_view text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -105,6 +107,13 @@ std::optional<SaveBackups::Backup> SaveBackups::Find(int number) const {
     return std::nullopt;
 }
 
+std::optional<SaveBackups::Backup> SaveBackups::FindFile(const fs::path& file) const {
+    for (Backup& backup : List()) {
+        if (backup.file == file) return std::move(backup);
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> SaveBackups::Keep(const SqliteStoreBackend& save) const {
     std::error_code error;
     fs::create_directories(m_Folder, error);
@@ -127,13 +136,50 @@ std::optional<std::string> SaveBackups::Keep(const SqliteStoreBackend& save) con
         fs::remove(partial, error);
         return "cannot name the copy '" + target.string() + "': " + error.message();
     }
+    const std::optional<fs::path> kept = ProtectedFile();
     for (const NamedBackup& old : ListNamed(m_Folder, m_Stem)) {
-        if (old.backup.number <= c_KeptCount) continue;
+        if (old.backup.number <= c_KeptCount || old.backup.file == kept) continue;
         if (!fs::remove(old.backup.file, error) && error) {
             Log::Warning("store: cannot remove the old backup '" + old.backup.file.string() + "': " + error.message());
         }
     }
     return std::nullopt;
+}
+
+fs::path SaveBackups::ProtectionNote() const {
+    return m_Folder / (m_Stem + kProtectionExtension);
+}
+
+std::optional<std::string> SaveBackups::Protect(const Backup& backup) const {
+    // Written whole under another name, then renamed: a note cut short would protect nothing.
+    const fs::path note = ProtectionNote();
+    const fs::path partial = m_Folder / (m_Stem + kProtectionExtension + ".part");
+    std::error_code error;
+    {
+        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+        out << backup.file.filename().string() << '\n';
+        out.close();
+        if (!out) {
+            fs::remove(partial, error);
+            return "cannot write '" + partial.string() + "'";
+        }
+    }
+    fs::rename(partial, note, error);
+    if (error) return "cannot name '" + note.string() + "': " + error.message();
+    return std::nullopt;
+}
+
+void SaveBackups::Release() const {
+    std::error_code error;
+    fs::remove(ProtectionNote(), error);
+}
+
+std::optional<fs::path> SaveBackups::ProtectedFile() const {
+    std::ifstream in(ProtectionNote(), std::ios::binary);
+    std::string name;
+    if (!in || !std::getline(in, name) || name.empty()) return std::nullopt;
+    // A name, never a path: the note cannot point outside the folder.
+    return m_Folder / fs::path(name).filename();
 }
 
 }  // namespace engine

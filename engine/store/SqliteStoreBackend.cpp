@@ -14,7 +14,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
+#include "engine/store/SaveFiles.h"
 
 namespace engine {
 
@@ -45,10 +45,6 @@ constexpr const char* kCreateSchema =
     "COMMIT;";
 // The schema above writes its version as a literal; it must be the one the reader expects.
 static_assert(kSchemaVersion == 1, "kCreateSchema's user_version and kSchemaVersion go together");
-
-// SQLite keeps these next to a database; a save moved aside takes them along, with the same suffixes
-// so that the moved copy still opens with its unmerged changes.
-constexpr std::array<std::string_view, 3> kCompanionSuffixes = {"-wal", "-shm", "-journal"};
 
 struct DatabaseCloser {
     void operator()(sqlite3* db) const { sqlite3_close(db); }
@@ -105,19 +101,6 @@ Rejection FromContentSqlite(sqlite3* db, std::string_view what) {
     Rejection rejection = FromSqlite(db, what);
     if ((sqlite3_errcode(db) & 0xff) == SQLITE_ERROR) rejection.kind = Rejection::Kind::Damaged;
     return rejection;
-}
-
-std::string Quoted(const fs::path& path) {
-    return "'" + path.string() + "'";
-}
-
-fs::path WithSuffix(const fs::path& path, std::string_view suffix) {
-    return fs::path(path.native() + std::string(suffix));
-}
-
-bool Exists(const fs::path& path) {
-    std::error_code error;
-    return fs::exists(path, error);
 }
 
 StatementPtr Prepare(sqlite3* db, std::string_view sql, unsigned flags = 0) {
@@ -328,7 +311,7 @@ std::optional<Rejection> Connect(SaveFile& file, Access access) {
     } else {
         // Without a log beside it, nothing can be writing the file: reading it as immutable then
         // leaves no -wal or -shm behind. With one, it is read through the log like any reader.
-        const bool hasLog = Exists(WithSuffix(file.path, "-wal"));
+        const bool hasLog = PathExists(WithSuffix(file.path, "-wal"));
         const std::string uri = "file:" + EscapeUriPath(file.path) + (hasLog ? "?mode=ro" : "?immutable=1");
         opened = sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     }
@@ -369,48 +352,14 @@ OpenAttempt TryOpen(const fs::path& path) {
     return {std::move(file), {}};
 }
 
-bool IsFreeName(const fs::path& target) {
-    if (Exists(target)) return false;
-    for (std::string_view suffix : kCompanionSuffixes) {
-        if (Exists(WithSuffix(target, suffix))) return false;
-    }
-    return true;
-}
-
-// Moves a save and its companions to the first free name path + tag + "-" + local time stamp (then
-// "-2", "-3"...).
-fs::path MoveAsideFile(const fs::path& path, std::string_view tag) {
-    const std::string base = path.native() + std::string(tag) + "-" + SaveBackups::Stamp(Time::LocalNow());
-    fs::path target = base;
-    for (int counter = 2; !IsFreeName(target); ++counter) target = base + "-" + std::to_string(counter);
-
-    std::error_code error;
-    fs::rename(path, target, error);
-    if (error) {
-        throw StoreOpenError("store: cannot move the save " + Quoted(path) + " to " + Quoted(target) + ": " +
-                             error.message());
-    }
-    for (std::string_view suffix : kCompanionSuffixes) {
-        const fs::path companion = WithSuffix(path, suffix);
-        if (!Exists(companion)) continue;
-        fs::rename(companion, WithSuffix(target, suffix), error);
-        // A stale -wal left beside a new save would be replayed into it.
-        if (error) {
-            throw StoreOpenError("store: cannot move " + Quoted(companion) + " away from the save " + Quoted(path) +
-                                 ": " + error.message());
-        }
-    }
-    return target;
-}
-
 void EnsureFolder(const fs::path& path) {
     const fs::path folder = path.parent_path();
     if (folder.empty()) return;
     std::error_code error;
     fs::create_directories(folder, error);
     if (error) {
-        throw StoreOpenError("store: cannot create the folder " + Quoted(folder) + " for the save " + Quoted(path) +
-                             ": " + error.message());
+        throw StoreOpenError("store: cannot create the folder " + QuotedPath(folder) + " for the save " +
+                             QuotedPath(path) + ": " + error.message());
     }
 }
 
@@ -433,21 +382,10 @@ const char* Apply(SaveFile& file, const StoreBatch& batch) {
 // Why the open of `path` failed, as the error the caller sees.
 [[noreturn]] void ThrowUnusable(const fs::path& path, const Rejection& rejection) {
     if (rejection.kind == Rejection::Kind::InUse) {
-        throw StoreOpenError("store: the save " + Quoted(path) + " is in use: " + rejection.reason);
+        throw StoreOpenError("store: the save " + QuotedPath(path) + " is in use: " + rejection.reason);
     }
-    throw StoreOpenError("store: cannot open the save " + Quoted(path) + " (" + rejection.reason +
+    throw StoreOpenError("store: cannot open the save " + QuotedPath(path) + " (" + rejection.reason +
                          "); it was left as it is");
-}
-
-// The newest backup that passes the check; nothing when none does.
-std::optional<SaveBackups::Backup> NewestGood(const SaveBackups& backups) {
-    for (const SaveBackups::Backup& backup : backups.List()) {
-        const SqliteStoreBackend::Inspection inspection = SqliteStoreBackend::Inspect(backup.file);
-        if (inspection.state == SqliteStoreBackend::Inspection::State::Good) return backup;
-        Log::Warning("store: the backup " + Quoted(backup.file) + " cannot replace the save (" + inspection.reason +
-                     ")");
-    }
-    return std::nullopt;
 }
 
 }  // namespace
@@ -456,43 +394,58 @@ struct SqliteStoreBackend::Connection {
     SaveFile file;
 };
 
-SqliteStoreBackend::OpenResult SqliteStoreBackend::Open(const fs::path& path, const SaveBackups* backups) {
+std::unique_ptr<SqliteStoreBackend> SqliteStoreBackend::Over(std::unique_ptr<Connection> connection) {
+    return std::unique_ptr<SqliteStoreBackend>(new SqliteStoreBackend(std::move(connection)));
+}
+
+SqliteStoreBackend::OpenResult SqliteStoreBackend::Open(const fs::path& path, const SaveRestore::Settings& restore) {
     EnsureFolder(path);
-    const bool existed = Exists(path);
+    // Before anything reads the save: a restore stopped half way is finished or redone first.
+    SaveRestore::Outcome recovered = SaveRestore::FinishInterrupted(path, restore);
+    const bool existed = PathExists(path);
     std::error_code error;
     if (existed && !fs::is_regular_file(path, error)) {
-        throw StoreOpenError("store: the save " + Quoted(path) + " is not a file");
+        throw StoreOpenError("store: the save " + QuotedPath(path) + " is not a file");
     }
-    const auto backendOver = [](SaveFile&& file) {
-        auto connection = std::make_unique<Connection>(Connection{std::move(file)});
-        return std::unique_ptr<SqliteStoreBackend>(new SqliteStoreBackend(std::move(connection)));
-    };
     // A rejected attempt has closed its connection by now, so the file can be moved.
     OpenAttempt attempt = TryOpen(path);
-    if (attempt.file) return {backendOver(std::move(*attempt.file)), std::nullopt, std::nullopt};
+    if (attempt.file) {
+        return {Over(std::make_unique<Connection>(Connection{std::move(*attempt.file)})),
+                recovered.movedAsideTo ? recovered.movedAsideTo->string() : std::optional<std::string>(),
+                std::move(recovered.restoredFrom)};
+    }
     if (!existed) {
-        throw StoreOpenError("store: cannot create the save " + Quoted(path) + ": " + attempt.rejection.reason);
+        throw StoreOpenError("store: cannot create the save " + QuotedPath(path) + ": " + attempt.rejection.reason);
     }
     if (attempt.rejection.kind != Rejection::Kind::Damaged) ThrowUnusable(path, attempt.rejection);
 
-    std::optional<SaveBackups::Backup> restored = backups ? NewestGood(*backups) : std::nullopt;
-    const fs::path movedTo =
-        restored ? *ReplaceWithCopy(restored->file, path, ".corrupt") : MoveAsideFile(path, ".corrupt");
+    std::optional<SaveBackups::Backup> restored =
+        restore.backups ? SaveRestore::NewestGood(*restore.backups) : std::nullopt;
+    const fs::path movedTo = restored ? *SaveRestore::PutInPlace(*restored, path, ".corrupt", restore)
+                                      : SaveRestore::MoveAside(path, ".corrupt");
     if (restored) {
-        Log::Warning("store: the save " + Quoted(path) + " is damaged (" + attempt.rejection.reason +
-                     "); moved it to " + Quoted(movedTo) + " and started from the backup of " +
-                     restored->date.ToText() + " (" + Quoted(restored->file) + ")");
+        Log::Warning("store: the save " + QuotedPath(path) + " is damaged (" + attempt.rejection.reason +
+                     "); moved it to " + QuotedPath(movedTo) + " and started from the backup of " +
+                     restored->date.ToText() + " (" + QuotedPath(restored->file) + ")");
     } else {
-        Log::Warning("store: the save " + Quoted(path) + " is damaged (" + attempt.rejection.reason +
-                     "); moved it to " + Quoted(movedTo) + " and started a fresh save" +
-                     (backups ? " (no good backup in " + Quoted(backups->Folder()) + ")" : ""));
+        Log::Warning("store: the save " + QuotedPath(path) + " is damaged (" + attempt.rejection.reason +
+                     "); moved it to " + QuotedPath(movedTo) + " and started a fresh save" +
+                     (restore.backups ? " (no good backup in " + QuotedPath(restore.backups->Folder()) + ")" : ""));
     }
 
     OpenAttempt fresh = TryOpen(path);
     if (!fresh.file) {
-        throw StoreOpenError("store: cannot create the save " + Quoted(path) + ": " + fresh.rejection.reason);
+        throw StoreOpenError("store: cannot create the save " + QuotedPath(path) + ": " + fresh.rejection.reason);
     }
-    return {backendOver(std::move(*fresh.file)), movedTo.string(), std::move(restored)};
+    return {Over(std::make_unique<Connection>(Connection{std::move(*fresh.file)})), movedTo.string(),
+            std::move(restored)};
+}
+
+std::unique_ptr<SqliteStoreBackend> SqliteStoreBackend::OpenExisting(const fs::path& path) {
+    if (!PathExists(path)) throw StoreOpenError("store: there is no save " + QuotedPath(path));
+    OpenAttempt attempt = TryOpen(path);
+    if (!attempt.file) ThrowUnusable(path, attempt.rejection);
+    return Over(std::make_unique<Connection>(Connection{std::move(*attempt.file)}));
 }
 
 SqliteStoreBackend::Inspection SqliteStoreBackend::Inspect(const fs::path& path) {
@@ -546,28 +499,6 @@ std::string_view SqliteStoreBackend::StateName(Inspection::State state) {
     return "?";
 }
 
-std::optional<fs::path> SqliteStoreBackend::ReplaceWithCopy(const fs::path& backup, const fs::path& path,
-                                                            std::string_view tag) {
-    // A copy cut short (full disk, a kill) must never be found under the save's name.
-    const fs::path partial = WithSuffix(path, ".restoring");
-    std::error_code error;
-    fs::copy_file(backup, partial, fs::copy_options::overwrite_existing, error);
-    if (error) {
-        std::error_code ignored;
-        fs::remove(partial, ignored);
-        throw StoreOpenError("store: cannot copy the backup " + Quoted(backup) + " to " + Quoted(partial) + ": " +
-                             error.message());
-    }
-    std::optional<fs::path> movedTo;
-    if (Exists(path)) movedTo = MoveAsideFile(path, tag);
-    fs::rename(partial, path, error);
-    if (error) {
-        throw StoreOpenError("store: cannot put the copy " + Quoted(partial) + " of the backup " + Quoted(backup) +
-                             " in place of " + Quoted(path) + ": " + error.message());
-    }
-    return movedTo;
-}
-
 SqliteStoreBackend::SqliteStoreBackend(std::unique_ptr<Connection> connection) : m_Connection(std::move(connection)) {}
 
 SqliteStoreBackend::~SqliteStoreBackend() = default;
@@ -582,7 +513,7 @@ StoreValues SqliteStoreBackend::LoadAll() {
     if (file.loadedAtOpen) return *std::exchange(file.loadedAtOpen, std::nullopt);
     StoreValues values;
     if (auto rejection = ReadAll(file, values)) {
-        throw std::runtime_error("store: cannot read the save " + Quoted(file.path) + ": " + rejection->reason);
+        throw std::runtime_error("store: cannot read the save " + QuotedPath(file.path) + ": " + rejection->reason);
     }
     return values;
 }
@@ -592,7 +523,7 @@ bool SqliteStoreBackend::Commit(const StoreBatch& batch) {
     const char* failedStep = Apply(file, batch);
     if (!failedStep) {
         if (file.failedCommitsInARow > 0) {
-            Log::Info("store: saving to " + Quoted(file.path) + " works again after " +
+            Log::Info("store: saving to " + QuotedPath(file.path) + " works again after " +
                       std::to_string(file.failedCommitsInARow) + " failed commits");
         }
         file.failedCommitsInARow = 0;
@@ -602,7 +533,7 @@ bool SqliteStoreBackend::Commit(const StoreBatch& batch) {
     // Read before the rollback replaces it.
     const std::string message = sqlite3_errmsg(file.db.get());
     if (!sqlite3_get_autocommit(file.db.get())) Run(file.rollback.get());
-    file.lastFailure = "cannot save to " + Quoted(file.path) + " (" + message + ", at " + failedStep + ")";
+    file.lastFailure = "cannot save to " + QuotedPath(file.path) + " (" + message + ", at " + failedStep + ")";
     // A full disk fails every retry; one line per run of failures keeps the log readable.
     if (file.failedCommitsInARow++ == 0) {
         Log::Error("store: " + file.lastFailure + "; progress is not being saved, retrying");
@@ -612,7 +543,7 @@ bool SqliteStoreBackend::Commit(const StoreBatch& batch) {
 
 std::string SqliteStoreBackend::FailureReason() const {
     const std::string& failure = m_Connection->file.lastFailure;
-    return failure.empty() ? "cannot save to " + Quoted(m_Connection->file.path) : failure;
+    return failure.empty() ? "cannot save to " + QuotedPath(m_Connection->file.path) : failure;
 }
 
 std::optional<std::string> SqliteStoreBackend::WriteCopy(const fs::path& destination) const {
@@ -621,7 +552,7 @@ std::optional<std::string> SqliteStoreBackend::WriteCopy(const fs::path& destina
     DatabasePtr copy(raw);
     if (!raw) return "out of memory";
     const auto failure = [&](std::string_view what) {
-        return std::string(what) + " " + Quoted(destination) + ": " + sqlite3_errmsg(copy.get());
+        return std::string(what) + " " + QuotedPath(destination) + ": " + sqlite3_errmsg(copy.get());
     };
     if (opened != SQLITE_OK) return failure("cannot open");
     sqlite3_backup* backup = sqlite3_backup_init(copy.get(), "main", m_Connection->file.db.get(), "main");
@@ -635,7 +566,7 @@ std::optional<std::string> SqliteStoreBackend::WriteCopy(const fs::path& destina
         return failure("cannot finish the copy");
     }
     journal.reset();
-    if (sqlite3_close(copy.release()) != SQLITE_OK) return "cannot close the copy " + Quoted(destination);
+    if (sqlite3_close(copy.release()) != SQLITE_OK) return "cannot close the copy " + QuotedPath(destination);
     return std::nullopt;
 }
 

@@ -2,8 +2,9 @@
 // The application opens it for the active profile and installs a Store over it. Only a file that is
 // proven damaged (not a database, malformed, failing the integrity check, not our table) is moved
 // aside, never deleted; then the newest good backup takes its place, else a fresh save starts, and
-// the caller learns which. A save that cannot be used for any other reason (full disk, I/O error,
-// no permission, read-only, in use) is an error that names the path and leaves every file alone.
+// the caller learns which (SaveRestore makes both survive a kill at any step). A save that cannot be used for any other
+// reason (full disk, I/O error, no permission, read-only, in use) is an error that names the path and leaves every file
+// alone.
 #pragma once
 
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include <string_view>
 
 #include "engine/store/SaveBackups.h"
+#include "engine/store/SaveRestore.h"
 #include "engine/store/StoreBackend.h"
 
 namespace engine {
@@ -37,9 +39,13 @@ public:
         std::optional<SaveBackups::Backup> restoredFrom;
     };
 
-    // Creates the folder and the file as needed; a damaged save is replaced by the newest good
-    // backup of `backups` when given. Throws StoreOpenError.
-    static OpenResult Open(const std::filesystem::path& file, const SaveBackups* backups = nullptr);
+    // Creates the folder and the file as needed. First finishes a restore a stopped process left
+    // half done (SaveRestore); then a damaged save is replaced by the newest good backup of
+    // `restore.backups` when given. Throws StoreOpenError.
+    static OpenResult Open(const std::filesystem::path& file, const SaveRestore::Settings& restore = {});
+    // Opens a save that must be there and good, changing nothing beside it: a copy being prepared.
+    // Throws StoreOpenError.
+    static std::unique_ptr<SqliteStoreBackend> OpenExisting(const std::filesystem::path& file);
 
     // What a save file holds, judged without changing it or anything beside it.
     struct Inspection {
@@ -50,13 +56,6 @@ public:
     };
     static Inspection Inspect(const std::filesystem::path& file);
     static std::string_view StateName(Inspection::State state);
-
-    // Puts a copy of a backup in the place of `file`, which is first moved aside with `tag` when it
-    // is there; where it went, if it was. The copy is made before anything moves, so a process killed
-    // meanwhile leaves the old file in its place. Throws StoreOpenError.
-    static std::optional<std::filesystem::path> ReplaceWithCopy(const std::filesystem::path& backup,
-                                                                const std::filesystem::path& file,
-                                                                std::string_view tag);
 
     ~SqliteStoreBackend() override;
     SqliteStoreBackend(const SqliteStoreBackend&) = delete;
@@ -76,6 +75,7 @@ public:
 private:
     struct Connection;
     explicit SqliteStoreBackend(std::unique_ptr<Connection> connection);
+    static std::unique_ptr<SqliteStoreBackend> Over(std::unique_ptr<Connection> connection);
 
     std::unique_ptr<Connection> m_Connection;
 };

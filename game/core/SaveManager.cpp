@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Application.h"
 #include "engine/core/Culture.h"
 #include "engine/core/Time.h"
 #include "engine/store/Store.h"
@@ -145,13 +146,22 @@ void SaveManager::SetLastConnectionDate() {
     Store().SetString(c_LastDateTimeKey, engine::Time::LocalNow().ToText());
 }
 
-std::optional<engine::DateTime> SaveManager::StoredLastConnectionDate() const {
-    if (!Store().HasKey(c_LastDateTimeKey)) return std::nullopt;
-    return engine::DateTime::Parse(Store().GetString(c_LastDateTimeKey));
+std::optional<engine::DateTime> SaveManager::StoredDate(std::string_view key) const {
+    if (!Store().HasKey(key)) return std::nullopt;
+    return engine::DateTime::Parse(Store().GetString(key));
 }
 
 engine::DateTime SaveManager::GetLastConnectionDate() const {
-    return StoredLastConnectionDate().value_or(engine::Time::LocalNow());
+    return StoredDate(c_LastDateTimeKey).value_or(engine::Time::LocalNow());
+}
+
+bool SaveManager::DidTuto() const {
+    return Store().HasKey(c_DidTutoKey);
+}
+
+void SaveManager::SetDidTuto() {
+    if (m_IsSealedByReset) return;
+    Store().SetInt(c_DidTutoKey, 1);
 }
 
 bool SaveManager::AlreadyConnect() const {
@@ -159,8 +169,32 @@ bool SaveManager::AlreadyConnect() const {
 }
 
 engine::TimeSpan SaveManager::GetDiffTimeSpan() const {
-    const std::optional<engine::DateTime> last = StoredLastConnectionDate();
+    const std::optional<engine::DateTime> last = StoredDate(c_LastDateTimeKey);
     return last ? engine::Time::LocalNow() - *last : engine::TimeSpan{};
+}
+
+void SaveManager::SetLastSeenDate() {
+    m_LastSeenAtSeconds = engine::Time::RealTimeSinceStartup();
+    if (m_IsSealedByReset) return;
+    Store().SetString(c_LastSeenDateTimeKey, engine::Time::LocalNow().ToText());
+}
+
+engine::TimeSpan SaveManager::GetAbsenceTimeSpan() const {
+    const std::optional<engine::DateTime> departure = StoredDate(c_LastDateTimeKey);
+    const std::optional<engine::DateTime> seen = StoredDate(c_LastSeenDateTimeKey);
+    if (!departure && !seen) return {};
+    const engine::DateTime since = departure && seen ? std::max(*departure, *seen) : departure ? *departure : *seen;
+    return engine::Time::LocalNow() - since;
+}
+
+void SaveManager::Update() {
+    // In the background the game is away: its departure date is the one that counts.
+    if (engine::Application::IsInBackground()) return;
+    // Rides with the store's next commit: a save with nothing to commit costs none for it.
+    if (!Store().HasPendingChanges()) return;
+    const double now = engine::Time::RealTimeSinceStartup();
+    if (m_LastSeenAtSeconds && now - *m_LastSeenAtSeconds < c_LastSeenPeriodSeconds) return;
+    SetLastSeenDate();
 }
 
 // --- Options and times ---

@@ -6,6 +6,7 @@
 //   "prestige_level"            int            0      prestige level reached, 0-based
 //   "NEW_PRESTIGE"              int flag       0      1 right after a prestige reset
 //   "last_dateTime"             string date    now    last trip to the background (or reset)
+//   "last_seen_dateTime"        string date    absent the game last seen running (kept current)
 //   "0"                         string double  "0"    balance of PrimacyCurrency (its value in decimal)
 //   "TOTAL_TIME"                float seconds  0      stored part of the total time played
 //   "CURRENT_TIME_STACK_BONUS"  float seconds  0      remaining time of the stackable bonus
@@ -42,6 +43,12 @@ public:
     static constexpr std::string_view c_PrestigeLevelKey = "prestige_level";
     static constexpr std::string_view c_NewPrestigeKey = "NEW_PRESTIGE";
     static constexpr std::string_view c_LastDateTimeKey = "last_dateTime";
+    static constexpr std::string_view c_LastSeenDateTimeKey = "last_seen_dateTime";
+    // How often, at most, the moment the game was last seen running is written while it runs, in
+    // real seconds, with the store's commits: a crash or a kill then counts as an absence from about
+    // its last commit.
+    static constexpr double c_LastSeenPeriodSeconds = 5.0;
+    static constexpr std::string_view c_DidTutoKey = "DID_TUTO";
     static constexpr std::string_view c_TotalTimeKey = "TOTAL_TIME";
     static constexpr std::string_view c_StackBonusTimeKey = "CURRENT_TIME_STACK_BONUS";
     static constexpr std::string_view c_HapticKey = "OPTION_HAPTIC";
@@ -52,6 +59,9 @@ public:
     static constexpr engine::Range<int32_t> c_PrestigeCountRange{1, 1000};
 
     void Reflect(engine::Reflector& r) override { r.Field("m_PrestigeCount", m_PrestigeCount, c_PrestigeCountRange); }
+    // Keeps the last-seen moment current while the game runs in the foreground, on frames the
+    // store commits anyway.
+    void Update() override;
 
     // --- Prestige ---
     int GetPrestigeLevel() const;
@@ -99,6 +109,18 @@ public:
     bool AlreadyConnect() const;
     // Now minus the last connection date: zero when none is stored, negative if the clock went back.
     engine::TimeSpan GetDiffTimeSpan() const;
+    // The moment the game was last seen running: now, written at once (the launch, a return).
+    void SetLastSeenDate();
+    // How long the game was really closed: now minus the later of the last connection date and the
+    // last-seen moment, so a game that crashed or was killed, never going to the background, is
+    // away only from its last sign of life. Zero when neither is stored, negative if the clock went
+    // back. The connection date alone still marks a returning player and the boost's absence.
+    engine::TimeSpan GetAbsenceTimeSpan() const;
+
+    // --- Tutorial ---
+    // "DID_TUTO" is stored, whatever its value: the tutorial was started once.
+    bool DidTuto() const;
+    void SetDidTuto();
 
     // --- Options and times ---
     bool IsHapticActive() const;
@@ -119,12 +141,14 @@ public:
     static std::string CurrencyKey(ECurrency currency);
 
 private:
-    // The stored last connection, when there is one that reads as a date.
-    std::optional<engine::DateTime> StoredLastConnectionDate() const;
+    // The stored date under `key`, when there is one that reads as a date.
+    std::optional<engine::DateTime> StoredDate(std::string_view key) const;
 
     // Must not exceed the number of prestige records.
     int m_PrestigeCount = 5;
     bool m_IsSealedByReset = false;
+    // Real time of the last write of the last-seen moment; none before the first.
+    std::optional<double> m_LastSeenAtSeconds;
 };
 
 }  // namespace game

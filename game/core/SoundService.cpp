@@ -61,7 +61,7 @@ void SoundService::InstallBank(std::shared_ptr<const SoundBank> bank) {
 void SoundService::Reflect(engine::Reflector& r) {
     for (size_t i = 0; i < m_Settings.size(); ++i) r.Field(kFieldNames[i], m_Settings[i]);
     r.Field("m_Music", m_Music);
-    r.Field("m_MusicVolume", m_MusicVolume);
+    r.Field("m_MusicVolume", m_MusicVolume, c_VolumeRange);
     r.Field("m_MusicFadeSeconds", m_MusicFadeSeconds);
     r.Field("m_PaymentSemitones", m_PaymentSemitones);
 }

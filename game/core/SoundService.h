@@ -40,6 +40,9 @@ struct SoundBank {
     std::shared_ptr<const engine::SoundClip> Find(std::string_view name) const;
 };
 
+// A volume is a fraction of full scale: above 1 the mix would clip, below 0 it has no meaning.
+inline constexpr engine::Range<float> c_VolumeRange{0.0f, 1.0f};
+
 // How one sound is played; authored in the scene.
 struct SoundSetting {
     std::string m_Sound;                // the bank's name
@@ -51,10 +54,10 @@ struct SoundSetting {
 
     void Reflect(engine::Reflector& r) {
         r.Field("m_Sound", m_Sound);
-        r.Field("m_Volume", m_Volume);
+        r.Field("m_Volume", m_Volume, c_VolumeRange);
         r.Field("m_MinIntervalSeconds", m_MinIntervalSeconds);
         r.Field("m_MaxVoices", m_MaxVoices);
-        r.Field("m_OverlapVolume", m_OverlapVolume);
+        r.Field("m_OverlapVolume", m_OverlapVolume, c_VolumeRange);
         r.Field("m_FollowsGameTime", m_FollowsGameTime);
     }
 };

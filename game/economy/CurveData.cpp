@@ -34,10 +34,6 @@ void CurveData::Validate(std::string_view file) const {
     for (size_t i = 0; i < m_StepCurves.size(); ++i) {
         const int stepLevel = m_StepCurves[i].m_StepLevel;
         const engine::JsonPath where = steps / i / "m_StepLevel";
-        if (stepLevel < 0) {
-            throw engine::DataError(std::string(file), where,
-                                    "a step level cannot be below 0, not " + std::to_string(stepLevel));
-        }
         if (i > 0 && stepLevel <= m_StepCurves[i - 1].m_StepLevel) {
             throw engine::DataError(std::string(file), where,
                                     "step levels must strictly increase, but " + std::to_string(stepLevel) +

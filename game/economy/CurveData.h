@@ -26,6 +26,10 @@ class CurveData : public engine::Record {
 public:
     // Names the abstract kind in load errors ("expected CurveData"); each kind has its own name.
     static constexpr std::string_view kTypeName = "CurveData";
+    // What a formula's own numbers may be: far past any balance, yet a typo of many digits is
+    // refused at load. Levels and rates of growth have ranges of their own kind.
+    static constexpr engine::Range<float> c_ValueRange{-1e9f, 1e9f};
+    static constexpr engine::Range<int32_t> c_BaseValueRange{-1'000'000'000, 1'000'000'000};
 
     void Reflect(engine::Reflector& r) override { r.Field("m_StepCurves", m_StepCurves); }
     // Refuses steps whose levels are negative or not strictly increasing, and a period of 0 or less:

@@ -10,9 +10,13 @@ class ExponentialCurveData final : public CurveData {
 public:
     void Reflect(engine::Reflector& r) override {
         CurveData::Reflect(r);
-        r.Field("m_Base", m_Base);
-        r.Field("m_RateGrowth", m_RateGrowth);
+        r.Field("m_Base", m_Base, c_BaseRange);
+        r.Field("m_RateGrowth", m_RateGrowth, c_RateGrowthRange);
     }
+
+    // Never below 0: a negative base or factor would make negative prices (or alternate the sign).
+    static constexpr engine::Range<float> c_BaseRange{0.0f, 1e9f};
+    static constexpr engine::Range<float> c_RateGrowthRange{0.0f, 100.0f};
 
     double GetInternalValue(int level) const override { return ProcessValue(level); }
     // m_Base × m_RateGrowth^level, in float.

@@ -10,8 +10,8 @@ class LinearCurveData final : public CurveData {
 public:
     void Reflect(engine::Reflector& r) override {
         CurveData::Reflect(r);
-        r.Field("m_Base", m_Base);
-        r.Field("m_AddValue", m_AddValue);
+        r.Field("m_Base", m_Base, c_ValueRange);
+        r.Field("m_AddValue", m_AddValue, c_ValueRange);
     }
 
     double GetInternalValue(int level) const override { return ProcessValue(level); }

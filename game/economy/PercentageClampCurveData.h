@@ -11,10 +11,13 @@ class PercentageClampCurveData final : public CurveData {
 public:
     void Reflect(engine::Reflector& r) override {
         CurveData::Reflect(r);
-        r.Field("m_BaseValue", m_BaseValue);
-        r.Field("m_MaxValue", m_MaxValue);
-        r.Field("m_PercentPerLevel", m_PercentPerLevel);
+        r.Field("m_BaseValue", m_BaseValue, c_BaseValueRange);
+        r.Field("m_MaxValue", m_MaxValue, c_ValueRange);
+        r.Field("m_PercentPerLevel", m_PercentPerLevel, c_PercentPerLevelRange);
     }
+
+    // A fraction of the gap: more than all of it would pass the maximum.
+    static constexpr engine::Range<float> c_PercentPerLevelRange{0.0f, 1.0f};
 
     double GetInternalValue(int level) const override { return ProcessValue(level); }
     // (1 − (1 − m_PercentPerLevel)^level) × (m_MaxValue − m_BaseValue) + m_BaseValue, in float.

@@ -10,9 +10,12 @@ class PercentageCurveData final : public CurveData {
 public:
     void Reflect(engine::Reflector& r) override {
         CurveData::Reflect(r);
-        r.Field("m_Base", m_Base);
-        r.Field("m_Percent", m_Percent);
+        r.Field("m_Base", m_Base, c_BaseValueRange);
+        r.Field("m_Percent", m_Percent, c_PercentRange);
     }
+
+    // From -100 % (the value falls to 0) to 10,000 % a level.
+    static constexpr engine::Range<float> c_PercentRange{-1.0f, 100.0f};
 
     double GetInternalValue(int level) const override { return ProcessValue(level); }
     // (1 + m_Percent)^level × m_Base, in float.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 
 #include "engine/core/Log.h"
 #include "game/core/CurrencyManager.h"
@@ -30,12 +29,21 @@ int Upgrade::RetrieveLevel() const {
 }
 
 int Upgrade::GetLevel() const {
-    return std::max(RetrieveLevel(), 0);
+    return std::clamp(RetrieveLevel(), 0, m_UpgradeData->GetHighestLevel());
 }
 
 bool Upgrade::IsMaxLevel() const {
-    if (GetMaxLevel() == UpgradeData::c_NoMaxLevel) return false;
-    return GetLevel() >= GetMaxLevel();
+    return GetLevel() >= m_UpgradeData->GetHighestLevel();
+}
+
+void Upgrade::HoldSavedLevel() {
+    const int stored = RetrieveLevel();
+    const int highest = m_UpgradeData->GetHighestLevel();
+    if (stored <= highest) return;
+    engine::Log::Warning("Upgrade : the saved level " + std::to_string(stored) + " of " + m_SaveKey +
+                         " is above the track's highest, " + std::to_string(highest) + "; it loads at " +
+                         std::to_string(highest));
+    SaveLevel(highest);
 }
 
 bool Upgrade::HaveEnoughCurrency() const {
@@ -59,9 +67,9 @@ void Upgrade::UpgradeLevel(int upgradeLevel) {
     }
     SaveManager* save = GetSaveManager();
     if (!save) return;
-    // Saturates rather than wrap a level read from a damaged save into a negative one.
+    // Saturates (in 64 bits, so a huge count cannot wrap) at the highest level.
     const int level = static_cast<int>(
-        std::min<int64_t>(static_cast<int64_t>(GetLevel()) + upgradeLevel, std::numeric_limits<int>::max()));
+        std::min<int64_t>(static_cast<int64_t>(GetLevel()) + upgradeLevel, m_UpgradeData->GetHighestLevel()));
     save->SaveCurrentLevel(m_SaveKey, level);
     OnUpgrade.Raise(level);
     // The level just bought, not a re-read: a listener of OnUpgrade may have stored another one.

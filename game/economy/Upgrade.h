@@ -47,10 +47,14 @@ public:
     // --- The level ---
     // The stored value as it is, negative included; 0 when absent.
     int RetrieveLevel() const;
-    // The stored value, read as 0 when below 0.
+    // The stored value held to the track's levels: 0 when below 0, the highest level above it.
     int GetLevel() const;
-    // Never true without a maximum (-1).
+    // At the track's highest level: its maximum, or, without one, the last level whose price and
+    // reward are finite.
     bool IsMaxLevel() const;
+    // A stored level above the highest is written back as the highest, with a log line: a damaged
+    // or edited save. Zones call it as they build their tracks.
+    void HoldSavedLevel();
 
     // --- At the current level ---
     // The price of the next level.
@@ -73,8 +77,9 @@ public:
     std::pair<int, int> GetLastLimitsLevel() const;
 
     // --- Buying ---
-    // Stores level + `upgradeLevel`, raises OnUpgrade with it, then OnNewStep when the new level is
-    // exactly a step of a leveled track; a purchase that jumps over a step raises no step event.
+    // Stores level + `upgradeLevel` (at most the highest level), raises OnUpgrade with it, then
+    // OnNewStep when the new level is exactly a step of a leveled track; a purchase that jumps over a
+    // step raises no step event.
     // Spending the price is the zone's job. Fewer than one level is refused with a log line.
     void UpgradeLevel(int upgradeLevel);
     // Store `level` as it is, with no event (tools, debug options).

@@ -1,5 +1,6 @@
 #include "game/economy/UpgradeData.h"
 
+#include <cmath>
 #include <limits>
 
 #include "engine/core/Log.h"
@@ -28,10 +29,6 @@ void UpgradeData::Validate(std::string_view file) const {
     if (!m_CostData) throw engine::DataError(std::string(file), root / "m_CostData", "a track needs a cost curve");
     if (!m_RewardData)
         throw engine::DataError(std::string(file), root / "m_RewardData", "a track needs a reward curve");
-    if (m_MaxLevel < c_NoMaxLevel) {
-        throw engine::DataError(std::string(file), root / "m_MaxLevel",
-                                "the highest level is -1 (no limit) or 0 and more, not " + std::to_string(m_MaxLevel));
-    }
 }
 
 double UpgradeData::GetDisplayedReward(int level) const {
@@ -44,9 +41,35 @@ std::string UpgradeData::GetRewardText(int level) const {
     return m_PreRewardDescription + ExtensionInt::Format(GetDisplayedReward(level));
 }
 
+int UpgradeData::GetHighestLevel() const {
+    if (!m_HighestLevel) m_HighestLevel = FindHighestLevel();
+    return *m_HighestLevel;
+}
+
+// The curves grow (or shrink) steadily, so the finite levels are the ones below the first that is
+// not: found by halving, a few dozen evaluations once per track.
+int UpgradeData::FindHighestLevel() const {
+    const auto isFinite = [this](int level) {
+        return std::isfinite(GetCostByLevel(level)) && std::isfinite(GetRewardByLevel(level));
+    };
+    int high = m_MaxLevel == c_NoMaxLevel ? std::numeric_limits<int>::max() : m_MaxLevel;
+    if (isFinite(high)) return high;
+    // Level 0 counts as held whatever its values: there is no level below to fall back to.
+    int low = 0;
+    while (high - low > 1) {
+        const int middle = low + (high - low) / 2;
+        if (isFinite(middle)) {
+            low = middle;
+        } else {
+            high = middle;
+        }
+    }
+    return low;
+}
+
 std::string UpgradeData::GetNextRewardText(int level) const {
-    // The top of int has no next level: nothing to gain (and no overflow).
-    const int next = level < std::numeric_limits<int>::max() ? level + 1 : level;
+    // The highest level has no next one: nothing to gain (and no overflow).
+    const int next = level < GetHighestLevel() ? level + 1 : level;
     const double gain = GetDisplayedReward(next) - GetDisplayedReward(level);
     // A loss keeps the minus sign the format gives it; no gain shows a bare 0.
     return "(" + std::string(gain > 0.0 ? "+" : "") + ExtensionInt::Format(gain) + ")";

@@ -7,6 +7,7 @@
 // step bar. The step operations below are only meaningful when IsLeveled().
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -20,10 +21,11 @@ class UpgradeData : public engine::Record {
     ENGINE_RECORD(UpgradeData)
 public:
     static constexpr int c_NoMaxLevel = -1;
+    static constexpr engine::Range<int32_t> c_MaxLevelRange{c_NoMaxLevel, 1'000'000};
 
     void Reflect(engine::Reflector& r) override {
         r.Field("m_Tag", m_Tag);
-        r.Field("m_MaxLevel", m_MaxLevel);
+        r.Field("m_MaxLevel", m_MaxLevel, c_MaxLevelRange);
         r.Field("m_CostData", m_CostData);
         r.Field("m_RewardData", m_RewardData);
         r.Field("m_AffectedByPrestigeMultiplier", m_AffectedByPrestigeMultiplier);
@@ -38,6 +40,10 @@ public:
 
     const std::string& GetTag() const { return m_Tag; }
     int GetMaxLevel() const { return m_MaxLevel; }
+    // The highest level the track can hold: its maximum when it has one, and in any case the last
+    // level whose price and reward are finite (floats end near 3.4E+38). A track without a maximum
+    // ends there; a level read beyond it is held to it, so nothing ever shows or pays Infinity.
+    int GetHighestLevel() const;
 
     // The price of going from `level` to `level` + 1.
     double GetCostByLevel(int level) const { return m_CostData->GetValue(level); }
@@ -75,6 +81,10 @@ public:
 private:
     // The reward as the player reads it: times the prestige multiplier when the track is marked.
     double GetDisplayedReward(int level) const;
+    int FindHighestLevel() const;
+
+    // GetHighestLevel, found at its first use: a record never changes once loaded.
+    mutable std::optional<int> m_HighestLevel;
 };
 
 }  // namespace game

@@ -59,6 +59,7 @@ void Zone::Init(int zoneId) {
         const UpgradesData& tracks = *m_ZoneData->m_UpgradesData;
         for (int i = 0; i < tracks.Count(); ++i) {
             auto& track = m_Upgrades.emplace_back(std::make_unique<game::Upgrade>(tracks.Get(i), m_ZoneID));
+            track->HoldSavedLevel();
             track->OnNewStep.Add([this](const std::string& tag, int step) { OnNewStep(tag, step); });
         }
     }

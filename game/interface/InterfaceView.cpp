@@ -78,6 +78,11 @@ void InterfaceView::ClearLayout() {
 
 // --- The tutorial's hooks ---
 
+engine::Event<const std::string&>* InterfaceView::GetOnSelectUpgrade() {
+    UIZoneInterface* panel = m_ZoneViewUpgrade.Get();
+    return panel ? &panel->OnSelectUpgrade : nullptr;
+}
+
 void InterfaceView::MakeAllButtonUnselectable() {
     if (UIZoneInterface* panel = m_ZoneViewUpgrade.Get()) panel->MakeAllButtonsUnselectable();
 }
@@ -106,6 +111,11 @@ void InterfaceView::ShowExitTuto() {
 
 void InterfaceView::HideExitTuto() {
     if (engine::SceneObject* hint = m_ExitTuto.Get()) hint->SetActive(false);
+}
+
+bool InterfaceView::IsExitTutoShown() const {
+    const engine::SceneObject* hint = m_ExitTuto.Get();
+    return hint && hint->IsActiveInHierarchy();
 }
 
 Zone* InterfaceView::GetSelectedZone() const {

@@ -12,6 +12,7 @@
 #include "game/core/View.h"
 #include "game/economy/ZoneViews.h"
 #include "game/interface/UIZoneInterface.h"
+#include "game/progression/TutorialViews.h"
 
 namespace game {
 
@@ -19,7 +20,7 @@ class CurrencyManager;
 class InputManager;
 class Zone;
 
-class InterfaceView : public View<InterfaceView>, public ZonePanel {
+class InterfaceView : public View<InterfaceView>, public ZonePanel, public TutorialPanel {
     ENGINE_COMPONENT(InterfaceView)
 public:
     // The player closed the panel.
@@ -48,15 +49,20 @@ public:
     void ClearLayout();
 
     // --- The tutorial's hooks ---
-    void LockMenu() { m_LockView = true; }
-    void UnlockMenu() { m_LockView = false; }
+    engine::Event<>& GetOnExitMenu() override { return OnExitMenu; }
+    engine::Event<const std::string&>* GetOnSelectUpgrade() override;
+    void LockMenu() override { m_LockView = true; }
+    void UnlockMenu() override { m_LockView = false; }
     bool IsLocked() const { return m_LockView; }
-    void MakeAllButtonUnselectable();
-    void MakeAllButtonSelectable();
-    void MakeButtonIDSelectable(int id);
-    void HideHandButtons();
-    void ShowExitTuto();
-    void HideExitTuto();
+    void MakeAllButtonUnselectable() override;
+    void MakeAllButtonSelectable() override;
+    void MakeButtonIDSelectable(int id) override;
+    void HideHandButtons() override;
+    void ShowExitTuto() override;
+    void HideExitTuto() override;
+    bool HasPanel() const override { return static_cast<bool>(m_ZoneViewUpgrade); }
+    bool IsExitTutoShown() const;
+    const engine::SceneObject* GetExitTuto() const { return m_ExitTuto.Get(); }
 
     // The zone of the last SelectUnlockZone, or nullptr.
     Zone* GetSelectedZone() const;

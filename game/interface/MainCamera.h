@@ -15,12 +15,13 @@
 #include "engine/core/SceneObject.h"
 #include "game/core/SingletonMB.h"
 #include "game/economy/ZoneViews.h"
+#include "game/progression/TutorialViews.h"
 
 namespace game {
 
 class InputManager;
 
-class MainCamera : public SingletonMB<MainCamera>, public ZoneCamera {
+class MainCamera : public SingletonMB<MainCamera>, public ZoneCamera, public TutorialCamera {
     ENGINE_COMPONENT(MainCamera)
 public:
     static constexpr float c_DiffAspectRatio = 0.4f;
@@ -37,10 +38,10 @@ public:
     bool IsInitialised() const { return m_IsInitialised; }
 
     // --- Follow (the tutorial) ---
-    void LockFocus(engine::SceneObject* followed);
-    void UnlockFocus() { m_LockFocus = false; }
+    void LockFocus(engine::SceneObject* followed) override;
+    void UnlockFocus() override { m_LockFocus = false; }
     // Follows the object of the last LockFocus again.
-    void ResumeFocus() { m_LockFocus = true; }
+    void ResumeFocus() override { m_LockFocus = true; }
 
     // Focuses on a venue: called by a zone when the player selects it, with its focus point.
     void FixCamera(engine::SceneObject* hardFocusPoint) override;

@@ -13,7 +13,7 @@ class ScriptTypeData : public engine::Record {
     ENGINE_RECORD(ScriptTypeData)
 public:
     void Reflect(engine::Reflector& r) override {
-        r.Field("m_ID", m_ID);
+        r.Field("m_ID", m_ID, engine::Range<int32_t>{0, 1'000'000});
         r.Field("m_Text", m_Text);
     }
 

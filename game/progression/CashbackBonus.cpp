@@ -1,5 +1,9 @@
 #include "game/progression/CashbackBonus.h"
 
+#include <cmath>
+
+#include "engine/core/Culture.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/core/Constants.h"
 #include "game/core/CurrencyManager.h"
@@ -27,6 +31,12 @@ std::string CashbackBonus::GetRewardLabel() {
     // The boost never enlarges the gift.
     const double multiplier = currency ? static_cast<double>(currency->GetMultiplier(false)) : 1.0;
     m_LastReward = perSecond * static_cast<double>(r + total) * multiplier;
+    // The last guard of what the offer shows and pays: no Infinity, no debt.
+    if (!std::isfinite(m_LastReward) || m_LastReward < 0.0) {
+        engine::Log::Error("CashbackBonus : the gift came to " + engine::Culture::FormatGeneral(m_LastReward) +
+                           "; 0 is offered");
+        m_LastReward = 0.0;
+    }
     return Constants::c_Coin + ExtensionInt::Format(m_LastReward);
 }
 

@@ -50,7 +50,7 @@ public:
         r.Field("m_UnlockLocation", m_UnlockLocation);
         r.Field("m_UpgradeType", m_UpgradeType);
         r.Field("m_LocationID", m_LocationID, c_LocationIDRange);
-        r.Field("m_ObjectiveCount", m_ObjectiveCount);
+        r.Field("m_ObjectiveCount", m_ObjectiveCount, engine::Range<double>{0.0, 1e300});
         r.Field("m_CurrencyReward", m_CurrencyReward);
         r.Field("m_AmountReward", m_AmountReward, engine::Range<double>{0.0, 1e300});
         r.Field("m_Description", m_Description);

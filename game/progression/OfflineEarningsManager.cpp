@@ -1,6 +1,10 @@
 #include "game/progression/OfflineEarningsManager.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "engine/core/Culture.h"
+#include "engine/core/Log.h"
 
 #include "game/core/Constants.h"
 #include "game/core/CurrencyManager.h"
@@ -22,8 +26,9 @@ void OfflineEarningsManager::RetrieveOfflineEarnings() {
     ++m_RetrieveCount;
     const SaveManager* save = SaveManager::Instance();
     if (!save) return;
-    // A clock set back gives a negative absence, which pays nothing.
-    const double minutes = save->GetDiffTimeSpan().TotalMinutes();
+    // A clock set back gives a negative absence, which pays nothing; a game that crashed was away
+    // only from its last sign of life.
+    const double minutes = save->GetAbsenceTimeSpan().TotalMinutes();
     if (!(minutes >= static_cast<double>(Constants::Timers::s_MinimumMinutesOffline))) return;
     Offer(minutes);
 }
@@ -34,6 +39,13 @@ void OfflineEarningsManager::ForceRetrieveOfflineEarnings(int minutes) {
 
 void OfflineEarningsManager::Offer(double minutes) {
     offlineReward = ProcessReward(minutes);
+    // The last guard of what a popup shows and a tap pays: no Infinity, no debt.
+    if (!std::isfinite(offlineReward) || offlineReward < 0.0) {
+        engine::Log::Error("OfflineEarningsManager : the earnings of the absence came to " +
+                           engine::Culture::FormatGeneral(offlineReward) + "; nothing is offered");
+        offlineReward = 0.0;
+        return;
+    }
     if (OfflineEarningsPopup* view = Port<OfflineEarningsPopup>::Find()) view->Show(offlineReward);
 }
 

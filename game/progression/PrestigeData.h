@@ -13,11 +13,17 @@ class PrestigeData : public engine::Record {
     ENGINE_RECORD(PrestigeData)
 public:
     void Reflect(engine::Reflector& r) override {
-        r.Field("m_Price", m_Price);
-        r.Field("m_Multiplier", m_Multiplier);
+        r.Field("m_Price", m_Price, c_PriceRange);
+        r.Field("m_Multiplier", m_Multiplier, c_MultiplierRange);
         r.Field("m_Title", m_Title);
         r.Field("m_Icon", m_Icon);
     }
+
+    // Level 0 is where a player starts, never bought: its price may be 0, every other one must be
+    // above (PrestigeManager refuses a free one). A multiplier below 1 would lower the income (below
+    // 0, make it negative): a prestige only ever raises it.
+    static constexpr engine::Range<double> c_PriceRange{0.0, 1e300};
+    static constexpr engine::Range<float> c_MultiplierRange{1.0f, 1000.0f};
 
     // Price of reaching this level from the one below; level 0 has nothing to pay.
     double m_Price = 0.0;

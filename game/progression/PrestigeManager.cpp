@@ -25,6 +25,19 @@ int CurrentLevel() {
 
 }  // namespace
 
+std::string PrestigeManager::CheckAuthored() const {
+    // Level 0 is where a player starts: nobody buys it.
+    for (size_t i = 1; i < m_PrestigeDatas.size(); ++i) {
+        const PrestigeData* data = m_PrestigeDatas[i].Get();
+        if (data && !(data->m_Price > 0.0)) {
+            return "m_PrestigeDatas/" + std::to_string(i) + " (" + data->GetPath() +
+                   "): m_Price must be above 0 for a level the player buys, not " +
+                   engine::Culture::FormatGeneral(data->m_Price);
+        }
+    }
+    return {};
+}
+
 void PrestigeManager::Awake() {
     m_Currency = CurrencyManager::Instance();
     if (CurrencyManager* currency = m_Currency.Get()) {

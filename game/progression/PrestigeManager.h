@@ -35,6 +35,8 @@ public:
     PrestigeManager() = default;
 
     void Reflect(engine::Reflector& r) override { r.Field("m_PrestigeDatas", m_PrestigeDatas); }
+    // A level after the first that costs nothing (it would be bought at a balance of 0): refused at load.
+    std::string CheckAuthored() const override;
 
     // Follows the balance from creation, so the buy button turns on and off with it.
     void Awake() override;

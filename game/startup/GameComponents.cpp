@@ -79,15 +79,20 @@
 #include "game/progression/BonusManager.h"
 #include "game/progression/BonusStackable.h"
 #include "game/progression/CashbackBonus.h"
+#include "game/progression/CinemaRoomTutoStep.h"
 #include "game/progression/EarningsMultiplierBonus.h"
+#include "game/progression/FinalStepTuto.h"
 #include "game/progression/Mission.h"
 #include "game/progression/MissionDatas.h"
 #include "game/progression/MissionManager.h"
 #include "game/progression/OfflineEarningsManager.h"
+#include "game/progression/ParkingTutoStep.h"
 #include "game/progression/PrestigeData.h"
 #include "game/progression/PrestigeManager.h"
 #include "game/progression/Prestige_MatSwitcher.h"
+#include "game/progression/SnackTutoStep.h"
 #include "game/progression/SpeedUpBonus.h"
+#include "game/progression/TicketSaleTutoStep.h"
 #include "game/progression/TutorialManager.h"
 #include "game/progression/VIPBonus.h"
 #include "game/startup/GameManager.h"
@@ -113,6 +118,7 @@
 #include "game/widgets/CoinAnimation.h"
 #include "game/widgets/FXManager.h"
 #include "game/widgets/FillbarUI.h"
+#include "game/widgets/PulseEffect.h"
 #include "game/widgets/ScaleEffect.h"
 #include "game/widgets/ScaleEffectData.h"
 #include "game/widgets/SelfDestroy.h"
@@ -179,6 +185,11 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<RoomScreen>();
     // --- progression ---
     registry.Register<TutorialManager>();
+    registry.Register<ParkingTutoStep>();
+    registry.Register<TicketSaleTutoStep>();
+    registry.Register<SnackTutoStep>();
+    registry.Register<CinemaRoomTutoStep>();
+    registry.Register<FinalStepTuto>();
     registry.Register<OfflineEarningsManager>();
     registry.Register<OfflineEarningsView>();
     registry.Register<PrestigeManager>();
@@ -211,6 +222,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<CoinAnimation>();
     registry.Register<SelfDestroy>();
     registry.Register<ScaleEffect>();
+    registry.Register<PulseEffect>();
     registry.Register<UIBinding>();
     registry.Register<MonetizationManager>();
     registry.Register<RewardedVideoButton>();

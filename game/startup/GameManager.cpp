@@ -100,6 +100,8 @@ void GameManager::Start() {
     // ready before the offline earnings are offered.
     TutorialManager::Instance()->Init([this] { OnTutorialEnd(); });
     m_OfflineEarningManager->RetrieveOfflineEarnings();
+    // The absence is paid: a crash from here on counts from now, not from the last departure.
+    SaveManager::Instance()->SetLastSeenDate();
     m_DidStart = true;
 }
 
@@ -131,6 +133,7 @@ void GameManager::OnApplicationPause(bool isInBackground) {
     if (!m_DidStart) return;
     TamberKit::OnGameStarted();
     m_OfflineEarningManager->RetrieveOfflineEarnings();
+    SaveManager::Instance()->SetLastSeenDate();
 }
 
 void GameManager::Pause() {

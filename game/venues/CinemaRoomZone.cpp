@@ -258,7 +258,16 @@ void CinemaRoomZone::RefreshCineCountdownConstruction() {
     // An open room has no construction left to show, even when its purchase key says bought.
     if (!IsCinemaBought() || IsUnlock()) return;
     const double total = static_cast<double>(GetRoomData() ? GetRoomData()->m_ConstructionTime : 0) * 60.0;
-    const double elapsed = GetTimerCountdownConstruction();
+    double elapsed = GetTimerCountdownConstruction();
+    // A clock set back puts the purchase in the future: the construction starts again from now, once,
+    // rather than holding the room until the clock catches up, years later maybe.
+    if (elapsed < 0.0) {
+        engine::Log::Warning("CinemaRoomZone : room " + std::to_string(GetZoneID()) + " was bought at " +
+                             engine::Time::LocalNow().AddSeconds(-elapsed).ToText() +
+                             ", after now (the clock went back); its construction starts again from now");
+        SetTimerCountdownConstruction();
+        elapsed = 0.0;
+    }
     StopRoutine(m_ConstructionCountdown);
     m_ConstructionCountdown = {};
     CinemaUnlockButton* button = m_UnlockButton.Get();

@@ -7,7 +7,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
 #include "game/economy/ZoneData.h"
 
@@ -18,12 +17,14 @@ class RoomZoneData final : public ZoneData {
 public:
     void Reflect(engine::Reflector& r) override {
         ZoneData::Reflect(r);
-        r.Field("m_SellPrice", m_SellPrice);
-        r.Field("m_ConstructionTime", m_ConstructionTime);
-        r.Field("m_WaitingTime", m_WaitingTime);
+        r.Field("m_SellPrice", m_SellPrice, c_SellPriceRange);
+        r.Field("m_ConstructionTime", m_ConstructionTime, c_ConstructionTimeRange);
+        r.Field("m_WaitingTime", m_WaitingTime, c_WaitingTimeRange);
     }
-    // Refuses a negative price, construction time or countdown: none has a meaning.
-    void Validate(std::string_view file) const override;
+    // None negative (no meaning), none past what a player would wait or a price could be written.
+    static constexpr engine::Range<int32_t> c_SellPriceRange{0, 2'000'000'000};
+    static constexpr engine::Range<int32_t> c_ConstructionTimeRange{0, 365 * 24 * 60};
+    static constexpr engine::Range<int32_t> c_WaitingTimeRange{0, 3600};
 
     int32_t m_SellPrice = 0;         // currency
     int32_t m_ConstructionTime = 0;  // minutes of real time

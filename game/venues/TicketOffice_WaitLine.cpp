@@ -56,6 +56,9 @@ void TicketOffice_WaitLine::RefreshLinkNode() {
     const int a = m_CurrentActiveSlots;
     entry->m_CapacityGroup.clear();
     entry->m_CountGroup.clear();
+    // Those on their way to the entry are in the line already: uncounted, every customer waiting
+    // outside would walk in at each one leaving, all in the same frame.
+    entry->m_IncludeSelfInCount = true;
     entry->m_CapacityGroup.emplace_back(m_NodeOut.Get());
     entry->m_CountGroup.emplace_back(m_NodeOut.Get());
     for (int i = 0; i <= a && i < count; ++i) {

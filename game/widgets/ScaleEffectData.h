@@ -17,13 +17,13 @@ class ScaleEffectData : public engine::Record {
     ENGINE_RECORD(ScaleEffectData)
 public:
     void Reflect(engine::Reflector& r) override {
-        r.Field("m_Duration", m_Duration);
+        r.Field("m_Duration", m_Duration, engine::Range<float>{0.0f, 600.0f});
         r.Field("m_KeepActualScale", m_KeepActualScale);
         r.Field("m_BaseScale", m_BaseScale);
         r.Field("m_KeepStartScale", m_KeepStartScale);
         r.Field("m_EndScale", m_EndScale);
         r.Field("m_ScaleCurve", m_ScaleCurve);
-        r.Field("m_Multiplier", m_Multiplier);
+        r.Field("m_Multiplier", m_Multiplier, engine::Range<float>{0.0f, 100.0f});
     }
 
     void Validate(std::string_view file) const override {

@@ -48,6 +48,11 @@ void UIFullUpgradeButton::DisplayHand(bool isShown) {
     if (engine::SceneObject* hand = m_HandTuto.Get()) hand->SetActive(isShown);
 }
 
+bool UIFullUpgradeButton::IsHandShown() const {
+    const engine::SceneObject* hand = m_HandTuto.Get();
+    return hand && hand->IsActiveInHierarchy();
+}
+
 void UIFullUpgradeButton::Rest() {
     m_Holding = false;
     StopHold();

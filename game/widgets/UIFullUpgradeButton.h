@@ -52,6 +52,7 @@ public:
     // False while the tutorial excludes the button: a press then does nothing, affordable or not.
     bool m_IsClickable = true;
     void DisplayHand(bool isShown);
+    bool IsHandShown() const;
     // Back at rest: no hold, no squeeze, the rest scale (a panel shown again).
     void Rest();
 

@@ -27,6 +27,8 @@ import json
 import os
 import re
 
+from highlight import highlight
+
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 SCENE = os.path.join(ROOT, "data", "scenes", "1.json")
 
@@ -49,6 +51,9 @@ EXIT_LANE = (-12.1, -13.2)
 ROAD_LEAVE = (-60.0, -13.2)
 ROAD_TURN = (LOT_GATE[0], -11.0)
 GENERATORS = [(45.0, -11.0), (53.0, -11.0)]
+# Where the cars already on their way when the tutorial ends set out: near the turn into the lot, so
+# the first of them parks within seconds (the road generators' own cars take about ten).
+CARS_ON_THE_WAY = [(-4.0, -11.0), (8.0, -11.0)]
 LOT_WALK = (-10.6, -2.2)
 
 OFFICE = (-5.0, 0.5)
@@ -245,7 +250,7 @@ def parking_group():
         "id": "parking", "name": "Parking Lot", "position": [0, 0, 0],
         "components": [
             {"type": "ParkingZone", "m_UnlockAtStart": True, "m_ZoneData": "zones/parking",
-             "m_FocusPoint": "parkingFocus",
+             "m_FocusPoint": "parkingFocus", "m_HighlightZone": "parkingHighlight",
              "m_ParkingSlotsReordorable": {"m_Slots": [p[0] for p in lot]},
              "m_UndergroundParkingSlot": "overflow", "m_ParkingEntrance": "lotGate",
              "m_BusyPlaceCount": "parkingBusy", "m_TotalPlaceCount": "parkingTotal",
@@ -254,7 +259,8 @@ def parking_group():
         ],
         # The lot is deep: looked at from higher up and from its front edge, both rows stand above
         # the panel that opens over the lower half of the screen.
-        "children": [focus("parkingFocus", (-19.0, -9.5), (-19.0, 0.0, -1.0), height=24.0)],
+        "children": [focus("parkingFocus", (-19.0, -9.5), (-19.0, 0.0, -1.0), height=24.0),
+                     highlight("parkingHighlight", (0.0, 0.0), (14.4, 12.4), 3.0)],
     }]
     for pid, x, z, turn in lot:
         instance = {"template": "templates/venues/parking_place", "id": pid, "name": "Parking Place " + pid[5:],
@@ -300,6 +306,12 @@ def parking_group():
                              "m_Nexts": ["roadTurn"],
                              "m_AgentsToGenerate": [{"m_Weight": 1, "m_Agent": {"template": "templates/car"}},
                                                     {"m_Weight": 0, "m_Agent": {"template": "templates/vip_car"}}]}]})
+    # Not road generators: they never run on their own; the tutorial's last step sends one car from each.
+    for i, at in enumerate(CARS_ON_THE_WAY):
+        children.append({"id": "carOnTheWay" + str(i), "name": "Car On The Way " + str(i),
+                         "position": local(at, g), "rotation": [0, -90, 0], "components": [{
+                             "type": "NodeGenerator", "m_Nexts": ["roadTurn"],
+                             "m_AgentsToGenerate": [{"m_Weight": 1, "m_Agent": {"template": "templates/car"}}]}]})
     # Ground: bay separators, driveways, the ramp down to the underground lot, the counters' sign.
     markings = []
     for z, _ in PLACE_ROWS:
@@ -346,10 +358,12 @@ def office_group():
         "id": "ticketOffice", "name": "Ticket Office", "position": [0, 0, 0],
         "components": [
             {"type": "TicketOfficeZone", "m_UnlockAtStart": True, "m_ZoneData": "zones/ticket_office",
-             "m_FocusPoint": "officeFocus", "m_SaleSpots": spots, "m_WaitLine": "officeLine"},
+             "m_FocusPoint": "officeFocus", "m_HighlightZone": "officeHighlight", "m_SaleSpots": spots,
+             "m_WaitLine": "officeLine"},
             {"type": "ClickableZone", "m_HeightLayer": 2, "m_RectClickableScale": [0, -3, 6, 11]},
         ],
-        "children": [focus("officeFocus", (OFFICE[0], -2.0), (OFFICE[0], 0.0, OFFICE[1]))],
+        "children": [focus("officeFocus", (OFFICE[0], -2.0), (OFFICE[0], 0.0, OFFICE[1])),
+                     highlight("officeHighlight", (0.0, -3.0), (6.4, 11.4), 4.5)],
     }]
     for i, at in enumerate(OFFICE_SPOTS):
         children.append({"id": spots[i], "name": "Ticket Window " + str(i), "position": local(at, g),

@@ -84,6 +84,10 @@ TEST_F(GameBootTest, ADamagedSaveContinuesFromTheNewestBackupAsOfTheMomentOfTheR
     EXPECT_EQ(save.GetLastConnectionDate().ToText(), "2026-01-20 08:00:00");
     EXPECT_EQ(save.GetDiffTimeSpan().TotalSeconds(), 0.0);
     EXPECT_EQ(BackupCount(), 2u) << "the restored backup is the newest copy already";
+    const engine::SaveBackups backups = app::GameBoot::BackupsOf(SaveDir());
+    EXPECT_EQ(backups.ProtectedFile(), backups.List().front().file) << "kept out of the rotation meanwhile";
+    EXPECT_EQ(boot.SaveAtQuit(), std::nullopt);
+    EXPECT_FALSE(backups.ProtectedFile()) << "a session ran on the restored save to its end";
 }
 
 // As a read-only save or a full disk does while the game runs: the quit's commit fails.

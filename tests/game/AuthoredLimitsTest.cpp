@@ -40,11 +40,42 @@ TEST_F(AuthoredLimitsTest, HostileValuesAreRefusedAtLoadWithTheirPath) {
         {R"({"name": "Far", "position": [0, 1e39, 0]})",
          "/objects/0/position/1: number 1e+39 is too large for a float"},
         {R"({"children": [{"scale": [1, 1, -1e39]}]})", "/objects/0/children/0/scale/2: number -1e+39 is too large"},
+        // A full-scale blast on every payment, and a music volume below silence.
+        {R"({"components": [{"type": "SoundService", "m_Coin": {"m_Volume": 1e30}}]})",
+         "/objects/0/components/0/m_Coin/m_Volume: 1E+30 is out of range (allowed: 0 to 1)"},
+        {R"({"components": [{"type": "SoundService", "m_MusicVolume": -5}]})",
+         "/objects/0/components/0/m_MusicVolume: -5 is out of range (allowed: 0 to 1)"},
     };
     for (const Case& c : cases) {
         const std::string error = ErrorOf(c.object);
         EXPECT_TRUE(error.find(".json: " + c.where) != std::string::npos) << c.object << "\n" << error;
         EXPECT_TRUE(error.find("scenes/test_") != std::string::npos) << error;
+    }
+}
+
+TEST_F(AuthoredLimitsTest, APrestigeLevelThatWouldMakeMoneyNegativeOrComeFreeIsRefusedNamingItsFile) {
+    struct Case {
+        std::string level1;
+        std::string error;
+    };
+    const Case cases[] = {
+        {R"("m_Price": -1e9, "m_Multiplier": 1.5)",
+         "records/prestige/level_1.json: /m_Price: -1000000000 is out of range (allowed: 0 to 1E+300)"},
+        {R"("m_Price": 1000, "m_Multiplier": -1000)",
+         "records/prestige/level_1.json: /m_Multiplier: -1000 is out of range (allowed: 1 to 1000)"},
+        {R"("m_Price": 1000, "m_Multiplier": 0)",
+         "records/prestige/level_1.json: /m_Multiplier: 0 is out of range (allowed: 1 to 1000)"},
+        {R"("m_Price": 0, "m_Multiplier": 2)",
+         "/objects/0/components/0: Prestige: m_PrestigeDatas/1 (prestige/level_1): m_Price must be above 0 for a "
+         "level the player buys, not 0"},
+    };
+    // Level 0 is where a player starts: its price of 0 is no purchase.
+    Write("records/prestige/level_0.json", R"({"type": "PrestigeData", "m_Price": 0, "m_Multiplier": 1})");
+    for (const Case& c : cases) {
+        Write("records/prestige/level_1.json", R"({"type": "PrestigeData", )" + c.level1 + "}");
+        const std::string error = ErrorOf(
+            R"({"name": "Prestige", "components": [{"type": "PrestigeManager", "m_PrestigeDatas": ["prestige/level_0", "prestige/level_1"]}]})");
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
     }
 }
 

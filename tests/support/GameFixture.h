@@ -3,6 +3,7 @@
 // the services. Analytics lines are captured.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "game/core/CurrencyManager.h"
 #include "game/core/SaveManager.h"
 #include "game/economy/ZoneManager.h"
+#include "game/interface/InterfaceView.h"
 #include "game/interface/MainCamera.h"
 #include "game/interface/MainMenuView.h"
 #include "game/interface/PrestigeView.h"
@@ -71,6 +73,8 @@ protected:
     std::vector<std::string> Events() const;
 
     bool m_UseRemoteSettings = false;
+    // Adds to the game scene's managers before the scene is placed (a test's tutorial steps).
+    std::function<void(engine::SceneObject& managers)> m_ExtendGameScene;
 
 private:
     void BuildScene(int index, engine::Scene& scene);
@@ -114,9 +118,13 @@ inline void GameFixture::BuildScene(int index, engine::Scene& scene) {
     engine::SceneObject& prestigePanel = managers->CreateChild("PrestigePanel");
     prestigePanel.AddComponent<engine::UIGroup>();
     prestigePanel.AddComponent<game::PrestigeView>();
+    engine::SceneObject& zonePanel = managers->CreateChild("Zone Panel");
+    zonePanel.AddComponent<engine::UIGroup>();
+    zonePanel.AddComponent<game::InterfaceView>();
     engine::SceneObject& speech = managers->CreateChild("Speech");
     speech.AddComponent<engine::UIGroup>();
     speech.AddComponent<game::SpeechView>();
+    if (m_ExtendGameScene) m_ExtendGameScene(*managers);
     const engine::SceneObject* roots[] = {managers.get()};
     scene.InstantiateAll(roots);
 }

@@ -106,11 +106,13 @@ TEST_F(InterfaceScriptCommandsTest, AwayHalfAnHourOrMoreOffersATenthOfTheIncomeD
     }
 }
 
-TEST_F(InterfaceScriptCommandsTest, AnIncomeOfTenASecondPaysSevenThousandTwoHundredForHalfAnHour) {
-    // Probe 0 earns its price reward (1 at level 0), the stand its speed reward (5 + 4): 10 a second.
-    EXPECT_EQ(Run(std::string("store set int Probe_Speed_0 4\nlaunch\nexpect earnings == 10\n") + kWholeSecond +
+TEST_F(InterfaceScriptCommandsTest, AnIncomeOfNineASecondPaysSixThousandFourHundredAndEightyForHalfAnHour) {
+    // Probe 0 earns its price reward (2 at level 1), the stand its speed reward (5 + 2): 9 a second.
+    EXPECT_EQ(Run(std::string("store set int Probe_Price_0 1\nstore set int Probe_Speed_0 2\nlaunch\n"
+                              "expect earnings == 9\n") +
+                  kWholeSecond +
                   "background 1800\n"
-                  "expect offline reward == 7200\n"
+                  "expect offline reward == 6480\n"
                   "advance 0.4\n"
                   "expect ui Spinner visible == false\n"
                   "expect ui Double interactable == true\n"),
@@ -168,6 +170,11 @@ TEST_F(InterfaceScriptCommandsTest, WidgetPathsNameOneObjectOrSayWhichOnesTheyCo
           Case{"launch\nprint ui Top/Buy colour\n",
                "line 2: usage: ui PATH visible|text|interactable|alpha|fill|scale\n"},
           Case{"launch\nui hold Top/Buy\n", "line 2: usage: ui press|release|click PATH | ui hold PATH SECONDS\n"},
+          // Held within the frames one line may run, and never for a time below zero.
+          Case{"launch\nui hold Top/Buy 1e9\n",
+               "line 2: ui hold: the seconds must be from 0 to 166666.666666667 (10000000 frames), not '1e9'\n"},
+          Case{"launch\nui hold Top/Buy -5\n",
+               "line 2: ui hold: the seconds must be from 0 to 166666.666666667 (10000000 frames), not '-5'\n"},
           Case{"launch\noffline force soon\n", "line 2: the minutes must be a number, not 'soon'\n"}}) {
         std::filesystem::remove_all(SaveDir());
         EXPECT_EQ(Run(c.script), 2) << c.script;

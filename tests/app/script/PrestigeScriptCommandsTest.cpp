@@ -8,6 +8,7 @@ class PrestigeScriptCommandsTest : public testsupport::ScriptFixture {};
 
 TEST_F(PrestigeScriptCommandsTest, ABuyThatCannotTapSaysWhyAndTheHapticsCountSinceLaunch) {
     EXPECT_EQ(Run("store set string 0 5\n"
+                  "store set int DID_TUTO 1\n"
                   "launch\n"
                   "frames 30\n"
                   "prestige buy\n"  // the panel is closed
@@ -33,6 +34,7 @@ TEST_F(PrestigeScriptCommandsTest, ABuyThatCannotTapSaysWhyAndTheHapticsCountSin
 
 TEST_F(PrestigeScriptCommandsTest, TheConsentAnswerMayComeBeforeLaunchAndBadLinesAreRefused) {
     EXPECT_EQ(Run("consent applies no\n"
+                  "store set int DID_TUTO 1\n"
                   "launch\n"
                   "frames 30\n"
                   "menu settings\n"

@@ -24,6 +24,7 @@ TEST_F(ScenarioRunnerTest, PrintsQueriesAndPassesKeptExpectations) {
     EXPECT_EQ(Run("# a comment\n"
                   "store set float TOTAL_TIME 0.1\n"
                   "print store TOTAL_TIME\n"
+                  "store set int DID_TUTO 1\n"
                   "launch\n"
                   "expect event TUTO_END == 1\n"
                   "advance 1\n"
@@ -35,8 +36,8 @@ TEST_F(ScenarioRunnerTest, PrintsQueriesAndPassesKeptExpectations) {
 }
 
 TEST_F(ScenarioRunnerTest, AFailedExpectationNamesItsLineAndEndsWithOne) {
-    EXPECT_EQ(Run("launch\n\nexpect event TUTO_END == 2\nprint time\n"), 1);
-    EXPECT_EQ(output, "line 3: expected event TUTO_END == 2, got 1\n");
+    EXPECT_EQ(Run("store set int DID_TUTO 1\nlaunch\n\nexpect event TUTO_END == 2\nprint time\n"), 1);
+    EXPECT_EQ(output, "line 4: expected event TUTO_END == 2, got 1\n");
 }
 
 TEST_F(ScenarioRunnerTest, ABadLineNamesItselfAndEndsWithTwo) {
@@ -53,6 +54,27 @@ TEST_F(ScenarioRunnerTest, ABadLineNamesItselfAndEndsWithTwo) {
           Case{"launch\nlaunch\n", "line 2: launch: the game is already running\n"},
           Case{"expect time ~ 3\n", "line 1: unknown comparison '~' (use == != < <= > >=)\n"}}) {
         EXPECT_EQ(Run(c.script), 2) << c.script;
+        EXPECT_EQ(output, c.message);
+    }
+}
+
+TEST_F(ScenarioRunnerTest, AnErrorQuotesAtMostTheFirst200BytesOfAWordOfItsLine) {
+    const std::string huge(10'000'000, 'x');
+    const std::string quoted = std::string(200, 'x') + "... (10000000 bytes)";
+    struct Case {
+        std::string script;
+        int code;
+        std::string message;
+    };
+    const Case cases[] = {
+        {huge + "\n", 2, "line 1: unknown verb '" + quoted + "'\n"},
+        {"frames " + huge + "\n", 2, "line 1: the frame count must be a number, not '" + quoted + "'\n"},
+        {"print store \"" + huge + "\"\n", 0, "absent\n"},
+        {"expect store k == \"" + huge + " y\"\n", 1,
+         "line 1: expected store k == " + std::string(200, 'x') + "... (10000002 bytes), got absent\n"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Run(c.script), c.code) << c.script.substr(0, 40);
         EXPECT_EQ(output, c.message);
     }
 }
@@ -155,7 +177,10 @@ namespace {
 TEST_F(ScenarioRunnerTest, AudioOutWritesWhatTheScriptPlayedAsAWav) {
     const std::filesystem::path wav = m_Dir / "play.wav";
     std::ostringstream out;
-    std::istringstream script("launch\nframes 60\ncurrency add-at 10 0\nframes 59\nexpect sounds count coin == 1\n");
+    // Past the tutorial, which would pause the game and silence the coin.
+    std::istringstream script(
+        "store set int DID_TUTO 1\nlaunch\nframes 60\ncurrency add-at 10 0\nframes 59\nexpect sounds count coin == "
+        "1\n");
     int code;
     {
         app::ScenarioRunner runner({CINEMA_DATA_DIR, SaveDir()}, out, wav);

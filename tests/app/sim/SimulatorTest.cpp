@@ -48,6 +48,16 @@ protected:
         engine::Application::Reset();
         return summary;
     }
+    // A new player's run on the game's data, the tutorial played first.
+    app::SimulationSummary RunTutorial(int64_t minutes, const std::filesystem::path& saveDir) {
+        app::SimulatorOptions options;
+        options.minutes = minutes;
+        options.strategy = "cheapest";
+        options.tutorial = true;
+        app::SimulationSummary summary = app::Simulator(options, CINEMA_DATA_DIR, saveDir, progress).Run();
+        engine::Application::Reset();
+        return summary;
+    }
     static std::string Text(const app::SimulationSummary& summary) {
         std::ostringstream out;
         summary.Write(out, false);
@@ -158,6 +168,31 @@ TEST_F(SimulatorTest, ASaveIsPlayedOnAsAReturningPlayerAndLeftWithTheRunsEnd) {
     EXPECT_EQ(lastDate, "2026-01-01 10:02:00") << "the clock goes on from the save's own last connection";
 }
 
+TEST_F(SimulatorTest, ATutorialRunPlaysTheTutorialFirstAndTellsWhenTheGameTookOver) {
+    const std::filesystem::path save = m_Dir / "save";
+    const app::SimulationSummary summary = RunTutorial(3, save);
+    ASSERT_TRUE(summary.tutorialPlaySeconds && summary.tutorialGameSeconds) << Text(summary);
+    // Every phrase read, every tap a finger's: about a minute and a half.
+    EXPECT_GT(*summary.tutorialPlaySeconds, 60.0);
+    EXPECT_LT(*summary.tutorialPlaySeconds, 150.0);
+    EXPECT_EQ(summary.tutorialPurchases, 7) << "one place, three cashier levels, three room levels";
+    ASSERT_TRUE(summary.farewellSeconds && summary.firstCarAfterFarewellSeconds);
+    EXPECT_LT(*summary.firstCarAfterFarewellSeconds - *summary.farewellSeconds, 10.0)
+        << "cars were already on their way";
+    ASSERT_TRUE(summary.firstPurchaseAfterTutorialSeconds);
+    EXPECT_GE(*summary.firstPurchaseAfterTutorialSeconds, *summary.tutorialGameSeconds);
+    EXPECT_GT(summary.purchases, summary.tutorialPurchases) << "the strategy played on";
+    EXPECT_EQ(summary.logErrors, 0) << summary.firstLogError;
+    EXPECT_NE(Text(summary).find("Tutorial: 1:"), std::string::npos) << Text(summary);
+
+    try {
+        RunTutorial(1, save);
+        ADD_FAILURE() << "a played save ran the tutorial again";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find("has already been played"), std::string::npos) << error.what();
+    }
+}
+
 TEST_F(SimulatorTest, TheCsvHasARowPerGameMinute) {
     const std::filesystem::path csv = m_Dir / "minutes.csv";
     const app::SimulationSummary summary = Run(3, m_Dir / "save", kZoneData, 1, csv);
@@ -200,6 +235,8 @@ TEST(SimulatorOptionsTest, ReadsTheSimulatorsWordsAndRefusesBadOnes) {
     EXPECT_EQ(defaults.seed, 1u);
     EXPECT_FALSE(defaults.prestige);
     EXPECT_FALSE(defaults.acceptsBonuses);
+    EXPECT_FALSE(defaults.tutorial);
+    EXPECT_TRUE(parse({"--minutes", "1", "--tutorial"}).sim.tutorial);
     EXPECT_TRUE(parse({"--minutes", "1", "--prestige"}).sim.prestige);
     EXPECT_TRUE(parse({"--minutes", "1", "--bonuses", "accept"}).sim.acceptsBonuses);
     EXPECT_EQ(testsupport::ParseLine({"--save", "a", "sim", "--minutes", "1"}).saveDir, std::filesystem::path("a"));

@@ -148,6 +148,29 @@ TEST_F(SceneFileTest, DeepNestingIsRefusedBeforeItIsBuilt) {
     }
 }
 
+TEST_F(SceneFileTest, AKeyGivenTwiceInOneObjectIsRefusedNamingItsLineAndTheFirst) {
+    struct Case {
+        std::string scene;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"{\"objects\": [\n  {\"name\": \"Lobby\",\n   \"name\": \"Hall\"}\n]}",
+         "line 3, column 4: the key 'name' is given twice in one object (first at line 2, column 4)"},
+        // Spelt otherwise, the same key to the parser.
+        {"{\"objects\": [{\"name\": \"A\", \"n\\u0061me\": \"B\"}]}",
+         "line 1, column 28: the key 'name' is given twice in one object (first at line 1, column 15)"},
+        {"{\"objects\": [], \"objects\": []}",
+         "line 1, column 17: the key 'objects' is given twice in one object (first at line 1, column 2)"},
+    };
+    for (const Case& c : cases) {
+        const std::string error = SceneErrorOf(c.scene);
+        EXPECT_TRUE(Contains(error, m_Files.Path("scenes/1.json") + ": " + c.message)) << error;
+    }
+    // One key in two objects, a key's text as a value, a brace inside a string: all fine.
+    LoadScene(R"({"objects": [{"name": "A", "children": [{"name": "name"}]}, {"name": "{\"name\": 1, \"name\""}]})");
+    EXPECT_NE(GetScene().FindObject("A"), nullptr);
+}
+
 TEST_F(SceneFileTest, ANumberTooLargeForJsonNamesTheFileAndPlace) {
     const std::string error = SceneErrorOf("{\"objects\": [\n  {\"position\": [1e400, 0, 0]}\n]}");
     EXPECT_TRUE(Contains(error, m_Files.Path("scenes/1.json") + ": line 2, column 21: unusable JSON: number overflow"))

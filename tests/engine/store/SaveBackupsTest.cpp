@@ -108,7 +108,7 @@ TEST_F(SaveBackupsTest, ADamagedSaveStartsFromTheNewestBackupThatPassesTheCheck)
     WriteFile(savePath, "x");
 
     engine::LogCapture log;
-    SqliteStoreBackend::OpenResult opened = SqliteStoreBackend::Open(savePath, &backups);
+    SqliteStoreBackend::OpenResult opened = SqliteStoreBackend::Open(savePath, {&backups, {}});
     ASSERT_TRUE(opened.movedAsideTo);
     ASSERT_TRUE(opened.restoredFrom);
     EXPECT_EQ(opened.restoredFrom->number, 2);
@@ -118,10 +118,33 @@ TEST_F(SaveBackupsTest, ADamagedSaveStartsFromTheNewestBackupThatPassesTheCheck)
     EXPECT_EQ(backups.List().size(), 3u) << "backups are only read";
 }
 
+TEST_F(SaveBackupsTest, TheBackupASaveWasRestoredFromOutlastsQuickLaunchesUntilASessionRanOnIt) {
+    PlayAndKeep(1);
+    PlayAndKeep(2);
+    const SaveBackups::Backup source = backups.List().front();
+    WriteFile(savePath, "x");
+    {
+        SqliteStoreBackend::OpenResult opened = SqliteStoreBackend::Open(savePath, {&backups, {}});
+        ASSERT_EQ(opened.restoredFrom->file, source.file);
+    }
+    EXPECT_EQ(backups.ProtectedFile(), source.file);
+    // Launches that each keep a copy and never get far enough to end a session.
+    for (int launch = 0; launch < SaveBackups::c_KeptCount + 2; ++launch) PlayAndKeep(10 + launch);
+    std::vector<SaveBackups::Backup> list = backups.List();
+    EXPECT_EQ(list.size(), SaveBackups::c_KeptCount + 1u);
+    EXPECT_EQ(list.back().file, source.file) << "the restored-from copy is still there, oldest";
+
+    backups.Release();
+    PlayAndKeep(20);
+    list = backups.List();
+    EXPECT_EQ(list.size(), SaveBackups::c_KeptCount + 0u);
+    EXPECT_FALSE(backups.FindFile(source.file)) << "it rotates like any other once released";
+}
+
 TEST_F(SaveBackupsTest, WithoutAGoodBackupADamagedSaveStartsAFreshOneAndSaysSo) {
     WriteFile(savePath, std::string(5000, '\x01'));
     engine::LogCapture log;
-    SqliteStoreBackend::OpenResult opened = SqliteStoreBackend::Open(savePath, &backups);
+    SqliteStoreBackend::OpenResult opened = SqliteStoreBackend::Open(savePath, {&backups, {}});
     EXPECT_TRUE(opened.movedAsideTo);
     EXPECT_FALSE(opened.restoredFrom);
     EXPECT_TRUE(Store(std::move(opened.backend)).Keys().empty());

@@ -82,11 +82,8 @@ const std::filesystem::path kDataDir = CINEMA_DATA_DIR;
 const std::filesystem::path kSourceDir = std::filesystem::path(CINEMA_DATA_DIR).parent_path() / "game";
 
 constexpr const char* kKeysOfLaterScreens[] = {
-    "Tuto_01_01",       "Tuto_01_02",       "Tuto_02_01",       "Tuto_02_02",     "Tuto_03_01",
-    "Tuto_03_02",       "Tuto_04_01",       "Tuto_04_02",       "Tuto_05_01",     "Tuto_05_02",
-    "Tuto_06_01",       "Tuto_07_01",       "Tuto_07_02",       "Tuto_08_01",     "Tuto_08_02",
-    "Tuto_Prestige_01", "Tuto_Prestige_02", "Tuto_Prestige_03", "Room_Construct", "Room_InConstruction",
-    "General_Unlock",   "Upgrade_Speed",    "Bonus_VIP_03",
+    "Tuto_Prestige_01",    "Tuto_Prestige_02", "Tuto_Prestige_03", "Room_Construct",
+    "Room_InConstruction", "General_Unlock",   "Upgrade_Speed",    "Bonus_VIP_03",
 };
 
 using KeyUses = std::map<std::string, std::string>;  // key → where it was first found

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Application.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -142,6 +143,59 @@ TEST_F(SaveManagerTest, TimeSinceTheLastConnectionFollowsTheClockBothWays) {
     EXPECT_DOUBLE_EQ(Manager().GetDiffTimeSpan().TotalMinutes(), 90.0);
     GetClock().AdvanceSeconds(-2 * 3600);
     EXPECT_DOUBLE_EQ(Manager().GetDiffTimeSpan().TotalMinutes(), -30.0) << "a clock set back gives a negative span";
+}
+
+TEST_F(SaveManagerTest, AnAbsenceCountsFromTheLaterOfTheDepartureAndTheLastSignOfLife) {
+    struct Case {
+        const char* departure;
+        const char* seen;
+        double absenceMinutes;
+        double sinceDepartureMinutes;  // what the returning player and the boost read
+    };
+    // Now is 2026-01-15 12:00:00.
+    const Case cases[] = {
+        {"2026-01-15 10:00:00", nullptr, 120.0, 120.0},                // went to the background, closed since
+        {"2026-01-15 10:00:00", "2026-01-15 11:59:00", 1.0, 120.0},    // played on, then crashed
+        {"2026-01-15 11:30:00", "2026-01-15 11:00:00", 30.0, 30.0},    // seen, then left
+        {nullptr, "2026-01-15 11:00:00", 60.0, 0.0},                   // never left, crashed
+        {nullptr, nullptr, 0.0, 0.0},                                  // a new player
+        {"2026-01-15 10:00:00", "2026-01-15 13:00:00", -60.0, 120.0},  // the clock went back: pays nothing
+        {"2026-01-15 10:00:00", "15/01/2026 11:59", 120.0, 120.0},     // a last-seen text that is no date
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.departure ? c.departure : "-") + " / " + (c.seen ? c.seen : "-"));
+        Save().DeleteAll();
+        if (c.departure) Save().SetString("last_dateTime", c.departure);
+        if (c.seen) Save().SetString("last_seen_dateTime", c.seen);
+        EXPECT_DOUBLE_EQ(Manager().GetAbsenceTimeSpan().TotalMinutes(), c.absenceMinutes);
+        EXPECT_DOUBLE_EQ(Manager().GetDiffTimeSpan().TotalMinutes(), c.sinceDepartureMinutes);
+        EXPECT_EQ(Manager().AlreadyConnect(), c.departure != nullptr);
+    }
+}
+
+TEST_F(SaveManagerTest, TheLastSignOfLifeRidesWithTheCommitsAtMostEveryFewSecondsAndNotInTheBackground) {
+    // Frames of a game that earns: something to commit on every one.
+    int coins = 0;
+    const auto play = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            Save().SetInt("coins", ++coins);
+            RunFrames(1);
+        }
+    };
+    RunFrames(1);
+    EXPECT_FALSE(Save().HasKey("last_seen_dateTime")) << "nothing to commit, nothing written";
+    play(1);
+    EXPECT_EQ(Save().GetString("last_seen_dateTime"), "2026-01-15 12:00:00");
+    GetClock().AdvanceSeconds(2);
+    play(60);
+    EXPECT_EQ(Save().GetString("last_seen_dateTime"), "2026-01-15 12:00:00") << "not yet five seconds";
+    GetClock().AdvanceSeconds(8);
+    play(5 * 60);
+    EXPECT_EQ(Save().GetString("last_seen_dateTime"), "2026-01-15 12:00:10");
+    engine::Application::SetInBackground(true);
+    GetClock().AdvanceSeconds(3600);
+    play(10 * 60);
+    EXPECT_EQ(Save().GetString("last_seen_dateTime"), "2026-01-15 12:00:10") << "away is away";
 }
 
 TEST_F(SaveManagerTest, FlagsCountOnlyWhenExactlyOne) {

@@ -225,11 +225,11 @@ TEST_F(CurveDataTest, FormulasAndMultipliersWorkInSinglePrecision) {
              "m_PercentPerLevel": 0.5})",
          1, 16777216},
         {R"({"type": "LinearCurveData", "m_Base": 0.1, "m_AddValue": 0})", 0, static_cast<double>(0.1f)},
-        // The multipliers multiply in float: 16777215 × 3 = 50331645 rounds to 50331644.
+        // The multipliers multiply in float: 999 × 999 × 17 = 16966017 rounds to 16966016.
         {R"({"type": "LinearCurveData", "m_Base": 1, "m_AddValue": 0, "m_StepCurves": [
-             {"m_StepLevel": 1, "m_Multiplier": 16777215}, {"m_StepLevel": 2, "m_Multiplier": 3},
-             {"m_StepLevel": 9, "m_Multiplier": 1}]})",
-         2, 50331644},
+             {"m_StepLevel": 1, "m_Multiplier": 999}, {"m_StepLevel": 2, "m_Multiplier": 999},
+             {"m_StepLevel": 3, "m_Multiplier": 17}, {"m_StepLevel": 9, "m_Multiplier": 1}]})",
+         3, 16966016},
         // Formula times multipliers is taken in double: 16777215 × 3 stays exact.
         {R"({"type": "LinearCurveData", "m_Base": 16777215, "m_AddValue": 0, "m_StepCurves": [
              {"m_StepLevel": 1, "m_Multiplier": 3}, {"m_StepLevel": 9, "m_Multiplier": 1}]})",
@@ -256,7 +256,7 @@ TEST_F(CurveDataTest, StepsThatCouldNotFoldAreRefusedAtLoad) {
          "step levels must strictly increase, but 4 follows 5"},
         {R"([{"m_StepLevel": 0}])", "/m_StepCurves/0/m_StepLevel", "the steps would repeat every 0 levels"},
         {R"([{"m_StepLevel": -3}, {"m_StepLevel": 4}])", "/m_StepCurves/0/m_StepLevel",
-         "a step level cannot be below 0, not -3"},
+         "-3 is out of range (allowed: 0 to 1000000)"},
     };
     for (const Case& c : cases) {
         const std::string message = LoadErrorOf(

@@ -1,6 +1,7 @@
 #include "game/economy/Upgrade.h"
 
 #include <climits>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,7 +34,7 @@ protected:
                              {"m_StepLevel": 6, "m_Multiplier": 2}]})");
         Write("records/curves/plain.json", R"({"type": "LinearCurveData", "m_Base": 10, "m_AddValue": 2})");
         Write("records/prestige/p0.json", R"({"type": "PrestigeData", "m_Multiplier": 1})");
-        Write("records/prestige/p1.json", R"({"type": "PrestigeData", "m_Multiplier": 1.5})");
+        Write("records/prestige/p1.json", R"({"type": "PrestigeData", "m_Price": 1000, "m_Multiplier": 1.5})");
         WriteTrack("stepped", "Test_Stepped", "curves/steps");
         WriteTrack("plain", "Food&Drinks_SaleSpots", "curves/plain");
     }
@@ -94,7 +95,7 @@ TEST_F(UpgradeTest, ListsTracksInOrderAndRefusesTracksTheGameCouldNotUse) {
         {R"({"type": "UpgradeData", "m_Tag": "T", "m_CostData": "curves/cost", "m_RewardData": null})",
          "/m_RewardData: a track needs a reward curve"},
         {R"({"type": "UpgradeData", "m_Tag": "T", "m_MaxLevel": -2, "m_CostData": "curves/cost", "m_RewardData": "curves/plain"})",
-         "/m_MaxLevel: the highest level is -1 (no limit) or 0 and more, not -2"},
+         "/m_MaxLevel: -2 is out of range (allowed: -1 to 1000000)"},
         {R"({"type": "UpgradeData", "m_Tag": "T", "m_CostData": "prestige/p0", "m_RewardData": "curves/plain"})",
          "m_CostData"},
         {R"({"type": "UpgradesData", "m_Upgrades": ["upgrades/plain", null]})",
@@ -155,22 +156,44 @@ TEST_F(UpgradeTest, EachZoneKeepsItsLevelUnderItsOwnKeyOnDiskAtOnce) {
     EXPECT_EQ(second.GetLevel(), 2);
 }
 
-TEST_F(UpgradeTest, IsAtMaxLevelOnlyWithALimitReachedOrPassed) {
+TEST_F(UpgradeTest, IsAtMaxLevelWithALimitReachedOrPassedOrWhereItsPriceWouldNoLongerBeFinite) {
     LoadManagers();
+    // The cost, 10 × 1.5^L in float, passes 3.4E+38 after level 213.
+    constexpr int kLastFinite = 213;
     struct Case {
         int maxLevel;
         int level;
         bool isMax;
+        int readLevel;
     };
-    for (const Case c : {Case{-1, 0, false}, Case{-1, INT_MAX, false}, Case{10, 9, false}, Case{10, 10, true},
-                         Case{10, 12, true}, Case{0, 0, true}}) {
+    for (const Case c :
+         {Case{-1, 0, false, 0}, Case{-1, kLastFinite - 1, false, kLastFinite - 1},
+          Case{-1, kLastFinite, true, kLastFinite}, Case{-1, INT_MAX, true, kLastFinite}, Case{10, 9, false, 9},
+          Case{10, 10, true, 10}, Case{10, 12, true, 10}, Case{0, 0, true, 0}, Case{1000, 500, true, kLastFinite}}) {
         SCOPED_TRACE("max " + std::to_string(c.maxLevel) + ", level " + std::to_string(c.level));
         const std::string name = "max_" + std::to_string(c.maxLevel + 1);
         WriteTrack(name, "Test_Max", "curves/plain", ", \"m_MaxLevel\": " + std::to_string(c.maxLevel));
         Upgrade track(Track(name), 0);
         track.SaveLevel(c.level);
         EXPECT_EQ(track.IsMaxLevel(), c.isMax);
+        EXPECT_EQ(track.GetLevel(), c.readLevel);
+        EXPECT_TRUE(std::isfinite(track.GetCurrentCost()));
+        EXPECT_TRUE(std::isfinite(track.GetCurrendReward()));
     }
+}
+
+TEST_F(UpgradeTest, ASavedLevelAboveTheHighestLoadsAtTheHighestWithALogLine) {
+    LoadManagers();
+    Upgrade track(Track("plain"), 0);
+    track.SaveLevel(INT_MAX);
+    engine::LogCapture log;
+    track.HoldSavedLevel();
+    EXPECT_EQ(track.RetrieveLevel(), 213) << "written back";
+    EXPECT_EQ(log.CountContaining("the saved level 2147483647 of Food&Drinks_SaleSpots_0 is above the track's "
+                                  "highest, 213; it loads at 213"),
+              1);
+    track.HoldSavedLevel();
+    EXPECT_EQ(log.Lines().size(), 1u) << "a level in range is left as it is";
 }
 
 // --- Purchases and their events ---
@@ -216,7 +239,7 @@ TEST_F(UpgradeTest, APurchaseOfSeveralLevelsSignalsAStepOnlyWhenItLandsOnOne) {
     EXPECT_EQ(stepEvents, 0);
 }
 
-TEST_F(UpgradeTest, RefusesAPurchaseOfNoLevelAndSaturatesAtTheTopOfInt) {
+TEST_F(UpgradeTest, RefusesAPurchaseOfNoLevelAndSaturatesAtTheHighestLevel) {
     LoadManagers();
     Upgrade track(Track("stepped"), 0);
     track.SaveLevel(3);
@@ -229,10 +252,11 @@ TEST_F(UpgradeTest, RefusesAPurchaseOfNoLevelAndSaturatesAtTheTopOfInt) {
     EXPECT_EQ(events, 0);
     EXPECT_EQ(log.CountContaining("Upgrade : a purchase buys at least one level"), 2);
 
-    // A damaged save at the top of int must not wrap to a negative level.
+    // A damaged save at the top of int must not wrap to a negative level, nor pass the highest.
     track.SaveLevel(INT_MAX);
-    track.UpgradeLevel(1);
-    EXPECT_EQ(track.GetLevel(), INT_MAX);
+    track.UpgradeLevel(INT_MAX);
+    EXPECT_EQ(track.GetLevel(), Track("stepped").GetHighestLevel());
+    EXPECT_EQ(track.RetrieveLevel(), Track("stepped").GetHighestLevel());
 }
 
 // --- What the panels read ---

@@ -16,6 +16,7 @@
 #include "game/core/ExtensionInt.h"
 #include "game/progression/BonusFixture.h"
 #include "game/progression/CashbackBonus.h"
+#include "game/progression/OfflineEarningsManager.h"
 #include "game/services/AnalyticsLog.h"
 #include "game/venues/ParkingZone.h"
 
@@ -156,6 +157,29 @@ TEST_F(BonusTest, TheCashGiftPaysExactlyWhatItsPopupShowsAndStartsAgainAtOnce) {
         RunFrames(20);
     }
     EXPECT_LT(lowest, highest) << "a new gift is drawn at every offer";
+}
+
+// An income below zero (a price curve authored negative) would make both offers a debt.
+TEST_F(BonusTest, AGiftOrAnOfflineOfferThatWouldTakeMoneyOffersNothing) {
+    Write("records/curves/income.json", R"({"type": "LinearCurveData", "m_Base": -10, "m_AddValue": 0})");
+    LoadBonuses(kNever, kNever, kNever, {1, 20, 0});
+    game::OfflineEarningsManager& offline =
+        GetScene().CreateObject("Offline").AddComponent<game::OfflineEarningsManager>();
+    Manager().Init();
+    RunSeconds(2);
+    engine::LogCapture log;
+    OpenOffer("cash");
+    EXPECT_EQ(PopupText("Reward"), "<sprite=0>0");
+    EXPECT_EQ(log.CountContaining("CashbackBonus : the gift came to -"), 1);
+    const double before = Balance();
+    Accept();
+    EXPECT_EQ(Balance(), before);
+
+    offline.ForceRetrieveOfflineEarnings(60);
+    EXPECT_EQ(offline.offlineReward, 0.0);
+    EXPECT_EQ(log.CountContaining("OfflineEarningsManager : the earnings of the absence came to -"), 1);
+    offline.Collect();
+    EXPECT_EQ(Balance(), before);
 }
 
 TEST_F(BonusTest, SpeedUpRunsGameTimeFasterForItsRealSecondsWithACountdownOnItsButton) {

@@ -120,6 +120,7 @@ protected:
                {"name": "Privacy", "active": false, "components": [{"type": "Button"}]},
                {"name": "Close", "components": [{"type": "Button"}]},
                {"name": "Version", "components": [{"type": "TextLabel"}]}]},
+            {"name": "Zone Panel", "components": [{"type": "UIGroup"}, {"type": "InterfaceView"}]},
             {"id": "speech", "name": "Speech", "components": [{"type": "UIGroup"},
               {"type": "SpeechView", "m_Text": "speech/Text", "m_TapArea": "speech/Tap"}],
              "children": [{"name": "Text", "components": [{"type": "TextLabel"}]},

@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -48,6 +49,27 @@ TEST_F(GameManagerTest, GoingToTheBackgroundSavesTimeScoreAndDateThenComingBackO
     engine::Application::SetInBackground(false);
     EXPECT_EQ(Events().back(), "OnGameStarted");
     EXPECT_EQ(game::OfflineEarningsManager::Instance()->GetRetrieveCount(), 2);
+}
+
+TEST_F(GameManagerTest, AGameKilledAfterAnHourOfPlayIsAwayOnlyFromItsLastCommit) {
+    // Left at 10:00, back at 12:00: those two hours are the absence the start pays.
+    InstallStore({{"last_dateTime", std::string("2026-01-15 10:00:00")}});
+    LaunchGameScene();
+    EXPECT_EQ(Save().GetString("last_seen_dateTime"), "2026-01-15 12:00:00") << "paid: the absence ends here";
+    // An hour of play, earning every minute, never going to the background.
+    for (int minute = 0; minute < 60; ++minute) {
+        GetClock().AdvanceSeconds(60);
+        engine::Time::AdvanceRealTime(60);
+        game::CurrencyManager::Instance()->AddCurrency(game::ECurrency::PrimacyCurrency, 1.0);
+        RunFrames(1);
+    }
+    // Killed: what is on disk is all the next start finds. It comes a minute later.
+    const engine::StoreValues onDisk = Backend().Committed();
+    InstallStore(onDisk);
+    GetClock().AdvanceSeconds(60);
+    const game::SaveManager& save = *game::SaveManager::Instance();
+    EXPECT_DOUBLE_EQ(save.GetAbsenceTimeSpan().TotalMinutes(), 1.0);
+    EXPECT_DOUBLE_EQ(save.GetDiffTimeSpan().TotalMinutes(), 181.0) << "the last departure is still 10:00";
 }
 
 TEST_F(GameManagerTest, ComingBackBeforeTheFirstFrameDoesNothing) {
@@ -146,8 +168,8 @@ TEST_F(GameManagerTest, ASceneMissingAServiceStartsNothingInsteadOfCrashing) {
     EXPECT_FALSE(manager.HasServices());
     EXPECT_FALSE(manager.DidStart());
     EXPECT_TRUE(log.Contains(
-        "GameManager : the scene has no CurrencyManager, ZoneManager, MainCamera, "
-        "TutorialManager, OfflineEarningsManager, PrestigeManager, PrestigeView, SpeechView, "
+        "GameManager : the scene has no CurrencyManager, ZoneManager, MainCamera, TutorialManager, "
+        "InterfaceView, OfflineEarningsManager, PrestigeManager, PrestigeView, SpeechView, "
         "BonusManager, MissionManager, MainMenuView, BonusStackable, AgentManager; the game does not start"))
         << (log.Lines().empty() ? "" : log.Lines().front());
     EXPECT_TRUE(Events().empty());

@@ -39,10 +39,11 @@ using Tag = game::Constants::CinemaRoom::Tag;
 
 class CinemaWingTest : public testsupport::GameFixture {
 protected:
-    // Scene 1 as authored, started: its first frame initialises the zones, so the wing is built.
-    // `beforeStart` may change the scene first.
+    // Scene 1 as authored, started by a player past the tutorial: its first frame initialises the
+    // zones, so the wing is built. `beforeStart` may change the scene first.
     void LoadWing(int prestigeLevel = 0, const std::function<void()>& beforeStart = {}) {
         Save().SetInt("prestige_level", prestigeLevel);
+        Save().SetInt("DID_TUTO", 1);
         engine::LoadSceneFile(std::filesystem::path(CINEMA_DATA_DIR) / "scenes" / "1.json", GetScene(),
                               m_Libraries.templates);
         if (beforeStart) beforeStart();
@@ -348,8 +349,10 @@ TEST_F(CinemaWingTest, AConstructionResumesFromItsStoredPurchaseDate) {
         const char* label;
         bool isBuilt;
     };
-    for (const Case c :
-         {Case{20.0, "00:00:40", false}, Case{60.0, "General_Unlock", true}, Case{3600.0, "General_Unlock", true}}) {
+    // A clock set back five years: the construction starts again from its full time.
+    const double fiveYearsBack = -5 * 365.25 * 24 * 3600;
+    for (const Case c : {Case{20.0, "00:00:40", false}, Case{60.0, "General_Unlock", true},
+                         Case{3600.0, "General_Unlock", true}, Case{fiveYearsBack, "00:01:00", false}}) {
         SCOPED_TRACE(c.secondsAway);
         SetUp();
         Save().SetString("CINE_BOUGHT_1", GetClock().Now().ToText());
@@ -363,6 +366,18 @@ TEST_F(CinemaWingTest, AConstructionResumesFromItsStoredPurchaseDate) {
         TearDown();
     }
     SetUp();
+}
+
+TEST_F(CinemaWingTest, APurchaseAfterNowIsDatedNowOnceAndTheRoomOpensOnTime) {
+    Save().SetString("CINE_BOUGHT_1", "2031-01-15 12:00:00");
+    engine::LogCapture log;
+    LoadWing(0);
+    EXPECT_EQ(Button(1).GetLabel(), "00:01:00");
+    EXPECT_EQ(log.CountContaining("room 1 was bought at 2031-01-15 12:00:00, after now (the clock went back)"), 1);
+    EXPECT_EQ(Save().GetString("CINE_BOUGHT_1"), GetClock().Now().ToText()) << "a relaunch does not start it again";
+    for (int i = 0; i < 60; ++i) RunRealSecond();
+    EXPECT_TRUE(Button(1).IsInteractable());
+    EXPECT_EQ(Button(1).GetLabel(), "General_Unlock");
 }
 
 TEST_F(CinemaWingTest, AnUnreadablePurchaseDateRestartsTheConstruction) {

@@ -2,6 +2,7 @@
 // the serving time on every sale spot and the ticket payments.
 #include "game/venues/TicketOfficeZone.h"
 
+#include <algorithm>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -46,6 +47,8 @@ std::string Office(int places, int headCapacity = 1) {
         {"id": "exit", "name": "Exit", "position": [0, 0, 1], "components": [{"type": "NodeGroup", "m_Capacity": 1,
           "m_IncludeSelfInCapacity": true, "m_IncludeSelfInCount": true, "m_Nexts": ["spot0", "spot1"]}]},
         {"id": "door", "name": "Door", "position": [-0.5, 0, 2], "components": [{"type": "Node", "m_Nexts": ["spot0"]}]},
+        {"id": "outside", "name": "Outside", "position": [0, 0, -24], "components": [{"type": "Node",
+          "m_Nexts": ["entry"]}]},
         {"id": "spot0", "name": "Spot0", "position": [0, 0, 2], "components": [{"type": "NodeQueue", "m_Capacity": 1,
           "m_PassRate": 9, "m_Nexts": ["after"]}]},
         {"id": "spot1", "name": "Spot1", "position": [1, 0, 2], "components": [{"type": "NodeQueue", "m_Capacity": 1,
@@ -122,6 +125,60 @@ TEST_F(TicketOfficeZoneTest, AFullEntryRefusesAndOneLeaverAdmitsExactlyOne) {
     EXPECT_TRUE(Entry().CanBeTargeted());
     Place(1).EnterSegment(Customer());  // the tail
     EXPECT_FALSE(Entry().CanBeTargeted());
+}
+
+TEST_F(TicketOfficeZoneTest, TheLineHoldsWhatItWasBoughtForOneOutOneInAtEverySize) {
+    for (const int open : {1, 2, 3, 5}) {
+        SCOPED_TRACE(std::to_string(open) + " places open");
+        SetUp();
+        SetLevel("TicketOffice_QueueSlots", 0, open);
+        LoadVenues(Office(7), "Group");
+        // The exit and the open places: the customers the line is for.
+        const int holds = 1 + open;
+        ASSERT_EQ(Entry().GetCapacity(), holds);
+        game::NodeQueue& spot0 = Get<game::NodeQueue>("Spot0");
+        game::NodeQueue& spot1 = Get<game::NodeQueue>("Spot1");
+        spot0.m_Locked = true;
+        spot1.m_Locked = true;
+        // A crowd arriving at once, more than the line holds.
+        const int crowd = holds + 6;
+        for (int i = 0; i < crowd; ++i) {
+            NodeAgent& customer = Customer("Customer" + std::to_string(i));
+            customer.m_Speed = 10.0f;
+            // Behind the door, so that every customer walks toward the office from the first step.
+            customer.GetSceneObject().SetPosition({0.0f, 0.0f, -30.0f});
+            customer.Play(Get<Node>("Outside"));
+        }
+        const auto waitingOutside = [&] {
+            int waiting = 0;
+            for (int i = 0; i < crowd; ++i) {
+                if (Get<NodeAgent>("Customer" + std::to_string(i)).GetNode() == &Get<Node>("Outside")) ++waiting;
+            }
+            return waiting;
+        };
+        int mostInLine = 0;
+        const auto watch = [&](double seconds) {
+            for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+                RunFrames(1);
+                mostInLine = std::max(mostInLine, Entry().GetCount());
+            }
+        };
+        // Windows locked: the line fills to what it holds, the rest wait outside.
+        watch(10);
+        EXPECT_EQ(mostInLine, holds);
+        EXPECT_EQ(Entry().GetCount(), holds);
+        EXPECT_EQ(waitingOutside(), crowd - holds);
+        // A window opens: each one served lets one in, never more.
+        spot0.m_Locked = false;
+        watch(3.0 * 3 + 1);
+        EXPECT_EQ(mostInLine, holds);
+        EXPECT_EQ(Entry().GetCount(), holds) << "refilled from outside";
+        EXPECT_GE(Zone().GetPaymentCount(), 3);
+        EXPECT_EQ(waitingOutside() + Zone().GetPaymentCount() + holds, crowd)
+            << "everyone is in the line, served or still outside, and nobody twice";
+        TearDown();
+    }
+    SetUp();
 }
 
 TEST_F(TicketOfficeZoneTest, TheServingTimeReachesACustomerBeingServed) {
