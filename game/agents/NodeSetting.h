@@ -1,8 +1,8 @@
 // The settings of a node that venues change while agents walk (lock, capacity, next lists, groups):
 // each reads as its value, and every write through it tells the agents' registry that the graph
 // changed, so that agents asleep on the graph evaluate again (see NodeAgent). Reflection (loading,
-// copies, the console) reaches the value through Raw() and tells no one: a node being loaded or
-// copied has no one asleep on it.
+// copies) reaches the value through Raw() and tells no one: a node being loaded or copied has no one
+// asleep on it.
 #pragma once
 
 #include <initializer_list>
