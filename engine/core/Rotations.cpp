@@ -1,7 +1,5 @@
 #include "engine/core/Rotations.h"
 
-#include <cmath>
-
 #define GLM_ENABLE_EXPERIMENTAL
 #include <glm/gtx/euler_angles.hpp>
 #include <glm/trigonometric.hpp>
@@ -18,17 +16,6 @@ glm::vec3 ToEulerDegrees(const glm::quat& rotation) {
     float yaw = 0.0f, pitch = 0.0f, roll = 0.0f;
     glm::extractEulerAngleYXZ(glm::mat4_cast(rotation), yaw, pitch, roll);
     return glm::degrees(glm::vec3(pitch, yaw, roll));
-}
-
-// The half angle from the whole angle's cosine (z) and sine (x), by whichever half-angle formula
-// stays exact near that heading: the cosine's near straight ahead, the sine's near straight back.
-glm::quat YawRotation(const glm::vec3& direction) {
-    if (direction.z >= 0.0f) {
-        const float w = std::sqrt(0.5f * (1.0f + direction.z));
-        return {w, 0.0f, direction.x / (2.0f * w), 0.0f};
-    }
-    const float y = std::copysign(std::sqrt(0.5f * (1.0f - direction.z)), direction.x);
-    return {direction.x / (2.0f * y), 0.0f, y, 0.0f};
 }
 
 glm::quat Nlerp(const glm::quat& from, glm::quat to, float t) {

@@ -179,8 +179,8 @@ void Scene::Register(Component& component) {
 
 void Scene::RefreshFrameHooks(Component& component) {
     if (component.m_Sequence == 0) return;  // not registered yet (a copy being made)
-    const bool isStepped = component.m_IsEnabled && !component.m_IsSleeping && !component.m_IsDestroyed &&
-                           component.m_Owner->m_IsActiveInHierarchy;
+    const bool isStepped = component.m_DidStart && component.m_IsEnabled && !component.m_IsSleeping &&
+                           !component.m_IsDestroyed && component.m_Owner->m_IsActiveInHierarchy;
     if (component.m_FrameHooks & c_UpdateHook) {
         isStepped ? m_Updaters.Add(component) : m_Updaters.Remove(component);
     }
@@ -230,18 +230,19 @@ void Scene::HookList::Remove(const Component& component) {
     if (walkDepth == 0 && blanks * 2 > entries.size()) SweepBlanks();
 }
 
-void Scene::HookList::Run(uint64_t sequenceEnd, void (Component::*hook)()) {
+template <class Hook>
+void Scene::HookList::Run(uint64_t sequenceEnd, Hook hook) {
     ++walkDepth;
     uint64_t seenVersion = version;
     for (size_t i = 0; i < entries.size();) {
         const Entry entry = entries[i];
         if (entry.sequence >= sequenceEnd) break;
-        if (!entry.component || !entry.component->m_DidStart) {
+        if (!entry.component) {
             ++i;
             continue;
         }
-        assert(entry.component->IsActiveAndEnabled() && !entry.component->IsSleeping());
-        (entry.component->*hook)();
+        assert(entry.component->DidStart() && entry.component->IsActiveAndEnabled() && !entry.component->IsSleeping());
+        hook(*entry.component);
         if (version == seenVersion) {
             ++i;
             continue;
@@ -341,15 +342,16 @@ void Scene::RunFrame() {
         Component* component = m_StartQueue[i].Get();
         if (!component || component->m_DidStart || !component->IsActiveAndEnabled()) continue;
         component->m_DidStart = true;
+        RefreshFrameHooks(*component);
         component->Start();
     }
     m_StartQueue.clear();
 
     // Components added during a step wait for the next frame's Start.
     const uint64_t sequenceEnd = m_NextSequence;
-    m_Updaters.Run(sequenceEnd, &Component::Update);
+    m_Updaters.Run(sequenceEnd, [](Component& component) { component.Update(); });
     m_Routines.Tick();
-    m_LateUpdaters.Run(sequenceEnd, &Component::LateUpdate);
+    m_LateUpdaters.Run(sequenceEnd, [](Component& component) { component.LateUpdate(); });
     FlushDestroyed();
     m_IsInFrame = false;
 }

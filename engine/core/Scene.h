@@ -8,10 +8,10 @@
 //   3. routines whose wait is over,
 //   4. LateUpdate of every component (in creation order),
 //   5. destruction of everything Destroy was asked for during the frame.
-// Steps 2 and 4 walk only the components that override the hook and are enabled, awake (not
-// sleeping) and on an active object: the scene keeps one list per hook, right through adds,
-// destruction, enabling, sleeping and activation changes, so a frame costs what updates, not what
-// the scene holds.
+// Steps 2 and 4 walk only the components that override the hook and are started, enabled, awake
+// (not sleeping) and on an active object: the scene keeps one list per hook, right through adds,
+// start, destruction, enabling, sleeping and activation changes, so a frame costs what updates, not
+// what the scene holds.
 #pragma once
 
 #include <memory>
@@ -133,7 +133,8 @@ private:
         void Add(Component& component);
         void Remove(const Component& component);
         // Runs `hook` on every started entry created before `sequenceEnd`, in order, through changes.
-        void Run(uint64_t sequenceEnd, void (Component::*hook)());
+        template <class Hook>
+        void Run(uint64_t sequenceEnd, Hook hook);
         void SweepBlanks();
     };
 

@@ -125,8 +125,7 @@ glm::mat4 SceneObject::GetLocalToWorld() const {
     return WorldMatrix();
 }
 
-glm::vec3 SceneObject::GetPosition() const {
-    if (!m_Parent) return m_LocalPosition;
+glm::vec3 SceneObject::GetPositionUnderParent() const {
     if (m_WorldDirty & c_WorldPositionDirty) {
         m_WorldPosition = glm::vec3(m_Parent->WorldMatrix() * glm::vec4(m_LocalPosition, 1.0f));
         m_WorldDirty &= ~c_WorldPositionDirty;
@@ -134,18 +133,11 @@ glm::vec3 SceneObject::GetPosition() const {
     return m_WorldPosition;
 }
 
-void SceneObject::SetPosition(const glm::vec3& worldPosition) {
-    SetLocalPosition(m_Parent ? glm::vec3(glm::inverse(m_Parent->WorldMatrix()) * glm::vec4(worldPosition, 1.0f))
-                              : worldPosition);
+void SceneObject::SetPositionUnderParent(const glm::vec3& worldPosition) {
+    SetLocalPosition(glm::vec3(glm::inverse(m_Parent->WorldMatrix()) * glm::vec4(worldPosition, 1.0f)));
 }
 
-// A root's world values are its local ones; reading one still counts as deriving it, so that a child
-// derived from it is never clean while its parent is marked dirty.
-glm::quat SceneObject::GetRotation() const {
-    if (!m_Parent) {
-        m_WorldDirty &= ~c_WorldRotationDirty;
-        return m_LocalRotation;
-    }
+glm::quat SceneObject::GetRotationUnderParent() const {
     if (m_WorldDirty & c_WorldRotationDirty) {
         m_WorldRotation = m_Parent->GetRotation() * m_LocalRotation;
         m_WorldDirty &= ~c_WorldRotationDirty;
@@ -153,8 +145,8 @@ glm::quat SceneObject::GetRotation() const {
     return m_WorldRotation;
 }
 
-void SceneObject::SetRotation(const glm::quat& worldRotation) {
-    SetLocalRotation(m_Parent ? glm::inverse(m_Parent->GetRotation()) * worldRotation : worldRotation);
+void SceneObject::SetRotationUnderParent(const glm::quat& worldRotation) {
+    SetLocalRotation(glm::inverse(m_Parent->GetRotation()) * worldRotation);
 }
 
 glm::vec3 SceneObject::GetLossyScale() const {

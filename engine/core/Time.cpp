@@ -4,42 +4,16 @@
 
 namespace engine {
 
+namespace detail {
+constinit TimeState g_Time;
+}  // namespace detail
+
 namespace {
 
-struct TimeState {
-    // Unscaled and real time as sums of frames with the same step: count × step, not a running sum.
-    double segmentStep = 0.0;
-    int64_t segmentFrames = 0;
-    double unscaledBase = 0.0;
-    // Scaled time restarts its segment whenever the scale or the step changes.
-    double scaledBase = 0.0;
-    int64_t scaledSegmentFrames = 0;
-    double realBase = 0.0;
-    int64_t realSegmentFrames = 0;
-    double realSegmentStep = 0.0;
-
-    float timeScale = 1.0f;
-    float deltaTime = 0.0f;
-    float unscaledDeltaTime = 0.0f;
-    int64_t frameCount = 0;
-    int targetFrameRate = 0;
-
-    double Unscaled() const { return unscaledBase + segmentFrames * segmentStep; }
-    double Scaled() const { return scaledBase + scaledSegmentFrames * segmentStep * timeScale; }
-    double Real() const { return realBase + realSegmentFrames * realSegmentStep; }
-
-    void RestartScaledSegment() {
-        scaledBase = Scaled();
-        scaledSegmentFrames = 0;
-    }
-};
-
-// Plain values, constant-initialised: every read of the time is a load, with no guard of a
-// function-local static in the way (components read it many times a frame).
-constinit TimeState g_State;
+using detail::TimeState;
 
 TimeState& State() {
-    return g_State;
+    return detail::g_Time;
 }
 
 std::shared_ptr<LocalClock>& Clock() {
@@ -49,27 +23,6 @@ std::shared_ptr<LocalClock>& Clock() {
 
 }  // namespace
 
-float Time::DeltaTime() {
-    return State().deltaTime;
-}
-float Time::UnscaledDeltaTime() {
-    return State().unscaledDeltaTime;
-}
-double Time::TimeSinceStart() {
-    return State().Scaled();
-}
-double Time::UnscaledTime() {
-    return State().Unscaled();
-}
-double Time::RealTimeSinceStartup() {
-    return State().Real();
-}
-float Time::TimeScale() {
-    return State().timeScale;
-}
-int64_t Time::FrameCount() {
-    return State().frameCount;
-}
 int Time::TargetFrameRate() {
     return State().targetFrameRate;
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <optional>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -32,14 +31,17 @@ glm::vec3 NormalizedOrZero(const glm::vec3& v) {
     return lengthSquared > 0.0f ? v * glm::inversesqrt(lengthSquared) : glm::vec3(0.0f);
 }
 
-// The rotation whose forward (+Z) is `direction` (a unit vector) and whose up is world up; none for a
-// zero or vertical heading, which has no such rotation: the agent then keeps the one it has.
-std::optional<glm::quat> LookRotation(const glm::vec3& direction) {
+// A zero or vertical heading has no rotation whose forward (+Z) is the heading and whose up is
+// world up: the agent then keeps the one it has.
+bool HasLookRotation(const glm::vec3& direction) {
     const glm::vec3 right = glm::cross(kWorldUp, direction);
-    if (glm::dot(right, right) < 1e-12f) return std::nullopt;
-    // Level ground, where agents walk: the heading's turn alone is the whole rotation.
-    if (direction.y == 0.0f) return engine::YawRotation(direction);
-    return glm::quatLookAtLH(direction, kWorldUp);
+    return glm::dot(right, right) >= 1e-12f;
+}
+
+// The rotation whose forward (+Z) is `direction` (a unit vector that HasLookRotation) and whose up
+// is world up. On level ground, where agents walk, the heading's turn alone is the whole rotation.
+glm::quat LookRotation(const glm::vec3& direction) {
+    return direction.y == 0.0f ? engine::YawRotation(direction) : glm::quatLookAtLH(direction, kWorldUp);
 }
 
 // Bit for bit, so that a step that turned +0 into -0 is not taken for one that changed nothing.
@@ -245,8 +247,9 @@ bool NodeAgent::IsResting() const {
 // The position is rebuilt from the segment's start along the smoothed heading, so an agent turning onto
 // a new segment sweeps a short arc instead of pivoting.
 void NodeAgent::Move(float deltaTime) {
-    m_ElapsedDistance += (m_Speed * m_SpeedMultiplier) * deltaTime;
-    if (m_ElapsedDistance > m_SegmentDistance) {
+    const float elapsed = m_ElapsedDistance + (m_Speed * m_SpeedMultiplier) * deltaTime;
+    m_ElapsedDistance = elapsed;
+    if (elapsed > m_SegmentDistance) {
         // The agent stays where its last step left it: the overshoot is dropped, not carried on.
         if (const Node* next = m_NextNode.Get(); next && next->m_SnapMode == Node::SnapMode::BEFORE_REACH) {
             GetSceneObject().SetPosition(next->GetPosition());
@@ -257,10 +260,21 @@ void NodeAgent::Move(float deltaTime) {
         return;
     }
     const float t = std::clamp(deltaTime * m_DirectionLerp, 0.0f, 1.0f);
-    m_LerpedDirection = NormalizedOrZero(m_LerpedDirection + (m_Direction - m_LerpedDirection) * t);
+    // Worked on in locals: read back from the agent after the object's writes (which may alias it,
+    // for all the compiler knows), a value would wait for its own half-finished store.
+    const glm::vec3 previous = m_LerpedDirection;
+    const glm::vec3 heading = NormalizedOrZero(previous + (m_Direction - previous) * t);
+    m_LerpedDirection.x = heading.x;
+    m_LerpedDirection.y = heading.y;
+    m_LerpedDirection.z = heading.z;
     engine::SceneObject& object = GetSceneObject();
-    object.SetPosition(m_From + m_LerpedDirection * m_ElapsedDistance);
-    if (const std::optional<glm::quat> rotation = LookRotation(m_LerpedDirection)) object.SetRotation(*rotation);
+    object.SetPosition(m_From + heading * elapsed);
+    if (!HasLookRotation(heading)) return;
+    // A heading settled on its segment's gives the rotation written last time: unless something else
+    // turned the object since (or it has a parent, which turns it too), it is not worked out again.
+    if (IsSame(heading, previous) && !object.GetParent() && IsSame(object.GetLocalRotation(), m_LookRotation)) return;
+    m_LookRotation = LookRotation(heading);
+    object.SetRotation(m_LookRotation);
 }
 
 void NodeAgent::ReachSegmentEnd() {

@@ -111,10 +111,11 @@ private:
     float m_DirectionLerp = 0.0f;    // of the current segment, from its target
     glm::vec3 m_From{0.0f};
     glm::vec3 m_Direction{0.0f};
-    glm::vec3 m_LerpedDirection{0.0f};  // smoothed heading, carried from segment to segment
-    glm::vec3 m_Segment{0.0f};          // aimed point minus the position at the segment's start
-    engine::Ref<Node> m_Node;           // where the segment starts: the last node reached
-    engine::Ref<Node> m_NextNode;       // where it leads; still the node reached until the agent sets out
+    glm::vec3 m_LerpedDirection{0.0f};                 // smoothed heading, carried from segment to segment
+    glm::vec3 m_Segment{0.0f};                         // aimed point minus the position at the segment's start
+    glm::quat m_LookRotation{1.0f, 0.0f, 0.0f, 0.0f};  // the rotation the step last gave the object
+    engine::Ref<Node> m_Node;                          // where the segment starts: the last node reached
+    engine::Ref<Node> m_NextNode;  // where it leads; still the node reached until the agent sets out
     AgentAnchor m_AgentAnchor;
     std::vector<engine::Ref<Node>> m_Path;  // forced route, consumed from the front
     std::vector<Node*> m_PathBuffer;        // scratch of SetPathTo; cleared at each use, never read after
