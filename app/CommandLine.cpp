@@ -61,12 +61,20 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
                 Path("a file"))
         .GoesWith(playing);
     cinema
+        .Option("--ram", "MB", "plays as on a device with that much memory, which picks the quality profile",
+                line.ramMB, WholeNumber<int>("a memory size in MB of 1 or more", 1))
+        .GoesWith(playing);
+    cinema
         .Option("--frames", "N", "runs N frames of the window, then quits", line.frames,
                 WholeNumber<int64_t>("a whole number of 0 or more"))
         .GoesWith({""});
     cinema
         .Option("--screenshot", "FILE.png", "draws offscreen and writes the last frame as a PNG", line.screenshot,
                 Path("a file"))
+        .GoesWith({""});
+    cinema
+        .Flag("--debug", "lets the debug console open (F1, or a tap in the top-left corner), as a debug build does",
+              line.debug)
         .GoesWith({""});
     cinema.Check([&line] {
         if (line.screenshot && line.frames < 1) throw UsageError("--screenshot needs --frames N of 1 or more");

@@ -26,9 +26,11 @@ struct CommandLine {
     std::optional<std::string> audioOut;  // --audio-out FILE.wav: what the game played, mixed, as a WAV
     std::optional<bool> sound;            // --sound on|off: sets the stored sound option
     std::optional<bool> music;            // --music on|off: sets the stored music option
+    std::optional<int> ramMB;             // --ram MB: plays as on a device with that much memory
     // The window only.
     int64_t frames = -1;                    // --frames N: the window loop runs N frames, then quits
     std::optional<std::string> screenshot;  // --screenshot FILE.png: the last frame drawn, as a PNG
+    bool debug = false;                     // --debug: the debug console may open, as in a debug build
 
     std::string scriptFile;    // script FILE|-
     SimulatorOptions sim;      // sim ...

@@ -84,7 +84,8 @@ void GameBoot::OpenStore() {
     const engine::SaveBackups backups = GetBackups();
     engine::SqliteStoreBackend::OpenResult opened =
         engine::SqliteStoreBackend::Open(GetSaveFile(), {&backups, &GameBoot::MarkRestored});
-    const engine::SqliteStoreBackend& backend = *opened.backend;
+    // The launch keeps a backup below, and so does anything that is about to wipe the save.
+    opened.backend->KeepBackupsIn(backups);
     // The backend has logged where a broken save went and which backup replaced it; the player
     // hears of it with the interface.
     engine::Store::Install(std::make_unique<engine::Store>(std::move(opened.backend)));
@@ -95,7 +96,7 @@ void GameBoot::OpenStore() {
     if (opened.restoredFrom) return;
     // An empty save has nothing to keep; copying it would only push a good backup out.
     if (store.Keys().empty()) return;
-    if (std::optional<std::string> failure = backups.Keep(backend)) {
+    if (std::optional<std::string> failure = store.KeepBackup()) {
         engine::Log::Warning("store: no backup was kept at this launch: " + *failure);
     }
 }

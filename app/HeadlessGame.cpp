@@ -6,7 +6,10 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/platform/TextDrawing.h"
 #include "engine/services/EngineServices.h"
+#include "engine/ui/TextLayout.h"
 
 namespace app {
 
@@ -24,11 +27,14 @@ HeadlessGame::HeadlessGame(BootSettings settings, bool isCapturingAudio)
     engine::ResetEngineServices();
     engine::Time::SetLocalClock(m_Clock);
     settings.spacesCommitsByWallClock = true;
+    m_Fonts = engine::platform::MeasuringFonts::Load();
+    if (m_Fonts) m_PreviousLayoutMetrics = engine::TextMetrics::InstallForLayout(&m_Fonts->Metrics());
     m_Boot = std::make_unique<GameBoot>(std::move(settings));
 }
 
 HeadlessGame::~HeadlessGame() {
     Shutdown();
+    if (m_Fonts) engine::TextMetrics::InstallForLayout(m_PreviousLayoutMetrics);
 }
 
 std::optional<std::string> HeadlessGame::Quit() {
@@ -81,6 +87,8 @@ void HeadlessGame::Reopen() {
 }
 
 void HeadlessGame::GoToBackground() {
+    // As the window does: a finger down as the game leaves is no longer that gesture when it is back.
+    engine::Input::CancelPointers();
     engine::Application::SetFocus(false);
     engine::Application::SetInBackground(true);
     engine::AudioDevice::Get().SetPaused(true);

@@ -12,6 +12,13 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Time.h"
 
+namespace engine {
+class TextMetrics;
+}
+namespace engine::platform {
+class MeasuringFonts;
+}
+
 namespace app {
 
 class HeadlessGame {
@@ -59,6 +66,10 @@ private:
     std::shared_ptr<engine::ManualLocalClock> m_Clock;
     engine::FixedStepDriver m_Driver;
     std::unique_ptr<GameBoot> m_Boot;
+    // The interface's fonts, measured without a window: boxes sized by their text take the size
+    // they have on a screen.
+    std::unique_ptr<engine::platform::MeasuringFonts> m_Fonts;
+    const engine::TextMetrics* m_PreviousLayoutMetrics = nullptr;
     double m_LaunchTime = 0.0;
     bool m_IsLaunched = false;
 };

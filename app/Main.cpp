@@ -16,11 +16,14 @@
 #include "app/script/ScenarioRunner.h"
 #include "app/sim/Simulator.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/core/BuildInfo.h"
 #include "engine/core/DeviceInfo.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/DeviceMemory.h"
 #include "engine/platform/SystemLocale.h"
 #include "engine/platform/WindowLoop.h"
 #include "engine/store/Store.h"
+#include "engine/ui/DebugConsole.h"
 #include "game/core/SaveManager.h"
 
 namespace {
@@ -31,6 +34,11 @@ void StoreSoundOptions(const app::CommandLine& line) {
     if (line.sound) store.SetInt(game::SaveManager::c_SoundKey, *line.sound ? 1 : 0);
     if (line.music) store.SetInt(game::SaveManager::c_MusicKey, *line.music ? 1 : 0);
     if (line.sound || line.music) store.Flush();
+}
+
+// --ram simulates a device with that much memory, whose graphics memory nobody knows.
+void SimulateDevice(const app::CommandLine& line) {
+    if (line.ramMB) engine::DeviceInfo::SetMemory(*line.ramMB, 0);
 }
 
 int RunScript(const app::CommandLine& line, const std::filesystem::path& dataDir) {
@@ -56,6 +64,7 @@ int RunScript(const app::CommandLine& line, const std::filesystem::path& dataDir
     }
     // Without --lang a script runs on a device of no known language (English), whatever the machine's.
     if (line.language) engine::DeviceInfo::SetLocale(*line.language);
+    SimulateDevice(line);
     std::optional<std::filesystem::path> audioOut;
     if (line.audioOut) audioOut = *line.audioOut;
     app::ScenarioRunner runner({dataDir, saveDir}, std::cout, audioOut);
@@ -80,6 +89,9 @@ int RunSimulator(const app::CommandLine& line, const std::filesystem::path& data
 int RunWindow(const app::CommandLine& line, const std::filesystem::path& dataDir) {
     const std::filesystem::path saveDir = line.saveDir ? *line.saveDir : app::GameBoot::DefaultSaveDir();
     engine::DeviceInfo::SetLocale(line.language ? *line.language : engine::platform::ReadSystemLocale());
+    engine::DeviceInfo::SetMemory(engine::platform::ReadSystemMemoryMB(), engine::platform::ReadGraphicsMemoryMB());
+    SimulateDevice(line);
+    engine::DebugConsole::SetAllowed(engine::BuildInfo::c_IsDebugBuild || line.debug);
     app::GameBoot boot({dataDir, saveDir});
     StoreSoundOptions(line);
     engine::platform::WindowOptions options;

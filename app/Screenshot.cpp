@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/DebugConsoleOverlay.h"
 #include "engine/platform/OffscreenContext.h"
 #include "engine/platform/Renderer.h"
 
@@ -24,6 +25,7 @@ ScreenshotWritten DrawSceneInWindow(engine::platform::WindowOptions& options, st
     // Shared by the two hooks; made at the first frame, when the context exists.
     struct State {
         std::unique_ptr<engine::platform::Renderer> renderer;
+        std::unique_ptr<engine::platform::DebugConsoleOverlay> console;
         int64_t framesDrawn = 0;
         bool isBroken = false;
     };
@@ -35,8 +37,10 @@ ScreenshotWritten DrawSceneInWindow(engine::platform::WindowOptions& options, st
         if (!state->renderer && !state->isBroken) {
             state->renderer = engine::platform::Renderer::Create(folder);
             state->isBroken = !state->renderer;
+            state->console = engine::platform::DebugConsoleOverlay::Create();
         }
         if (state->renderer) state->renderer->Render(engine::SceneManager::GetScene(), widthPx, heightPx);
+        if (state->console) state->console->Draw(widthPx, heightPx);
         ++state->framesDrawn;
         if (!file.empty() && state->framesDrawn == lastFrame) {
             // An exception would unwind through SDL's loop; the caller reads the flag instead.
@@ -50,7 +54,10 @@ ScreenshotWritten DrawSceneInWindow(engine::platform::WindowOptions& options, st
             }
         }
     };
-    options.beforeClose = [state] { state->renderer.reset(); };
+    options.beforeClose = [state] {
+        state->console.reset();
+        state->renderer.reset();
+    };
     return written;
 }
 
@@ -59,6 +66,7 @@ OffscreenScreenshots::OffscreenScreenshots(std::filesystem::path dataFolder) : m
 OffscreenScreenshots::~OffscreenScreenshots() {
     // The renderer's GL objects go while their context is still current.
     if (m_Context) m_Context->Bind(m_Context->GetWidth(), m_Context->GetHeight());
+    m_Console.reset();
     m_Renderer.reset();
     m_Context.reset();
 }
@@ -69,9 +77,11 @@ void OffscreenScreenshots::Take(const std::string& file, int widthPx, int height
         if (!m_Context) throw std::runtime_error("no OpenGL context can be made here for a screenshot");
         m_Renderer = engine::platform::Renderer::Create(m_DataFolder);
         if (!m_Renderer) throw std::runtime_error("the renderer cannot start on this OpenGL context");
+        m_Console = engine::platform::DebugConsoleOverlay::Create();
     }
     m_Context->Bind(widthPx, heightPx);
     m_Renderer->Render(engine::SceneManager::GetScene(), widthPx, heightPx);
+    if (m_Console) m_Console->Draw(widthPx, heightPx);
     m_LastDrawCalls = m_Renderer->GetStats().drawCalls;
     WriteFrame(file, widthPx, heightPx);
 }

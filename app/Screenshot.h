@@ -10,14 +10,16 @@
 #include "engine/platform/WindowLoop.h"
 
 namespace engine::platform {
+class DebugConsoleOverlay;
 class OffscreenContext;
 class Renderer;
 }  // namespace engine::platform
 
 namespace app {
 
-// Draws the scene in the window every frame and, given a file, writes the options' last frame
-// (maxFrames) to it. The answer tells after the loop whether that picture was written.
+// Draws the scene in the window every frame, and the debug console over it where it may open, and,
+// given a file, writes the options' last frame (maxFrames) to it. The answer tells after the loop whether that picture
+// was written.
 using ScreenshotWritten = std::shared_ptr<const bool>;
 ScreenshotWritten DrawSceneInWindow(engine::platform::WindowOptions& options, std::filesystem::path dataFolder,
                                     std::string screenshotFile = "");
@@ -30,7 +32,8 @@ public:
     OffscreenScreenshots(const OffscreenScreenshots&) = delete;
     OffscreenScreenshots& operator=(const OffscreenScreenshots&) = delete;
 
-    // Draws the current scene at that size and writes it; throws std::runtime_error with the reason.
+    // Draws the current scene at that size, the open debug console over it, and writes it; throws
+    // std::runtime_error with the reason.
     void Take(const std::string& file, int widthPx, int heightPx);
     // Draw calls of the last picture.
     int GetLastDrawCalls() const { return m_LastDrawCalls; }
@@ -39,6 +42,7 @@ private:
     std::filesystem::path m_DataFolder;
     std::unique_ptr<engine::platform::OffscreenContext> m_Context;
     std::unique_ptr<engine::platform::Renderer> m_Renderer;
+    std::unique_ptr<engine::platform::DebugConsoleOverlay> m_Console;
     int m_LastDrawCalls = 0;
 };
 

@@ -1,7 +1,8 @@
 // Script commands of the money: the balance, the income multiplier and the income pop-ups.
 //   currency add X                the plain add (any sign; spending is a negative X)
-//   currency add-at X PRIORITY    customer income at the origin: X × the multiplier, shown with a
-//                                 coin (0), doubled and shown with banknotes (1), or not shown
+//   currency add-at X PRIORITY [WX WZ]  customer income at the origin, or on the ground at WX WZ:
+//                                 X × the multiplier, shown with a coin (0), doubled and shown with
+//                                 banknotes (1), or not shown
 //   query: balance                the balance of the currency, as the save writes it
 //   query: multiplier             the multiplier of customer income (stackable bonus included)
 //   query: fx coins | fx banknotes  pop-ups of that kind spawned since the game scene loaded
@@ -35,19 +36,23 @@ game::FXManager& Effects() {
 }  // namespace
 
 void RegisterCurrencyCommands(ScriptCommands& commands) {
-    commands.AddVerb("currency",
-                     "currency add X | currency add-at X PRIORITY: a plain add, or customer income at the origin",
-                     [](const ScriptCommands::Arguments& w) {
-                         if (w.size() == 3 && w[1] == "add") {
-                             Currency().AddCurrency(ECurrency::PrimacyCurrency, ReadNumber(w[2], "the amount"));
-                         } else if (w.size() == 4 && w[1] == "add-at") {
-                             const double amount = ReadNumber(w[2], "the amount");
-                             Currency().AddCurrency(ECurrency::PrimacyCurrency, amount, glm::vec3(0.0f),
-                                                    ReadInt(w[3], "the priority"));
-                         } else {
-                             throw ScriptError("usage: currency add X | currency add-at X PRIORITY");
-                         }
-                     });
+    commands.AddVerb(
+        "currency",
+        "currency add X | currency add-at X PRIORITY [WX WZ]: a plain add, or customer income at the "
+        "origin or on the ground at WX WZ",
+        [](const ScriptCommands::Arguments& w) {
+            if (w.size() == 3 && w[1] == "add") {
+                Currency().AddCurrency(ECurrency::PrimacyCurrency, ReadNumber(w[2], "the amount"));
+            } else if ((w.size() == 4 || w.size() == 6) && w[1] == "add-at") {
+                const double amount = ReadNumber(w[2], "the amount");
+                const glm::vec3 at = w.size() == 6 ? glm::vec3(static_cast<float>(ReadNumber(w[4], "WX")), 0.0f,
+                                                               static_cast<float>(ReadNumber(w[5], "WZ")))
+                                                   : glm::vec3(0.0f);
+                Currency().AddCurrency(ECurrency::PrimacyCurrency, amount, at, ReadInt(w[3], "the priority"));
+            } else {
+                throw ScriptError("usage: currency add X | currency add-at X PRIORITY [WX WZ]");
+            }
+        });
     commands.AddQuery("balance", "balance: the balance, as the save writes it", [](const ScriptCommands::Arguments& q) {
         NeedArguments(q, 0, "balance");
         return engine::Culture::FormatGeneral(Currency().GetCurrentCurrency(ECurrency::PrimacyCurrency));

@@ -13,11 +13,19 @@
 //          ui PATH alpha           the product of the opacities of the groups from it up to the root
 //          ui PATH fill            the image's fill amount
 //          ui PATH scale           the object's own scale (x)
+//          ui PATH color           the image's colour as RRGGBB (a buy button's ready green or waiting grey)
+//   query: ui overlaps             every pair of widgets that lie on one another ("A & B; ..."), or none
+//          ui min-text             the smallest text on the screen, in pixels; ui texts lists them all
+//          ui popup-text           the smallest pop-up amount showing, in pixels (0 for none)
 //   query: panel                   "ZONETAG ID" of the zone whose upgrade panel is shown, or none
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "app/LayoutCheck.h"
 #include "app/script/ScenarioRunner.h"
 #include "engine/core/Culture.h"
 #include "engine/core/Scene.h"
@@ -122,6 +130,15 @@ bool CanPress(engine::SceneObject& object, const std::string& path, std::ostream
     return true;
 }
 
+std::string HexColor(const glm::vec4& color) {
+    char text[8];
+    const auto channel = [](float value) {
+        return static_cast<int>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+    };
+    std::snprintf(text, sizeof text, "%02X%02X%02X", channel(color.r), channel(color.g), channel(color.b));
+    return text;
+}
+
 std::string YesNo(bool value) {
     return value ? "true" : "false";
 }
@@ -166,9 +183,21 @@ void RegisterInterfaceCommands(ScriptCommands& commands) {
             commands.runFrames(1);
         });
     commands.AddQuery(
-        "ui", "ui PATH visible|text|interactable|alpha|fill|scale: what a player sees of a widget",
+        "ui",
+        "ui PATH visible|text|interactable|alpha|fill|scale|color: what a player sees of a widget; ui overlaps: the "
+        "widgets lying on one another (A & B; ...), or none; ui min-text: the smallest text in pixels; ui texts; "
+        "ui popup-text: the smallest pop-up amount showing",
         [&commands](const Arguments& q) {
-            NeedArguments(q, 2, "ui PATH visible|text|interactable|alpha|fill|scale");
+            if (q.size() == 2 &&
+                (q[1] == "overlaps" || q[1] == "min-text" || q[1] == "texts" || q[1] == "popup-text")) {
+                commands.NeedLaunch("ui");
+                if (q[1] == "overlaps") return DescribeOverlaps();
+                if (q[1] == "texts") return ListTexts();
+                if (q[1] == "popup-text")
+                    return engine::Culture::FormatGeneral(std::round(PopUpTextPx() * 10.0f) / 10.0f);
+                return engine::Culture::FormatGeneral(std::round(SmallestTextPx() * 10.0f) / 10.0f);
+            }
+            NeedArguments(q, 2, "ui PATH visible|text|interactable|alpha|fill|scale|color");
             const std::string& path = q[1];
             const std::string& what = q[2];
             engine::SceneObject& object = FindWidget(commands, path);
@@ -179,7 +208,8 @@ void RegisterInterfaceCommands(ScriptCommands& commands) {
             if (what == "fill")
                 return engine::Culture::FormatGeneral(Need<engine::Image>(object, path, "image").GetFillAmount());
             if (what == "scale") return engine::Culture::FormatGeneral(object.GetLocalScale().x);
-            throw ScriptError("usage: ui PATH visible|text|interactable|alpha|fill|scale");
+            if (what == "color") return HexColor(Need<engine::Image>(object, path, "image").GetColor());
+            throw ScriptError("usage: ui PATH visible|text|interactable|alpha|fill|scale|color");
         });
     commands.AddQuery("panel", "panel: \"ZONETAG ID\" of the zone whose upgrade panel is shown, or none",
                       [&commands](const Arguments& q) {

@@ -8,7 +8,9 @@
 //   settings toggle|sound|music|privacy|close   taps the haptics, sound or music toggle, the privacy entry or close
 //   prestige close                   taps the panel's close button
 //   consent applies yes|no           the consent kit's answer arrives (also before launch)
-//   key press SPACE                  the space key goes down for one frame
+//   key press KEY                    the key goes down for one frame (kKeyNames: SPACE, ESCAPE, F11, UP,
+//                                    DOWN, F; Escape is a phone's back button)
+//   query: fullscreen                on or off: what F11 last asked of the window
 //   query: speech state|text|chars   writing, end or none; the phrase; its characters visible
 //   query: prestige level            the saved prestige level
 //   query: prestige cards            one word per card: sold here buy nobuy dim hidden, then soon
@@ -16,10 +18,14 @@
 //   query: haptics                   vibrations played since launch
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "app/WidgetTap.h"
 #include "app/script/ScenarioRunner.h"
+#include "engine/core/Application.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/HapticDevice.h"
 #include "engine/input/Input.h"
@@ -102,6 +108,28 @@ std::string BuyRefusal() {
 size_t HapticsPlayed() {
     const auto* device = dynamic_cast<const engine::RecordingHapticDevice*>(&engine::HapticDevice::Get());
     return device ? device->GetPlayed().size() : 0;
+}
+
+// The keys a script may press, by the names it writes: the typing of a speech (Space), the phone's back
+// button and the window's fullscreen (Escape, F11) and the debug shortcuts (the balance on Up and
+// Down, the total income on F).
+constexpr std::pair<std::string_view, engine::Key> kKeyNames[] = {
+    {"SPACE", engine::Key::Space}, {"ESCAPE", engine::Key::Escape}, {"F11", engine::Key::F11},
+    {"UP", engine::Key::Up},       {"DOWN", engine::Key::Down},     {"F", engine::Key::F},
+};
+
+const engine::Key* KeyNamed(const std::string& name) {
+    for (const auto& [keyName, key] : kKeyNames) {
+        if (name == keyName) return &key;
+    }
+    return nullptr;
+}
+
+// "SPACE|ESCAPE|F11|UP|DOWN|F".
+std::string KeyNameAlternatives() {
+    std::string names;
+    for (const auto& [keyName, key] : kKeyNames) names += (names.empty() ? "" : "|") + std::string(keyName);
+    return names;
 }
 
 }  // namespace
@@ -218,13 +246,19 @@ void RegisterPrestigeCommands(ScriptCommands& commands) {
                              throw ScriptError("usage: consent applies yes|no");
                          game::TamberKit::ReceiveGdprApplicability(w[2] == "yes");
                      });
-    commands.AddVerb("key", "key press SPACE: the space key goes down for one frame", [&commands](const Arguments& w) {
-        NeedArguments(w, 2, "key press SPACE");
-        if (w[1] != "press" || w[2] != "SPACE") throw ScriptError("usage: key press SPACE");
+    static const std::string keyUsage = "key press " + KeyNameAlternatives();
+    commands.AddVerb("key", keyUsage + ": the key goes down for one frame", [&commands](const Arguments& w) {
+        NeedArguments(w, 2, keyUsage.c_str());
+        const engine::Key* key = KeyNamed(w[2]);
+        if (w[1] != "press" || !key) throw ScriptError("usage: " + keyUsage);
         commands.NeedLaunch("key");
-        engine::Input::KeyDown(engine::Key::Space);
+        engine::Input::KeyDown(*key);
         commands.runFrames(1);
         engine::Input::NewFrame();
+    });
+    commands.AddQuery("fullscreen", "fullscreen: on or off, what F11 last asked of the window", [](const Arguments& q) {
+        NeedArguments(q, 0, "fullscreen");
+        return std::string(engine::Application::IsFullscreen() ? "on" : "off");
     });
 }
 

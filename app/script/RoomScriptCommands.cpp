@@ -1,6 +1,6 @@
-// Script commands of the cinema wing: the debug timer option and what a designer reads of the rooms.
-// ID is a room's index in the wing. A finger taps a room's button with `ui click "Cinema Room N/Button"`.
-//   room debug-timer on|off      the debug option that ends every construction at its next refresh
+// Script commands of the cinema wing: what a designer reads of the rooms (the debug option that ends
+// constructions is `debug notimer on|off`). ID is a room's index in the wing. A finger taps a room's
+// button with `ui click "Cinema Room N/Button"`.
 //   queries: room ID state       for-sale, construction, built, open or hidden
 //            room ID label       the button's label (price, countdown or opening label)
 //            room ID description the text under the button
@@ -138,14 +138,6 @@ std::string WingQuery(const Arguments& q) {
 }  // namespace
 
 void RegisterRoomCommands(ScriptCommands& commands) {
-    commands.AddVerb("room", "room debug-timer on|off: the debug option that ends constructions at once",
-                     [](const Arguments& w) {
-                         if (w.size() != 3 || w[1] != "debug-timer" || (w[2] != "on" && w[2] != "off"))
-                             throw ScriptError("usage: room debug-timer on|off");
-                         for (const auto& room : Wing().GetRooms()) {
-                             if (room) room->m_DebugRemoveTimerConstruction = w[2] == "on";
-                         }
-                     });
     commands.AddQuery("room", "room ID state|label|description|button|screen|light|clip|seats|seated: a cinema room",
                       RoomQuery);
     commands.AddQuery("wing", "wing rooms|open|default: rooms at this level, open room ids, the default choice's node",

@@ -9,10 +9,12 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Application.h"
 #include "engine/core/Culture.h"
+#include "engine/core/DeviceInfo.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/data/DataError.h"
+#include "engine/ui/DebugConsole.h"
 #include "game/services/AnalyticsLog.h"
 
 namespace app {
@@ -110,11 +112,18 @@ ScenarioRunner::ScenarioRunner(BootSettings settings, std::ostream& out, std::op
     RegisterPrestigeCommands(m_Commands);
     RegisterMissionCommands(m_Commands);
     RegisterTutorialCommands(m_Commands);
+    RegisterDebugCommands(m_Commands);
+    m_WasConsoleAllowed = engine::DebugConsole::IsAllowed();
+    m_SystemMemoryMB = engine::DeviceInfo::GetSystemMemoryMB();
+    m_GraphicsMemoryMB = engine::DeviceInfo::GetGraphicsMemoryMB();
+    engine::DebugConsole::SetAllowed(true);
 }
 
 // Before the commands go: what they keep for the script may be in use by the scene.
 ScenarioRunner::~ScenarioRunner() {
     m_Game.Shutdown();
+    engine::DebugConsole::SetAllowed(m_WasConsoleAllowed);
+    engine::DeviceInfo::SetMemory(m_SystemMemoryMB, m_GraphicsMemoryMB);
 }
 
 // --- Commands ---

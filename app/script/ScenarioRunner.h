@@ -36,6 +36,7 @@ void RegisterBonusCommands(ScriptCommands& commands);
 void RegisterPrestigeCommands(ScriptCommands& commands);
 void RegisterMissionCommands(ScriptCommands& commands);
 void RegisterTutorialCommands(ScriptCommands& commands);
+void RegisterDebugCommands(ScriptCommands& commands);
 
 class ScenarioRunner {
 public:
@@ -73,6 +74,11 @@ private:
     HeadlessGame m_Game;
     std::optional<std::filesystem::path> m_AudioOut;
     ScriptCommands m_Commands;
+    // What the runner changes for its scripts and puts back when it ends: a script may always open
+    // the debug console and simulate a device.
+    bool m_WasConsoleAllowed = false;
+    int m_SystemMemoryMB = 0;
+    int m_GraphicsMemoryMB = 0;
 };
 
 }  // namespace app

@@ -10,6 +10,7 @@ struct ApplicationState {
     bool isInBackground = false;
     bool hasFocus = true;
     bool isQuitting = false;
+    bool isFullscreen = false;
     Event<bool> onAfterBackground;
     Event<> onAfterQuit;
 };
@@ -50,6 +51,12 @@ bool Application::HasFocus() {
 bool Application::IsQuitting() {
     return State().isQuitting;
 }
+void Application::SetFullscreen(bool isFullscreen) {
+    State().isFullscreen = isFullscreen;
+}
+bool Application::IsFullscreen() {
+    return State().isFullscreen;
+}
 Event<bool>& Application::OnAfterBackground() {
     return State().onAfterBackground;
 }
@@ -62,6 +69,7 @@ void Application::Reset() {
     state.isInBackground = false;
     state.hasFocus = true;
     state.isQuitting = false;
+    state.isFullscreen = false;
     state.onAfterBackground.Clear();
     state.onAfterQuit.Clear();
 }

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/core/Portable.h"
+
 namespace engine {
 
 namespace {
@@ -62,9 +64,13 @@ namespace {
 
 template <class Number>
 std::string Shortest(Number number) {
+#ifdef __cpp_lib_to_chars
     char buffer[64];
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, number).ptr;
     return std::string(buffer, end);
+#else
+    return portable::ShortestText(number);
+#endif
 }
 
 }  // namespace

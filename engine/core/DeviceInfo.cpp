@@ -13,6 +13,16 @@ std::string& Locale() {
     return locale;
 }
 
+struct Memory {
+    int systemMB = DeviceInfo::c_ReferenceSystemMemoryMB;
+    int graphicsMB = 0;
+};
+
+Memory& DeviceMemory() {
+    static Memory memory;
+    return memory;
+}
+
 // "fr_FR.UTF-8@euro" → "fr_FR": the charset and modifier say nothing about the language.
 std::string_view WithoutPosixTail(std::string_view tag) {
     return tag.substr(0, std::min(tag.find('.'), tag.find('@')));
@@ -108,6 +118,18 @@ bool DeviceInfo::IsLocaleTag(std::string_view text) {
         start = end + 1;
     }
     return true;
+}
+
+int DeviceInfo::GetSystemMemoryMB() {
+    return DeviceMemory().systemMB;
+}
+
+int DeviceInfo::GetGraphicsMemoryMB() {
+    return DeviceMemory().graphicsMB;
+}
+
+void DeviceInfo::SetMemory(int systemMB, int graphicsMB) {
+    DeviceMemory() = {systemMB, graphicsMB};
 }
 
 }  // namespace engine

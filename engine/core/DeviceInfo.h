@@ -1,6 +1,7 @@
-// Facts about the device the game runs on: for now the language its owner prefers. The platform
-// layer reports it at start (engine/platform/SystemLocale.h); headless runs leave it unknown unless
-// told (`--lang`), so that they read the same on every machine. Main thread only.
+// Facts about the device the game runs on: the language its owner prefers and its memory sizes. The
+// platform layer reports them at start (engine/platform/SystemLocale.h, DeviceMemory.h); headless runs
+// leave the language unknown and the memory at the reference device's unless told (`--lang`,
+// `--ram`), so that they read the same on every machine. Main thread only.
 #pragma once
 
 #include <string>
@@ -58,6 +59,15 @@ public:
     // Whether the text is shaped like a locale tag: a language of 2 or 3 letters, then subtags of 2
     // to 8 letters or digits, each after '-' or '_', then an optional POSIX ".charset" and "@modifier".
     static bool IsLocaleTag(std::string_view text);
+
+    // --- Memory, in MB ---
+    // What a device reports until told otherwise: a high-end phone, so a headless run draws and
+    // plays the same on every machine.
+    static constexpr int c_ReferenceSystemMemoryMB = 8192;
+    static int GetSystemMemoryMB();
+    // 0 when the platform cannot tell.
+    static int GetGraphicsMemoryMB();
+    static void SetMemory(int systemMB, int graphicsMB);
 };
 
 }  // namespace engine

@@ -82,20 +82,20 @@ void Routine::promise_type::operator delete(void* frame, std::size_t size) noexc
     PoisonFreeFrame(frame, sizeClass * kFrameGranule);
 }
 
-std::suspend_always Routine::promise_type::await_transform(NextFrame) {
+coro::suspend_always Routine::promise_type::await_transform(NextFrame) {
     waitKind = WaitKind::NextFrame;
     suspendFrame = Time::FrameCount();
     return {};
 }
 
-std::suspend_always Routine::promise_type::await_transform(WaitSeconds wait) {
+coro::suspend_always Routine::promise_type::await_transform(WaitSeconds wait) {
     waitKind = WaitKind::ScaledSeconds;
     suspendFrame = Time::FrameCount();
     wakeAt = Time::TimeSinceStart() + wait.seconds;
     return {};
 }
 
-std::suspend_always Routine::promise_type::await_transform(WaitRealSeconds wait) {
+coro::suspend_always Routine::promise_type::await_transform(WaitRealSeconds wait) {
     waitKind = WaitKind::RealSeconds;
     suspendFrame = Time::FrameCount();
     wakeAt = Time::RealTimeSinceStartup() + wait.seconds;

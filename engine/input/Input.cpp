@@ -29,6 +29,9 @@ struct State {
     std::array<bool, kMouseButtons> up{};
     // A click that went up in the frame it went down shows as held once, then as released.
     std::array<bool, kMouseButtons> isUpPending{};
+    // A release that is a cancel: the primary pointer reports it as canceled.
+    std::array<bool, kMouseButtons> isCanceled{};
+    float wheel = 0.0f;
     std::array<bool, static_cast<size_t>(Key::Count)> keysDown{};
     glm::ivec2 screen{1080, 1920};
 };
@@ -70,7 +73,7 @@ std::optional<Touch> Input::GetPrimaryPointer() {
     if (state.down[0]) {
         mouse.phase = TouchPhase::Began;
     } else if (state.up[0]) {
-        mouse.phase = TouchPhase::Ended;
+        mouse.phase = state.isCanceled[0] ? TouchPhase::Canceled : TouchPhase::Ended;
     } else {
         mouse.phase = mouse.deltaPosition == glm::vec2(0.0f) ? TouchPhase::Stationary : TouchPhase::Moved;
     }
@@ -91,6 +94,9 @@ bool Input::GetMouseButtonUp(int button) {
 }
 bool Input::GetKeyDown(Key key) {
     return key != Key::Count && GetState().keysDown[static_cast<size_t>(key)];
+}
+float Input::GetMouseWheel() {
+    return GetState().wheel;
 }
 
 glm::ivec2 Input::ScreenSize() {
@@ -119,7 +125,9 @@ void Input::NewFrame() {
     state.down.fill(false);
     state.up.fill(false);
     state.keysDown.fill(false);
+    state.wheel = 0.0f;
     for (size_t button = 0; button < kMouseButtons; ++button) {
+        if (!state.up[button] && !state.isUpPending[button]) state.isCanceled[button] = false;
         if (!state.isUpPending[button]) continue;
         state.isUpPending[button] = false;
         state.held[button] = false;
@@ -170,6 +178,7 @@ void Input::MouseButton(int button, bool isDown) {
         if (!state.held[index]) state.down[index] = true;
         state.held[index] = true;
         state.isUpPending[index] = false;
+        state.isCanceled[index] = false;
     } else if (state.held[index] && state.down[index]) {
         state.isUpPending[index] = true;
     } else if (state.held[index]) {
@@ -180,6 +189,20 @@ void Input::MouseButton(int button, bool isDown) {
 
 void Input::KeyDown(Key key) {
     if (key != Key::Count) GetState().keysDown[static_cast<size_t>(key)] = true;
+}
+
+void Input::MouseWheel(float notches) {
+    GetState().wheel += notches;
+}
+
+void Input::CancelPointers() {
+    State& state = GetState();
+    for (TrackedTouch& tracked : state.touches) TouchUp(tracked.touch.fingerId, tracked.touch.position, true);
+    for (size_t button = 0; button < kMouseButtons; ++button) {
+        if (!state.held[button]) continue;
+        state.isCanceled[button] = true;
+        MouseButton(static_cast<int>(button), false);
+    }
 }
 
 void Input::SetScreenSize(int widthPx, int heightPx) {

@@ -24,7 +24,7 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
-enum class Key { Escape, Space, Return, Backspace, Tab, Left, Right, Up, Down, F1, Grave, Count };
+enum class Key { Escape, Space, Return, Backspace, Tab, Left, Right, Up, Down, F1, F11, Grave, F, Count };
 
 class Input {
 public:
@@ -39,6 +39,8 @@ public:
     static bool GetMouseButtonDown(int button);  // went down this frame
     static bool GetMouseButtonUp(int button);    // went up this frame
     static bool GetKeyDown(Key key);             // went down this frame
+    // Notches the mouse wheel turned this frame, away from the player (up) positive.
+    static float GetMouseWheel();
 
     // The window's drawable size in pixels; the reference phone until a backend says otherwise.
     static glm::ivec2 ScreenSize();
@@ -53,6 +55,10 @@ public:
     static void MouseMove(glm::vec2 position);
     static void MouseButton(int button, bool isDown);
     static void KeyDown(Key key);
+    static void MouseWheel(float notches);
+    // Every touch canceled and the mouse buttons let go without a click: the window went away
+    // while a finger or a button was down, and what comes after is no longer that gesture.
+    static void CancelPointers();
     static void SetScreenSize(int widthPx, int heightPx);
 
     // Everything released and forgotten; the screen back to the reference size (tests, relaunch).

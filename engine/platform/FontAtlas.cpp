@@ -3,8 +3,7 @@
 #include <fstream>
 #include <iterator>
 
-#define GL_GLEXT_PROTOTYPES
-#include <GL/glcorearb.h>
+#include "engine/platform/Gl.h"
 
 #include <stb_truetype.h>
 
@@ -18,7 +17,7 @@ constexpr int kCharCount = 224;  // up to 255: Latin-1
 constexpr int kAtlasSide = 1024;
 }  // namespace
 
-std::unique_ptr<FontAtlas> FontAtlas::Load(const std::string& ttfPath) {
+std::unique_ptr<FontAtlas> FontAtlas::Load(const std::string& ttfPath, Use use) {
     std::ifstream file(ttfPath, std::ios::binary);
     const std::vector<unsigned char> ttf((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     if (ttf.empty()) {
@@ -44,14 +43,15 @@ std::unique_ptr<FontAtlas> FontAtlas::Load(const std::string& ttfPath) {
             GlyphQuad{{quad.x0, quad.y0}, {quad.x1, quad.y1}, {quad.s0, quad.t0}, {quad.s1, quad.t1}, x});
     }
     atlas->m_Ascent = -atlas->Glyph(U'H').min.y;
+    if (use == Use::MeasuringOnly) return atlas;
 
     glGenTextures(1, &atlas->m_Texture);
     glBindTexture(GL_TEXTURE_2D, atlas->m_Texture);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kAtlasSide, kAtlasSide, 0, GL_RED, GL_UNSIGNED_BYTE, bitmap.data());
-    // Read as white with the coverage for alpha, so the interface multiplies every texture alike.
-    const GLint swizzle[] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
-    for (int i = 0; i < 4; ++i) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R + i, swizzle[i]);
+    // White with the coverage for alpha, so the interface multiplies every texture alike. Spelt out as
+    // RGBA rather than one channel read through a swizzle, which WebGL2 does not have.
+    std::vector<unsigned char> rgba(bitmap.size() * 4, 255);
+    for (size_t i = 0; i < bitmap.size(); ++i) rgba[i * 4 + 3] = bitmap[i];
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kAtlasSide, kAtlasSide, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -60,7 +60,7 @@ std::unique_ptr<FontAtlas> FontAtlas::Load(const std::string& ttfPath) {
 }
 
 FontAtlas::~FontAtlas() {
-    glDeleteTextures(1, &m_Texture);
+    if (m_Texture != 0) glDeleteTextures(1, &m_Texture);
 }
 
 const GlyphQuad& FontAtlas::Glyph(char32_t codepoint) const {

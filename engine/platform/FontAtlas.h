@@ -1,6 +1,7 @@
 // Glyphs of one font baked into a single-channel texture with stb_truetype: the interface's text.
 // Latin-1 is baked (English and French); other characters draw as '?'. Made while a GL context is
-// current; the texture goes with it.
+// current, and the texture goes with it; a measure-only atlas (the layout checks of headless tools)
+// bakes the same glyphs and makes no texture.
 #pragma once
 
 #include <memory>
@@ -22,7 +23,8 @@ public:
     static constexpr float kBakedPixelHeight = 48.0f;
 
     // Nothing (and one log line) when the font file cannot be read or baked.
-    static std::unique_ptr<FontAtlas> Load(const std::string& ttfPath);
+    enum class Use { Drawing, MeasuringOnly };
+    static std::unique_ptr<FontAtlas> Load(const std::string& ttfPath, Use use = Use::Drawing);
     ~FontAtlas();
     FontAtlas(const FontAtlas&) = delete;
     FontAtlas& operator=(const FontAtlas&) = delete;

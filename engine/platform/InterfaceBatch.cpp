@@ -3,8 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#define GL_GLEXT_PROTOTYPES
-#include <GL/glcorearb.h>
+#include "engine/platform/Gl.h"
 
 namespace engine::platform {
 

@@ -2,8 +2,7 @@
 
 #include <SDL.h>
 
-#define GL_GLEXT_PROTOTYPES
-#include <GL/glcorearb.h>
+#include "engine/platform/Gl.h"
 
 #include <stb_image_write.h>
 

@@ -14,8 +14,7 @@
 #include <numbers>
 #include <string>
 
-#define GL_GLEXT_PROTOTYPES
-#include <GL/glcorearb.h>
+#include "engine/platform/Gl.h"
 
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/mat4x4.hpp>
@@ -260,7 +259,7 @@ void main() {
 )";
 
 // Every interface texture multiplies the colour: pictures as they are, fonts as white whose alpha is
-// their coverage (their one channel is swizzled so).
+// their coverage.
 constexpr const char* kInterfaceFragment = R"(
 precision mediump float;
 in vec2 vUv;
@@ -272,13 +271,11 @@ void main() {
 }
 )";
 
-constexpr const char* kRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 // The icons of "<sprite=N>" in texts, under the data folder.
 constexpr const char* kSpriteAtlas = "textures/ui/sprites.png";
 
 GLuint CompileShader(GLenum kind, const char* body) {
-    const std::string source = std::string("#version 330 core\n") + body;
+    const std::string source = std::string(c_ShaderVersionLine) + body;
     const char* text = source.c_str();
     const GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &text, nullptr);
@@ -376,6 +373,9 @@ struct Renderer::Gl {
     size_t interfaceCapacity = 0;
     GLuint whiteTexture = 0;
     std::unique_ptr<FontAtlas> regular, bold;
+    Fonts layoutFonts;
+    std::unique_ptr<FontMetrics> layoutMetrics;
+    const TextMetrics* previousLayoutMetrics = nullptr;
     TextScratch textScratch;
     std::vector<InterfaceVertex> interfaceVertices;
     GLuint interfaceBatchTexture = 0;
@@ -393,6 +393,7 @@ struct Renderer::Gl {
     std::vector<std::pair<const MeshRenderer*, GLuint>> videoSurfaces;
 
     ~Gl() {
+        if (layoutMetrics) TextMetrics::InstallForLayout(previousLayoutMetrics);
         for (GpuMesh& mesh : meshes) {
             glDeleteVertexArrays(1, &mesh.vao);
             const GLuint buffers[] = {mesh.vertexBuffer, mesh.indexBuffer, mesh.instanceBuffer};
@@ -487,8 +488,14 @@ bool Renderer::CreateInterface() {
                           reinterpret_cast<void*>(offsetof(InterfaceVertex, color)));
     glBindVertexArray(0);
     // Without fonts the game still draws, only without its texts.
-    gl.regular = FontAtlas::Load(kRegularFont);
-    gl.bold = FontAtlas::Load(kBoldFont);
+    gl.regular = FontAtlas::Load(kRegularFontPath);
+    gl.bold = FontAtlas::Load(kBoldFontPath);
+    if (gl.regular) {
+        // Boxes sized by their text measure with the fonts that draw them.
+        gl.layoutFonts = Fonts{gl.regular.get(), gl.bold.get()};
+        gl.layoutMetrics = std::make_unique<FontMetrics>(gl.layoutFonts);
+        gl.previousLayoutMetrics = TextMetrics::InstallForLayout(gl.layoutMetrics.get());
+    }
     return true;
 }
 
@@ -639,6 +646,27 @@ glm::vec2 OnRectEdge(const Rect& rect, float angle) {
     return rect.min + half + direction * std::min(tx, ty);
 }
 
+// Nine quads: the corners at the border's own size (never more than half the rectangle), the edges
+// stretched along, the middle both ways.
+void DrawSliced(InterfaceBatch& batch, const CanvasSpace& space, const Image& image, const Texture& sprite,
+                const Rect& rect, const glm::vec4& color) {
+    const float border = image.GetSliceBorder();
+    const float side = std::min({border * image.GetSliceScale(), rect.size.x * 0.5f, rect.size.y * 0.5f});
+    const float xs[4] = {rect.min.x, rect.min.x + side, rect.Max().x - side, rect.Max().x};
+    const float ys[4] = {rect.min.y, rect.min.y + side, rect.Max().y - side, rect.Max().y};
+    const float us[4] = {0.0f, border / static_cast<float>(sprite.width),
+                         1.0f - border / static_cast<float>(sprite.width), 1.0f};
+    const float vs[4] = {0.0f, border / static_cast<float>(sprite.height),
+                         1.0f - border / static_cast<float>(sprite.height), 1.0f};
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            if (xs[column + 1] <= xs[column] || ys[row + 1] <= ys[row]) continue;
+            batch.Quad(space, {xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}, {us[column], vs[row]},
+                       {us[column + 1], vs[row + 1]}, color);
+        }
+    }
+}
+
 // The image's sprite stretched over its rectangle, or a plain rectangle without one (or while the
 // sprite cannot be read); a fill cuts the picture, it never squeezes it.
 void DrawImage(InterfaceBatch& batch, const CanvasSpace& space, const Image& image, const Texture* sprite,
@@ -691,6 +719,9 @@ void DrawImage(InterfaceBatch& batch, const CanvasSpace& space, const Image& ima
     if (max.x <= min.x || max.y <= min.y) return;
     if (!sprite) return batch.Box(space, min, max, color);
     batch.Use(sprite->id);
+    if (image.GetSliceBorder() > 0.0f && image.GetFillMethod() == Image::FillMethod::Whole && sprite->width > 0 &&
+        sprite->height > 0)
+        return DrawSliced(batch, space, image, *sprite, rect, color);
     batch.Quad(space, min, max, uvOf(min), uvOf(max), color);
 }
 

@@ -128,6 +128,12 @@ void SdlHapticDevice::PlayPattern(std::span<const int64_t> timingsMs) {
 // --- SdlHapticScope ---
 
 SdlHapticScope::SdlHapticScope() {
+#ifdef __EMSCRIPTEN__
+    // The browser build runs on one thread, which the rumble's timing worker would need; a page has
+    // no gamepad rumble through SDL either.
+    Log::Info("Haptics: none in a browser; vibrations are recorded only");
+    return;
+#endif
     if (SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0) {
         Log::Info(std::string("Haptics: no haptic subsystem (") + SDL_GetError() + "); vibrations are recorded only");
         return;

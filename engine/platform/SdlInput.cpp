@@ -48,8 +48,12 @@ Key ToKey(SDL_Keycode code) {
             return Key::Down;
         case SDLK_F1:
             return Key::F1;
+        case SDLK_F11:
+            return Key::F11;
         case SDLK_BACKQUOTE:
             return Key::Grave;
+        case SDLK_f:
+            return Key::F;
         default:
             return Key::Count;
     }
@@ -93,6 +97,12 @@ void SdlInput::Handle(const SDL_Event& event, PixelSize drawable, PixelSize wind
             Input::TouchUp(ToFingerId(event.tfinger.fingerId),
                            glm::vec2(event.tfinger.x, event.tfinger.y) * drawableSize);
             return;
+        case SDL_MOUSEWHEEL: {
+            // Natural scrolling flips the sign; the game wants the turn the player made.
+            const float notches = static_cast<float>(event.wheel.y);
+            Input::MouseWheel(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -notches : notches);
+            return;
+        }
         case SDL_KEYDOWN:
             if (!event.key.repeat) Input::KeyDown(ToKey(event.key.keysym.sym));
             return;

@@ -7,28 +7,41 @@
 
 namespace engine::platform {
 
+FontMetrics::FontMetrics(const Fonts& fonts) : m_Fonts(fonts) {
+    // The atlas knows its capitals' height only; the deepest of the usual descenders stands in.
+    for (char32_t c : {U'g', U'j', U'p', U'q', U'y'})
+        m_DescentPx = std::max(m_DescentPx, fonts.regular->Glyph(c).max.y);
+}
+
+const FontAtlas& FontMetrics::FontOf(bool isBold) const {
+    return isBold && m_Fonts.bold ? *m_Fonts.bold : *m_Fonts.regular;
+}
+
+float FontMetrics::Advance(char32_t codepoint, bool isBold) const {
+    return FontOf(isBold).Glyph(codepoint).advance / FontAtlas::kBakedPixelHeight;
+}
+
+float FontMetrics::Ascent() const {
+    return m_Fonts.regular->GetAscent() / FontAtlas::kBakedPixelHeight;
+}
+
+float FontMetrics::Descent() const {
+    return m_DescentPx / FontAtlas::kBakedPixelHeight;
+}
+
+std::unique_ptr<MeasuringFonts> MeasuringFonts::Load() {
+    std::unique_ptr<MeasuringFonts> fonts(new MeasuringFonts());
+    fonts->m_Regular = FontAtlas::Load(kRegularFontPath, FontAtlas::Use::MeasuringOnly);
+    fonts->m_Bold = FontAtlas::Load(kBoldFontPath, FontAtlas::Use::MeasuringOnly);
+    if (!fonts->m_Regular) return nullptr;
+    fonts->m_Fonts = Fonts{fonts->m_Regular.get(), fonts->m_Bold.get()};
+    fonts->m_Metrics = std::make_unique<FontMetrics>(fonts->m_Fonts);
+    return fonts;
+}
+
+MeasuringFonts::~MeasuringFonts() = default;
+
 namespace {
-
-// The baked fonts measured for the layout, in font sizes.
-class FontMetrics : public TextMetrics {
-public:
-    explicit FontMetrics(const Fonts& fonts) : m_Fonts(fonts) {
-        // The atlas knows its capitals' height only; the deepest of the usual descenders stands in.
-        for (char32_t c : {U'g', U'j', U'p', U'q', U'y'})
-            m_DescentPx = std::max(m_DescentPx, fonts.regular->Glyph(c).max.y);
-    }
-
-    const FontAtlas& FontOf(bool isBold) const { return isBold && m_Fonts.bold ? *m_Fonts.bold : *m_Fonts.regular; }
-    float Advance(char32_t codepoint, bool isBold) const override {
-        return FontOf(isBold).Glyph(codepoint).advance / FontAtlas::kBakedPixelHeight;
-    }
-    float Ascent() const override { return m_Fonts.regular->GetAscent() / FontAtlas::kBakedPixelHeight; }
-    float Descent() const override { return m_DescentPx / FontAtlas::kBakedPixelHeight; }
-
-private:
-    const Fonts& m_Fonts;
-    float m_DescentPx = 0.0f;
-};
 
 // An icon fills the square of its cell, centred on the middle of the capitals like the letters
 // around it; without the atlas it is a disc of its currency's colour.
@@ -65,22 +78,36 @@ void DrawText(InterfaceBatch& batch, const CanvasSpace& space, const Fonts& font
 
     const float perPixel = size / FontAtlas::kBakedPixelHeight;
     const float capsMiddle = fonts.regular->GetAscent() * perPixel * 0.5f;
-    for (const TextLayoutItem& item : scratch.layout.items) {
-        const RichTextRun& run = runs[item.run];
-        if (run.sprite >= 0) {
-            DrawSprite(batch, space, fonts, run.sprite, item.pen, size, capsMiddle, opacity);
-            continue;
+    const glm::vec4 outline = label.GetOutlineColor();
+    const float outlineWidth = label.GetOutlineWidth() * size;
+    const bool hasOutline = outline.a > 0.0f && outlineWidth > 0.0f;
+    // Eight shifted copies in the outline's colour, then the glyphs on top: a ring round each letter.
+    constexpr glm::vec2 kRing[] = {{1, 0},  {0.7071f, 0.7071f},   {0, 1},  {-0.7071f, 0.7071f},
+                                   {-1, 0}, {-0.7071f, -0.7071f}, {0, -1}, {0.7071f, -0.7071f}};
+    const auto drawGlyphs = [&](glm::vec2 shift, const glm::vec4* tint) {
+        for (const TextLayoutItem& item : scratch.layout.items) {
+            const RichTextRun& run = runs[item.run];
+            if (run.sprite >= 0) {
+                if (!tint) DrawSprite(batch, space, fonts, run.sprite, item.pen, size, capsMiddle, opacity);
+                continue;
+            }
+            const FontAtlas& font = metrics.FontOf(run.isBold || label.IsBold());
+            const GlyphQuad& glyph = font.Glyph(item.codepoint);
+            if (glyph.max.x <= glyph.min.x) continue;
+            // A monospaced glyph sits in the middle of its cell.
+            const float centring = run.monospaceEm ? (item.width - glyph.advance * perPixel) * 0.5f : 0.0f;
+            const glm::vec2 offset{item.pen.x + centring + shift.x, item.pen.y + shift.y};
+            const glm::vec4 color = tint ? *tint : glm::vec4(run.color ? *run.color : glm::vec3(base), opacity);
+            batch.Use(font.GetTexture());
+            batch.Quad(space, offset + glyph.min * perPixel, offset + glyph.max * perPixel, glyph.uvMin, glyph.uvMax,
+                       color);
         }
-        const FontAtlas& font = metrics.FontOf(run.isBold);
-        const GlyphQuad& glyph = font.Glyph(item.codepoint);
-        if (glyph.max.x <= glyph.min.x) continue;
-        // A monospaced glyph sits in the middle of its cell.
-        const float shift = run.monospaceEm ? (item.width - glyph.advance * perPixel) * 0.5f : 0.0f;
-        const glm::vec2 offset{item.pen.x + shift, item.pen.y};
-        batch.Use(font.GetTexture());
-        batch.Quad(space, offset + glyph.min * perPixel, offset + glyph.max * perPixel, glyph.uvMin, glyph.uvMax,
-                   {run.color ? *run.color : glm::vec3(base), opacity});
+    };
+    if (hasOutline) {
+        const glm::vec4 ring{glm::vec3(outline), outline.a * opacity};
+        for (glm::vec2 direction : kRing) drawGlyphs(direction * outlineWidth, &ring);
     }
+    drawGlyphs(glm::vec2(0.0f), nullptr);
 }
 
 }  // namespace engine::platform

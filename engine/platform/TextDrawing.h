@@ -2,6 +2,8 @@
 // drawn into the interface batch.
 #pragma once
 
+#include <memory>
+
 #include "engine/platform/InterfaceBatch.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
@@ -15,6 +17,10 @@ namespace engine::platform {
 
 class FontAtlas;
 
+// The interface's two faces (Debian's fonts-dejavu-core).
+inline constexpr const char* kRegularFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+inline constexpr const char* kBoldFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
 struct Fonts {
     const FontAtlas* regular = nullptr;
     const FontAtlas* bold = nullptr;
@@ -22,6 +28,35 @@ struct Fonts {
     // image is missing, and icons then draw as plain discs.
     unsigned spriteTexture = 0;
     int spriteColumns = 0;
+};
+
+// The baked fonts measured for the layout, in font sizes: what drawing uses, and what the layout
+// checks of the tools use without a GL context.
+class FontMetrics : public TextMetrics {
+public:
+    explicit FontMetrics(const Fonts& fonts);
+    const FontAtlas& FontOf(bool isBold) const;
+    float Advance(char32_t codepoint, bool isBold) const override;
+    float Ascent() const override;
+    float Descent() const override;
+
+private:
+    const Fonts& m_Fonts;
+    float m_DescentPx = 0.0f;
+};
+
+// Both faces baked for measuring only; nothing (after a log line) when a font cannot be read.
+class MeasuringFonts {
+public:
+    static std::unique_ptr<MeasuringFonts> Load();
+    ~MeasuringFonts();
+    const TextMetrics& Metrics() const { return *m_Metrics; }
+
+private:
+    MeasuringFonts() = default;
+    std::unique_ptr<FontAtlas> m_Regular, m_Bold;
+    Fonts m_Fonts;
+    std::unique_ptr<FontMetrics> m_Metrics;
 };
 
 // What drawing a label works in, kept by the renderer from label to label and frame to frame: once

@@ -3,8 +3,7 @@
 #include <memory>
 #include <stdexcept>
 
-#define GL_GLEXT_PROTOTYPES
-#include <GL/glcorearb.h>
+#include "engine/platform/Gl.h"
 
 #include <stb_image.h>
 

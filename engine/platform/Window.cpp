@@ -2,8 +2,7 @@
 
 #include <SDL.h>
 
-#define GL_GLEXT_PROTOTYPES
-#include <GL/glcorearb.h>
+#include "engine/platform/Gl.h"
 
 #include "engine/core/Log.h"
 
@@ -18,12 +17,19 @@ constexpr float kBackdrop[] = {0x14 / 255.0f, 0x16 / 255.0f, 0x1c / 255.0f};
 constexpr Uint32 kWindowFlags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
 
 void RequestContext() {
+#ifdef __EMSCRIPTEN__
+    // WebGL2, which is OpenGL ES 3.0.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+#else
     // 3.3 core is the desktop twin of OpenGL ES 3.0 (WebGL2): what runs here ports there. Forward
     // compatible, because macOS hands out no core context without it.
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
+#endif
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     // SDL asks for 16 bits by default, which makes flat ground pieces flicker through each other at
     // the camera's distance.
@@ -71,11 +77,16 @@ std::unique_ptr<Window> Window::Open(std::string_view title, int width, int heig
     handles->window = SDL_CreateWindow(titleText.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                        kWindowFlags);
     if (!handles->window) return fail("cannot open the window");
+    // Below this the layout's texts would be too small to read.
+    SDL_SetWindowMinimumSize(handles->window, kMinimumWidth, kMinimumHeight);
     handles->context = SDL_GL_CreateContext(handles->window);
-    if (!handles->context) return fail("cannot create an OpenGL 3.3 core context");
+    if (!handles->context) return fail("cannot create an OpenGL 3.3 core (or ES 3.0) context");
+#ifndef __EMSCRIPTEN__
     // The loop paces itself to Time::TargetFrameRate; vsync on top would fight its sleep and would cap
-    // "as fast as it can" at the display's rate.
+    // "as fast as it can" at the display's rate. A browser's frames come at its display's rate anyway,
+    // and there SDL would turn this into timer-paced frames.
     SDL_GL_SetSwapInterval(0);
+#endif
 
     std::unique_ptr<Window> window(new Window(std::move(handles)));
     const PixelSize drawable = window->DrawableSize();
@@ -108,6 +119,11 @@ void Window::ClearToBackdrop(PixelSize drawable) const {
 
 void Window::Present() {
     SDL_GL_SwapWindow(m_Handles->window);
+}
+
+void Window::SetFullscreen(bool isFullscreen) {
+    if (SDL_SetWindowFullscreen(m_Handles->window, isFullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        Log::Warning(std::string("Window: cannot change full screen: ") + SDL_GetError());
 }
 
 std::string Window::DescribeContext() const {

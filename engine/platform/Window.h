@@ -16,9 +16,14 @@ struct PixelSize {
 
 class Window {
 public:
-    // Starts SDL video, opens a resizable high-DPI window of `width`×`height` screen points and makes an
-    // OpenGL 3.3 core context current on it. Nothing, after one error line naming SDL's reason, when any
-    // step fails; SDL is then shut down again.
+    // The smallest window the player can drag it to, in screen points: a small phone's portrait, and
+    // no landscape shorter than that phone is wide.
+    static constexpr int kMinimumWidth = 360;
+    static constexpr int kMinimumHeight = 360;
+
+    // Starts SDL video, opens a resizable high-DPI window of `width`×`height` screen points (no smaller
+    // than the minimum) and makes an OpenGL 3.3 core context current on it. Nothing, after one error line naming SDL's
+    // reason, when any step fails; SDL is then shut down again.
     static std::unique_ptr<Window> Open(std::string_view title, int width, int height);
     // Closes the context and the window and shuts SDL down completely.
     ~Window();
@@ -34,6 +39,8 @@ public:
     void ClearToBackdrop(PixelSize drawable) const;
     // Shows the frame drawn since the last call.
     void Present();
+    // Desktop full screen (the screen's own mode) or back to the window it was.
+    void SetFullscreen(bool isFullscreen);
     // "<GL version> / <renderer>", as the driver names them.
     std::string DescribeContext() const;
 

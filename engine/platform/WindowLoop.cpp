@@ -2,10 +2,15 @@
 
 #include <SDL.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <chrono>
 #include <memory>
 #include <optional>
 #include <thread>
+#include <utility>
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Application.h"
@@ -13,6 +18,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/AppLifecycle.h"
+#include "engine/platform/DebugConsoleOverlay.h"
 #include "engine/platform/FrameClock.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/SdlAudioDevice.h"
@@ -29,6 +35,14 @@ using Clock = std::chrono::steady_clock;
 // One wait for events while in the background: long enough to cost no CPU, short enough that real time,
 // which advances after each wait, stays close for whoever reads it there.
 constexpr int kBackgroundWaitMs = 100;
+
+// In a browser the page's animation frames pace the loop, and nothing may block its one thread: no
+// sleep between frames, no wait for events in the background (a hidden page gets no frames anyway).
+#ifdef __EMSCRIPTEN__
+constexpr bool kIsPacedByBrowser = true;
+#else
+constexpr bool kIsPacedByBrowser = false;
+#endif
 
 enum class Signal { None, Background, Foreground, FocusGained, FocusLost, Close };
 
@@ -91,6 +105,14 @@ public:
         return true;
     }
 
+    // Also straight from a browser, which tells of a page hidden or left before a next frame could.
+    void GoToBackground() {
+        // A button held as the window went away must not drag the camera when it comes back.
+        Input::CancelPointers();
+        m_Lifecycle.GoToBackground();
+        AudioDevice::Get().SetPaused(true);
+    }
+
 private:
     void PollEvents() {
         // What arrives now is what the next frame reads.
@@ -107,7 +129,7 @@ private:
     // only, so the next frame's step is the time since coming back.
     void WaitInBackground() {
         SDL_Event event;
-        if (SDL_WaitEventTimeout(&event, kBackgroundWaitMs)) Handle(event);
+        if (!kIsPacedByBrowser && SDL_WaitEventTimeout(&event, kBackgroundWaitMs)) Handle(event);
         PollEvents();
         const Clock::time_point now = Clock::now();
         Time::AdvanceRealTime(m_Clock.Skip(now));
@@ -115,11 +137,12 @@ private:
     }
 
     void Handle(const SDL_Event& event) {
-        SdlInput::Handle(event, m_InputDrawable, m_InputWindow);
+        // What the debug console takes (its key, its corner, a press on its panel) the game never hears.
+        if (!DebugConsoleOverlay::HandleEvent(event, m_InputDrawable, m_InputWindow))
+            SdlInput::Handle(event, m_InputDrawable, m_InputWindow);
         switch (ToSignal(event)) {
             case Signal::Background:
-                m_Lifecycle.GoToBackground();
-                AudioDevice::Get().SetPaused(true);
+                GoToBackground();
                 break;
             case Signal::Foreground:
                 AudioDevice::Get().SetPaused(false);
@@ -157,6 +180,7 @@ private:
         SceneManager::RunFrame();
         AudioDevice::Get().Advance(step.unscaled);
         Draw();
+        ApplyFullscreen();
         ++m_FramesRun;
         m_Lifecycle.AfterFrame();
     }
@@ -171,7 +195,17 @@ private:
         m_Window.Present();
     }
 
-    void Pace() { std::this_thread::sleep_until(m_Pacer.NextStart(Clock::now(), Time::TargetFrameRate())); }
+    // The frame asked for it (F11); the window follows between frames.
+    void ApplyFullscreen() {
+        if (Application::IsFullscreen() == m_IsFullscreen) return;
+        m_IsFullscreen = Application::IsFullscreen();
+        m_Window.SetFullscreen(m_IsFullscreen);
+    }
+
+    void Pace() {
+        if (kIsPacedByBrowser) return;
+        std::this_thread::sleep_until(m_Pacer.NextStart(Clock::now(), Time::TargetFrameRate()));
+    }
 
     Window& m_Window;
     const WindowOptions& m_Options;
@@ -182,14 +216,47 @@ private:
     PixelSize m_InputDrawable;
     PixelSize m_InputWindow;
     bool m_IsCloseAsked = false;
+    bool m_IsFullscreen = false;
 };
+
+#ifdef __EMSCRIPTEN__
+
+// What the browser's loop keeps between animation frames, main having returned by then. Members end
+// in reverse: the loop, then sound and rumble, which live within SDL's life, then the window.
+struct BrowserLoop {
+    WindowOptions options;
+    std::unique_ptr<Window> window;
+    SdlHapticScope haptics;
+    std::optional<SdlAudioScope> audio;
+    std::unique_ptr<FrameLoop> loop;
+};
+
+BrowserLoop* g_BrowserLoop = nullptr;
+
+void RunBrowserTurn(void*) {
+    if (g_BrowserLoop->loop->Turn()) return;
+    emscripten_cancel_main_loop();
+    if (g_BrowserLoop->options.beforeClose) g_BrowserLoop->options.beforeClose();
+    delete std::exchange(g_BrowserLoop, nullptr);
+}
+
+#endif
 
 }  // namespace
 
 int RunWindowLoop(const WindowOptions& options) {
     if (options.isOffscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    const std::unique_ptr<Window> window = Window::Open(options.title, options.width, options.height);
+    std::unique_ptr<Window> window = Window::Open(options.title, options.width, options.height);
     if (!window) return 1;
+#ifdef __EMSCRIPTEN__
+    // Each of the page's animation frames runs one turn; the page calls on cinema_page_hidden when it
+    // is hidden or left (app/web/page.js).
+    g_BrowserLoop = new BrowserLoop{options, std::move(window), {}, {}, nullptr};
+    if (options.isAudioOpened) g_BrowserLoop->audio.emplace();
+    g_BrowserLoop->loop = std::make_unique<FrameLoop>(*g_BrowserLoop->window, g_BrowserLoop->options);
+    emscripten_set_main_loop_arg(&RunBrowserTurn, nullptr, 0, false);
+    return 0;
+#else
     // Rumble and sound live within SDL's life, which the window's ends.
     const SdlHapticScope haptics;
     std::optional<SdlAudioScope> audio;
@@ -199,6 +266,15 @@ int RunWindowLoop(const WindowOptions& options) {
     }
     if (options.beforeClose) options.beforeClose();
     return 0;
+#endif
 }
+
+#ifdef __EMSCRIPTEN__
+// The game saves on its way to the background: a hidden page gets no more frames to hear it in, and a
+// closed one never comes back.
+extern "C" EMSCRIPTEN_KEEPALIVE void cinema_page_hidden() {
+    if (g_BrowserLoop) g_BrowserLoop->loop->GoToBackground();
+}
+#endif
 
 }  // namespace engine::platform

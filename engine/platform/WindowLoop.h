@@ -30,6 +30,8 @@ struct WindowOptions {
 
 // 0 after the loop ended normally; 1 when the window or its GL context could not be made (one error line
 // in the log says why). SDL is shut down either way.
+// In a browser it returns 0 as soon as the window is open, having handed the loop, with a copy of the
+// options, to the page's animation frames; main may then return.
 int RunWindowLoop(const WindowOptions& options = {});
 
 }  // namespace engine::platform

@@ -4,6 +4,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/ui/DebugConsole.h"
 
 namespace engine {
 
@@ -13,6 +15,8 @@ void ResetEngineServices() {
     Application::Reset();
     Time::Reset();
     Input::Reset();
+    QualitySettings::Reset();
+    DebugConsole::Reset();
 }
 
 }  // namespace engine

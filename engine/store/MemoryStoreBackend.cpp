@@ -15,4 +15,9 @@ bool MemoryStoreBackend::Commit(const StoreBatch& batch) {
     return true;
 }
 
+std::optional<std::string> MemoryStoreBackend::KeepBackup() {
+    m_Backups.push_back(m_Committed);
+    return std::nullopt;
+}
+
 }  // namespace engine

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <utility>
+#include <vector>
 
 #include "engine/store/StoreBackend.h"
 
@@ -17,14 +18,18 @@ public:
 
     StoreValues LoadAll() override { return m_Committed; }
     bool Commit(const StoreBatch& batch) override;
+    // The copy goes to Backups(), newest last.
+    std::optional<std::string> KeepBackup() override;
 
     const StoreValues& Committed() const { return m_Committed; }
     int CommitCount() const { return m_CommitCount; }
+    const std::vector<StoreValues>& Backups() const { return m_Backups; }
     // While failing, commits change nothing and report failure, like a full disk.
     void SetFailing(bool isFailing) { m_IsFailing = isFailing; }
 
 private:
     StoreValues m_Committed;
+    std::vector<StoreValues> m_Backups;
     int m_CommitCount = 0;
     bool m_IsFailing = false;
 };

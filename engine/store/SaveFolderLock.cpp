@@ -18,6 +18,11 @@ SaveFolderLock::SaveFolderLock(const std::filesystem::path& folder) : m_Folder(f
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) throw StoreOpenError("store: cannot create the save folder " + quoted + ": " + error.message());
+#ifdef __EMSCRIPTEN__
+    // A browser page's files are its own memory, which no second game can reach (another tab has
+    // its own copy of the IndexedDB save), and its system calls have no flock: nothing to lock.
+    return;
+#endif
     const std::filesystem::path file = folder / c_FileName;
     m_Descriptor = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (m_Descriptor < 0) {
@@ -38,7 +43,7 @@ SaveFolderLock::SaveFolderLock(const std::filesystem::path& folder) : m_Folder(f
 
 SaveFolderLock::~SaveFolderLock() {
     // Closing releases the lock.
-    ::close(m_Descriptor);
+    if (m_Descriptor >= 0) ::close(m_Descriptor);
 }
 
 }  // namespace engine

@@ -3,7 +3,6 @@
 #include <sqlite3.h>
 
 #include <array>
-#include <bit>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
@@ -14,6 +13,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/Portable.h"
 #include "engine/store/SaveFiles.h"
 
 namespace engine {
@@ -136,7 +136,7 @@ void BindWrite(sqlite3_stmt* upsert, const StoreWrite& write) {
         sqlite3_bind_int(upsert, 3, *value);
     } else if (const float* value = std::get_if<float>(write.value)) {
         sqlite3_bind_int(upsert, 2, kDiskFloat);
-        sqlite3_bind_int(upsert, 3, std::bit_cast<int32_t>(*value));
+        sqlite3_bind_int(upsert, 3, portable::BitCast<int32_t>(*value));
         if (!std::isnan(*value)) sqlite3_bind_double(upsert, 4, *value);
     } else if (const double* value = std::get_if<double>(write.value)) {
         sqlite3_bind_int(upsert, 2, kDiskDouble);
@@ -164,7 +164,7 @@ std::optional<StoreValue> ReadValue(sqlite3_stmt* select) {
         case kDiskFloat: {
             const std::optional<int32_t> bits = ColumnInt32(select, 2);
             if (!bits) return std::nullopt;
-            return std::bit_cast<float>(*bits);
+            return portable::BitCast<float>(*bits);
         }
         case kDiskString:
             if (sqlite3_column_type(select, 4) == SQLITE_NULL) return std::nullopt;
@@ -240,6 +240,15 @@ std::optional<Rejection> CheckSchema(sqlite3* db, uintmax_t fileBytes, bool& isN
 }
 
 std::optional<Rejection> Configure(sqlite3* db) {
+#ifdef __EMSCRIPTEN__
+    // In a browser the save lives in the page's memory and reaches IndexedDB as whole files after a
+    // commit: a log beside it would be one more file to keep in step, and WAL's shared memory is not
+    // there. A rollback journal keeps each commit atomic in the file alone.
+    if (sqlite3_exec(db, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        return FromSqlite(db, "cannot set the journal mode");
+    }
+    return std::nullopt;
+#else
     StatementPtr walMode = Prepare(db, "PRAGMA journal_mode=WAL");
     if (!walMode || sqlite3_step(walMode.get()) != SQLITE_ROW) return FromSqlite(db, "cannot switch to WAL");
     if (ColumnText(walMode.get(), 0) != "wal") {
@@ -250,6 +259,7 @@ std::optional<Rejection> Configure(sqlite3* db) {
         return FromSqlite(db, "cannot set synchronous mode");
     }
     return std::nullopt;
+#endif
 }
 
 // Prepared once for the life of the save: a commit only binds and steps.
@@ -502,6 +512,11 @@ std::string_view SqliteStoreBackend::StateName(Inspection::State state) {
 SqliteStoreBackend::SqliteStoreBackend(std::unique_ptr<Connection> connection) : m_Connection(std::move(connection)) {}
 
 SqliteStoreBackend::~SqliteStoreBackend() = default;
+
+std::optional<std::string> SqliteStoreBackend::KeepBackup() {
+    if (!m_Backups) return StoreBackend::KeepBackup();
+    return m_Backups->Keep(*this);
+}
 
 const fs::path& SqliteStoreBackend::Path() const {
     return m_Connection->file.path;

@@ -65,6 +65,10 @@ public:
     // On failure the transaction is rolled back and an error logged once per run of failures.
     bool Commit(const StoreBatch& batch) override;
     std::string FailureReason() const override;
+    // Into the backups given to KeepBackupsIn; without them, none.
+    std::optional<std::string> KeepBackup() override;
+    // Where KeepBackup copies the save from now on.
+    void KeepBackupsIn(SaveBackups backups) { m_Backups = std::move(backups); }
 
     // Writes everything committed so far into a standalone database at `destination` (SQLite's
     // online backup, rollback journal), replacing it. The reason when it failed.
@@ -78,6 +82,7 @@ private:
     static std::unique_ptr<SqliteStoreBackend> Over(std::unique_ptr<Connection> connection);
 
     std::unique_ptr<Connection> m_Connection;
+    std::optional<SaveBackups> m_Backups;
 };
 
 }  // namespace engine

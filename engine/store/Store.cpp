@@ -1,12 +1,12 @@
 #include "engine/store/Store.h"
 
-#include <bit>
 #include <cassert>
 #include <chrono>
 #include <utility>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Portable.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/store/MemoryStoreBackend.h"
@@ -42,7 +42,7 @@ bool IsSame(const StoreValue& stored, int32_t value) {
 }
 bool IsSame(const StoreValue& stored, float value) {
     const float* held = std::get_if<float>(&stored);
-    return held && std::bit_cast<uint32_t>(*held) == std::bit_cast<uint32_t>(value);
+    return held && portable::BitCast<uint32_t>(*held) == portable::BitCast<uint32_t>(value);
 }
 bool IsSame(const StoreValue& stored, double value) {
     const double* held = std::get_if<double>(&stored);
@@ -197,6 +197,11 @@ double Store::SteadySeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+std::optional<std::string> Store::KeepBackup() {
+    if (!Flush()) return "the save could not be written: " + FailureReason();
+    return m_Backend->KeepBackup();
+}
+
 bool Store::Flush() {
     if (!HasPendingChanges()) return true;
     // The engine clock, as in the frame hook, so a flush also holds back the next frame commit.
@@ -220,7 +225,14 @@ bool Store::Commit(double realNowSeconds) {
     if (!m_Backend->Commit(batch)) return false;
     m_PendingKeys.clear();
     m_IsDeleteAllPending = false;
+    Committed().Raise();
     return true;
+}
+
+Event<>& Store::Committed() {
+    // Never destroyed: the installed store commits once more when it dies at exit, maybe after this.
+    static Event<>* const committed = new Event<>();
+    return *committed;
 }
 
 Store::EngineConnection Store::ConnectToEngine() {

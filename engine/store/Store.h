@@ -78,6 +78,13 @@ public:
     bool Flush();
     // Why the last failed commit failed (the backend's words, naming the save).
     std::string FailureReason() const { return m_Backend->FailureReason(); }
+    // Commits what is pending, then has the backend keep a copy of the save as its newest backup:
+    // before something that cannot be undone in the game (deleting every key). The reason when no
+    // copy was kept.
+    std::optional<std::string> KeepBackup();
+    // Raised after every commit that went through, whichever store made it: a platform whose files
+    // are not yet safe once written (a browser's, copied to IndexedDB) copies them on from here.
+    static Event<>& Committed();
 
     // --- Engine hooks ---
     // While connected, the installed store (whichever it is at the time) commits at the end of frames,

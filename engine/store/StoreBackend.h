@@ -3,6 +3,7 @@
 // atomically. The desktop build uses SqliteStoreBackend, tests MemoryStoreBackend.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,9 @@ public:
     virtual bool Commit(const StoreBatch& batch) = 0;
     // Why the last commit failed, naming where it was going, for the message a player or a tool sees.
     virtual std::string FailureReason() const { return "the save refused the changes"; }
+    // Keeps a copy of everything committed as the newest backup of the save: the reason when none
+    // was kept (a backend without backups has this one).
+    virtual std::optional<std::string> KeepBackup() { return "this save keeps no backups"; }
 };
 
 }  // namespace engine

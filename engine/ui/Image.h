@@ -1,7 +1,9 @@
 // An image of the interface: a sprite, or a plain rectangle without one, tinted by a colour whose
 // alpha is the image's own opacity (on top of the groups above it). It can be drawn in part, as a bar
 // that grows from one edge or a gauge that sweeps round its centre: serving timers, bonus gauges and
-// level bars set its fill amount.
+// level bars set its fill amount. A sliced sprite keeps its corners at their own size (the border,
+// in the picture's pixels, times the slice scale in canvas units) and stretches only its middle and
+// edges, so a rounded panel keeps round corners at any size.
 #pragma once
 
 #include <cstdint>
@@ -29,6 +31,8 @@ public:
         r.Field("m_FillOrigin", m_FillOrigin);
         r.Field("m_FillClockwise", m_FillClockwise);
         r.Field("m_FillAmount", m_FillAmount);
+        r.Field("m_SliceBorder", m_SliceBorder);
+        r.Field("m_SliceScale", m_SliceScale);
     }
 
     // An authored fill outside 0..1 reads as its nearest end, as any later one does.
@@ -55,6 +59,16 @@ public:
     // Clamped to 0..1. A gauge fed a ratio of nothing (a NaN) shows empty rather than garbage.
     void SetFillAmount(float amount);
 
+    // --- Slicing (a whole image with a sprite only) ---
+    // The border of the picture, in its pixels, that stays unstretched at each corner; 0 stretches all.
+    float GetSliceBorder() const { return m_SliceBorder; }
+    // Canvas units a pixel of that border takes.
+    float GetSliceScale() const { return m_SliceScale; }
+    void SetSlice(float border, float scale = 1.0f) {
+        m_SliceBorder = border;
+        m_SliceScale = scale;
+    }
+
 private:
     std::string m_Sprite;     // an image under the data folder ("textures/ui/timer.png"); empty for none
     glm::vec4 m_Color{1.0f};  // RGBA, 0..1
@@ -62,6 +76,8 @@ private:
     int32_t m_FillOrigin = 0;
     bool m_FillClockwise = true;
     float m_FillAmount = 1.0f;
+    float m_SliceBorder = 0.0f;
+    float m_SliceScale = 1.0f;
 };
 
 }  // namespace engine

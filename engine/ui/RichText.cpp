@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "engine/core/Portable.h"
+
 namespace engine {
 
 namespace {
@@ -54,10 +56,16 @@ std::optional<glm::vec3> ReadColor(std::string_view text) {
 std::optional<float> ReadEm(std::string_view text) {
     if (!text.ends_with("em")) return std::nullopt;
     text.remove_suffix(2);
+#ifdef __cpp_lib_to_chars
     float value = 0.0f;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || value < 0.0f) return std::nullopt;
     return value;
+#else
+    const std::optional<float> value = portable::ReadFloat(text);
+    if (!value || *value < 0.0f) return std::nullopt;
+    return value;
+#endif
 }
 
 // Applies a tag's body (between the brackets) to the style; false when it is no tag of ours.

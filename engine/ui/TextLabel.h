@@ -1,7 +1,9 @@
 // A text label of the interface. The text keeps its rich-text tags as written ("<sprite=0> 1.5K",
 // "<color=#45D233>+100%</color>"); the renderer interprets them when it draws the label. The colour's
 // alpha is the label's own opacity, on top of the groups above it. Lines break at "\n" and, when the
-// label wraps, where a word would leave its rectangle; lines align in the rectangle as authored.
+// label wraps, where a word would leave its rectangle; lines align in the rectangle as authored. A
+// label may be bold throughout and outlined: an outline of its own colour round every glyph keeps a
+// number readable over a busy scene (the floating amounts of the pop-ups).
 #pragma once
 
 #include <cstdint>
@@ -33,6 +35,9 @@ public:
         r.Field("m_VerticalAlignment", m_VerticalAlignment);
         r.Field("m_WordWrap", m_WordWrap);
         r.Field("m_LineSpacing", m_LineSpacing);
+        r.Field("m_Bold", m_Bold);
+        r.Field("m_OutlineColor", m_OutlineColor);
+        r.Field("m_OutlineWidth", m_OutlineWidth);
     }
 
     const std::string& GetText() const { return m_Text; }
@@ -60,6 +65,18 @@ public:
     float GetLineSpacing() const { return m_LineSpacing; }
     void SetLineSpacing(float lineSpacing) { m_LineSpacing = lineSpacing; }
 
+    // --- Weight and outline ---
+    bool IsBold() const { return m_Bold; }
+    void SetBold(bool isBold) { m_Bold = isBold; }
+    // Drawn round the glyphs (not the icons) under them; alpha 0 or a width of 0 draws none.
+    const glm::vec4& GetOutlineColor() const { return m_OutlineColor; }
+    // In font sizes: 0.08 is a line of 8% of the text's height round each glyph.
+    float GetOutlineWidth() const { return m_OutlineWidth; }
+    void SetOutline(const glm::vec4& color, float width) {
+        m_OutlineColor = color;
+        m_OutlineWidth = width;
+    }
+
 private:
     std::string m_Text;
     glm::vec4 m_Color{1.0f};  // RGBA, 0..1
@@ -70,6 +87,9 @@ private:
     VerticalAlignment m_VerticalAlignment = VerticalAlignment::Middle;
     bool m_WordWrap = false;
     float m_LineSpacing = 1.2f;
+    bool m_Bold = false;
+    glm::vec4 m_OutlineColor{0.0f};
+    float m_OutlineWidth = 0.0f;
 };
 
 }  // namespace engine

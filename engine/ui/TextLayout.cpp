@@ -2,11 +2,27 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <string_view>
+#include <utility>
+
+#include <glm/common.hpp>
 
 namespace engine {
 
 namespace {
+
+// DejaVu Sans's proportions, near enough to size a box before the fonts are read.
+class EstimatedMetrics : public TextMetrics {
+public:
+    float Advance(char32_t codepoint, bool isBold) const override {
+        return (codepoint == U' ' ? 0.32f : 0.6f) * (isBold ? 1.1f : 1.0f);
+    }
+    float Ascent() const override { return 0.73f; }
+    float Descent() const override { return 0.24f; }
+};
+
+const TextMetrics* g_LayoutMetrics = nullptr;
 
 // Lets a line that fits exactly, give or take the rounding of its sum of advances, stay whole.
 constexpr float kFitSlack = 1e-4f;
@@ -114,6 +130,15 @@ float FirstBaselineY(const TextLayoutSettings& settings, const TextMetrics& metr
 
 }  // namespace
 
+const TextMetrics& TextMetrics::ForLayout() {
+    static const EstimatedMetrics estimate;
+    return g_LayoutMetrics ? *g_LayoutMetrics : estimate;
+}
+
+const TextMetrics* TextMetrics::InstallForLayout(const TextMetrics* metrics) {
+    return std::exchange(g_LayoutMetrics, metrics);
+}
+
 TextLayoutSettings TextLayoutSettings::Of(const TextLabel& label, const Rect& rect, float size) {
     TextLayoutSettings settings;
     settings.rect = rect;
@@ -123,6 +148,7 @@ TextLayoutSettings TextLayoutSettings::Of(const TextLabel& label, const Rect& re
     settings.hasWordWrap = label.HasWordWrap();
     settings.lineSpacing = label.GetLineSpacing();
     settings.maxVisibleCharacters = label.GetMaxVisibleCharacters();
+    settings.isBold = label.IsBold();
     return settings;
 }
 
@@ -154,8 +180,8 @@ void TextLayout::Build(std::span<const RichTextRun> runs, const TextLayoutSettin
                 breaker.EndLine();
                 continue;
             }
-            const float advance =
-                run.monospaceEm ? *run.monospaceEm * size : metrics.Advance(codepoint, run.isBold) * size;
+            const float advance = run.monospaceEm ? *run.monospaceEm * size
+                                                  : metrics.Advance(codepoint, run.isBold || settings.isBold) * size;
             if (codepoint == U' ')
                 breaker.Space(advance);
             else
@@ -177,6 +203,16 @@ void TextLayout::Build(std::span<const RichTextRun> runs, const TextLayoutSettin
         line.itemCount = end - line.firstItem;
         for (uint32_t item = line.firstItem; item < end; ++item) items[item].pen += line.pen;
     }
+}
+
+std::optional<Rect> TextLayout::Bounds(const TextLayoutSettings& settings, const TextMetrics& metrics) const {
+    if (items.empty()) return std::nullopt;
+    glm::vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (const TextLayoutItem& item : items) {
+        low = glm::min(low, glm::vec2(item.pen.x, item.pen.y - metrics.Ascent() * settings.size));
+        high = glm::max(high, glm::vec2(item.pen.x + item.width, item.pen.y + metrics.Descent() * settings.size));
+    }
+    return Rect{low, high - low};
 }
 
 }  // namespace engine

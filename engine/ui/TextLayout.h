@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -25,6 +26,13 @@ public:
     virtual float Ascent() const = 0;
     // From the baseline down to the bottom of a descender: bottom alignment keeps those inside.
     virtual float Descent() const = 0;
+
+    // What the layout walk measures text with where a box takes its size from its text
+    // (UIFitToText): the fonts that draw, once whoever has them installs them (the renderer, the
+    // headless tools), else an estimate of the same fonts. Not owned: its installer puts back the
+    // one it replaced (returned here) before it goes.
+    static const TextMetrics& ForLayout();
+    static const TextMetrics* InstallForLayout(const TextMetrics* metrics);
 };
 
 struct TextLayoutSettings {
@@ -36,6 +44,7 @@ struct TextLayoutSettings {
     bool hasWordWrap = false;
     float lineSpacing = 1.2f;  // baseline to baseline, in font sizes
     int maxVisibleCharacters = -1;
+    bool isBold = false;  // every run, whatever its tags
 
     static TextLayoutSettings Of(const TextLabel& label, const Rect& rect, float size);
 };
@@ -63,6 +72,9 @@ struct TextLayout {
 
     // Replaces what the layout held. Spaces and line breaks take room but make no item.
     void Build(std::span<const RichTextRun> runs, const TextLayoutSettings& settings, const TextMetrics& metrics);
+    // What the visible items cover, from the capitals' top to the descenders' bottom, in the units of
+    // the settings' rectangle (a text that overflows its rectangle shows here); none without items.
+    std::optional<Rect> Bounds(const TextLayoutSettings& settings, const TextMetrics& metrics) const;
 };
 
 }  // namespace engine

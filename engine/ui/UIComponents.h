@@ -11,7 +11,10 @@
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/TextLabel3D.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UIBackControl.h"
+#include "engine/ui/UIFitToText.h"
 #include "engine/ui/UIGroup.h"
+#include "engine/ui/UIOverlapAllowed.h"
 
 namespace engine {
 
@@ -26,6 +29,9 @@ inline void RegisterUIComponents(ComponentRegistry& registry) {
     registry.Register<Image>();
     registry.Register<TextLabel>();
     registry.Register<TextLabel3D>();
+    registry.Register<UIOverlapAllowed>();
+    registry.Register<UIBackControl>();
+    registry.Register<UIFitToText>();
 }
 
 }  // namespace engine

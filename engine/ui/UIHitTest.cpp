@@ -19,16 +19,11 @@ namespace engine {
 
 namespace {
 
-bool TakesTaps(const SceneObject& object) {
-    auto isOn = [](const Component* component) { return component && component->IsEnabled(); };
-    return isOn(object.GetComponent<Image>()) || isOn(object.GetComponent<Button>()) ||
-           isOn(object.GetComponent<Slider>());
-}
-
 std::optional<UIHit> HitCanvas(Canvas& canvas, glm::vec2 canvasPoint, glm::vec2 screenPx) {
     std::optional<UIHit> top;
     UIHitTest::Walk(canvas, screenPx, [&](const UIElement& element) {
-        if (!element.receivesTaps || !TakesTaps(element.object) || !element.rect.Contains(canvasPoint)) return;
+        if (!element.receivesTaps || !UIHitTest::TakesTaps(element.object) || !element.rect.Contains(canvasPoint))
+            return;
         // Later in drawing order is drawn on top, so it wins.
         top = UIHit{const_cast<SceneObject*>(&element.object), &canvas, canvasPoint, element.rect};
     });
@@ -117,6 +112,12 @@ std::optional<UIHit> UIHitTest::Raycast(const Scene& scene, glm::vec2 screenPoin
         }
     }
     return worldHit;
+}
+
+bool UIHitTest::TakesTaps(const SceneObject& object) {
+    auto isOn = [](const Component* component) { return component && component->IsEnabled(); };
+    return isOn(object.GetComponent<Image>()) || isOn(object.GetComponent<Button>()) ||
+           isOn(object.GetComponent<Slider>());
 }
 
 bool UIHitTest::IsInteractable(const SceneObject& object) {

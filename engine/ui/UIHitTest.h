@@ -13,6 +13,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIFitToText.h"
 
 namespace engine {
 
@@ -57,6 +58,8 @@ public:
                                                         glm::vec2 screenPx);
     // Whether every group above the element (its own included) is interactable.
     static bool IsInteractable(const SceneObject& object);
+    // Whether the element takes taps where it lies: an image or a control, enabled.
+    static bool TakesTaps(const SceneObject& object);
 
 private:
     // What an element takes from the groups above it.
@@ -89,9 +92,13 @@ void UIHitTest::WalkObject(const SceneObject& object, const Inherited& parent, b
     Inherited own = parent;
     if (!isRoot) {
         // The canvas's own scale belongs to the world canvas's placement, not to its layout.
-        const glm::vec2 ownScale(object.GetLocalScale());
-        if (const RectTransform* rect = object.GetComponent<RectTransform>())
+        glm::vec2 ownScale(object.GetLocalScale());
+        if (const RectTransform* rect = object.GetComponent<RectTransform>()) {
+            ownScale *= rect->FitScale(parent.rect, parent.scale, ownScale);
             own.rect = rect->ComputeRect(parent.rect, parent.scale, ownScale);
+            if (const UIFitToText* fit = object.GetComponent<UIFitToText>())
+                own.rect = fit->Fit(own.rect, rect->GetPivot(), parent.scale * ownScale);
+        }
         own.scale = parent.scale * ownScale;
     }
     own = WithGroupOf(object, own);

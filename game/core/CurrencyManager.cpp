@@ -5,11 +5,20 @@
 
 #include "engine/core/Culture.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/ui/DebugConsole.h"
 #include "game/core/IncomeFactors.h"
 #include "game/core/SaveManager.h"
 #include "game/core/SoundService.h"
 
 namespace game {
+
+void CurrencyManager::Update() {
+    // A desktop player has a keyboard: money on a key is for whoever may open the debug console.
+    if (!engine::DebugConsole::IsAllowed()) return;
+    if (engine::Input::GetKeyDown(engine::Key::Up)) AddCurrency(ECurrency::PrimacyCurrency, c_DebugUpAmount);
+    if (engine::Input::GetKeyDown(engine::Key::Down)) AddCurrency(ECurrency::PrimacyCurrency, c_DebugDownAmount);
+}
 
 void CurrencyManager::Init() {
     m_SaveManager = SaveManager::Instance();

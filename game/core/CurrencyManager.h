@@ -36,6 +36,11 @@ public:
     // Loads the balance from the save store and shows it; raises no event. Called once, when the
     // game manager is created.
     void Init();
+    // The debug shortcuts, where the debug console may open: Up adds c_DebugUpAmount, Down
+    // c_DebugDownAmount, with the plain add.
+    void Update() override;
+    static constexpr double c_DebugUpAmount = 10'000'000.0;
+    static constexpr double c_DebugDownAmount = -100'000.0;
 
     // The largest balance, either sign: a balance that would pass it stops there. Its saved text
     // ("1E+308") reads back as the same value; the largest double's would read back as nothing.

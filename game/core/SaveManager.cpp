@@ -4,6 +4,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Culture.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/store/Store.h"
 
@@ -13,6 +14,18 @@ namespace {
 
 engine::Store& Store() {
     return engine::Store::Get();
+}
+
+std::optional<int32_t> StoredInt(std::string_view key) {
+    if (Store().KindOf(key) != engine::StoreKind::Int) return std::nullopt;
+    return Store().GetInt(key);
+}
+
+// Flags count as set only when exactly 1.
+std::optional<bool> StoredFlag(std::string_view key) {
+    const std::optional<int32_t> stored = StoredInt(key);
+    if (!stored) return std::nullopt;
+    return *stored == 1;
 }
 
 }  // namespace
@@ -51,6 +64,20 @@ void SaveManager::Reset() {
     SetSoundActive(isSoundActive);
     SetMusicActive(isMusicActive);
     m_IsSealedByReset = true;
+}
+
+bool SaveManager::DeleteAll() {
+    if (m_IsSealedByReset) return false;
+    const std::optional<std::string> failure = Store().KeepBackup();
+    if (failure) {
+        engine::Log::Warning("SaveManager : no backup of the save before deleting every key: " + *failure);
+    } else {
+        engine::Log::Info("SaveManager : kept a backup of the save before deleting every key");
+    }
+    Store().DeleteAll();
+    Store().Flush();
+    m_IsSealedByReset = true;
+    return !failure;
 }
 
 bool SaveManager::HasNewPrestigeMark() const {
@@ -242,6 +269,45 @@ float SaveManager::GetCurrentTimerStackBonus() const {
 void SaveManager::SetCurrentTimerStackBonus(float totalSeconds) {
     if (m_IsSealedByReset) return;
     Store().SetFloat(c_StackBonusTimeKey, totalSeconds);
+}
+
+// --- Debug options ---
+
+std::optional<int> SaveManager::GetDebugPeopleInCar() const {
+    return StoredInt(c_DebugPeopleInCarKey);
+}
+
+void SaveManager::SetDebugPeopleInCar(int count) {
+    if (m_IsSealedByReset) return;
+    Store().SetInt(c_DebugPeopleInCarKey, count);
+}
+
+std::optional<bool> SaveManager::GetDebugRoomTimerState() const {
+    return StoredFlag(c_DebugRoomTimerStateKey);
+}
+
+void SaveManager::SetDebugRoomTimerState(bool state) {
+    if (m_IsSealedByReset) return;
+    Store().SetInt(c_DebugRoomTimerStateKey, state ? 1 : 0);
+}
+
+std::optional<float> SaveManager::GetDebugTimeScale() const {
+    if (Store().KindOf(c_DebugTimeScaleKey) != engine::StoreKind::Float) return std::nullopt;
+    return Store().GetFloat(c_DebugTimeScaleKey);
+}
+
+void SaveManager::SetDebugTimeScale(float timeScale) {
+    if (m_IsSealedByReset) return;
+    Store().SetFloat(c_DebugTimeScaleKey, timeScale);
+}
+
+std::optional<bool> SaveManager::GetDebugRemoveUI() const {
+    return StoredFlag(c_DebugRemoveUIKey);
+}
+
+void SaveManager::SetDebugRemoveUI(bool isRemoved) {
+    if (m_IsSealedByReset) return;
+    Store().SetInt(c_DebugRemoveUIKey, isRemoved ? 1 : 0);
 }
 
 }  // namespace game

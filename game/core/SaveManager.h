@@ -54,6 +54,10 @@ public:
     static constexpr std::string_view c_HapticKey = "OPTION_HAPTIC";
     static constexpr std::string_view c_SoundKey = "OPTION_SOUND";
     static constexpr std::string_view c_MusicKey = "OPTION_MUSIC";
+    static constexpr std::string_view c_DebugPeopleInCarKey = "DEBUG_PEOPLE_IN_CAR";
+    static constexpr std::string_view c_DebugRoomTimerStateKey = "DEBUG_ROOM_TIMER_STATE";
+    static constexpr std::string_view c_DebugTimeScaleKey = "DEBUG_TIMESCALE";
+    static constexpr std::string_view c_DebugRemoveUIKey = "DEBUG_REMOVE_UI";
 
     // At least the first level; the highest level stored is one less than the count.
     static constexpr engine::Range<int32_t> c_PrestigeCountRange{1, 1000};
@@ -75,6 +79,11 @@ public:
     // "NEW_PRESTIGE" is set (exactly 1): the first start after a prestige.
     bool HasNewPrestigeMark() const;
     void ClearNewPrestigeMark();
+    // The debug console's reset: every key goes, options and prestige level too, so the next start
+    // is a new player's. A backup of the save is kept first (`cinema save restore 1` undoes it), and
+    // the manager is sealed as by Reset until the scene reloads. False when no backup could be kept:
+    // the reset still happens, a warning says so.
+    bool DeleteAll();
 
     // --- Upgrades and zones (the caller builds the key: tag + "_" + zone id) ---
     void SaveCurrentLevel(const std::string& upgradeTag, int level);
@@ -134,6 +143,16 @@ public:
     void AddCurrentTotalTime(float additionalTime);
     float GetCurrentTimerStackBonus() const;
     void SetCurrentTimerStackBonus(float totalSeconds);
+
+    // --- Debug options (none when the key is absent or holds another kind) ---
+    std::optional<int> GetDebugPeopleInCar() const;
+    void SetDebugPeopleInCar(int count);
+    std::optional<bool> GetDebugRoomTimerState() const;
+    void SetDebugRoomTimerState(bool state);
+    std::optional<float> GetDebugTimeScale() const;
+    void SetDebugTimeScale(float timeScale);
+    std::optional<bool> GetDebugRemoveUI() const;
+    void SetDebugRemoveUI(bool isRemoved);
 
     int GetPrestigeCount() const { return m_PrestigeCount; }
 

@@ -1,6 +1,9 @@
 #include "game/economy/ZoneManager.h"
 
+#include "engine/core/Culture.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/ui/DebugConsole.h"
 #include "game/core/SoundService.h"
 
 namespace game {
@@ -15,6 +18,11 @@ void ZoneManager::Init() {
     for (const engine::Ref<ZoneGroup>& group : m_ZoneGroups) {
         if (group) group->Init();
     }
+}
+
+void ZoneManager::Update() {
+    if (!engine::DebugConsole::IsAllowed() || !engine::Input::GetKeyDown(engine::Key::F)) return;
+    engine::Log::Info("Total Earnings : " + engine::Culture::FormatGeneral(GetTotalEarnings()));
 }
 
 double ZoneManager::GetTotalEarnings() const {

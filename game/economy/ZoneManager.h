@@ -32,6 +32,8 @@ public:
     // Initialises every zone group in list order. Called once, on the game manager's first frame.
     void Init();
     bool IsInitialised() const { return m_IsInitialised; }
+    // The debug shortcut, where the debug console may open: F logs the total income.
+    void Update() override;
 
     // Income per second of every open zone, before the income multiplier.
     double GetTotalEarnings() const;

@@ -1,6 +1,7 @@
 #include "game/interface/BonusButton.h"
 
 #include "engine/render/Animator.h"
+#include "game/core/Localization.h"
 #include "game/progression/BonusData.h"
 #include "game/progression/BonusManager.h"
 
@@ -14,6 +15,10 @@ void BonusButton::Init(const BonusData& bonusData) {
         const bool hasSubIcon = !bonusData.m_SecondaryIcon.empty();
         subIcon->SetSprite(bonusData.m_SecondaryIcon);
         subIcon->SetColor(hasSubIcon ? glm::vec4(1.0f) : glm::vec4(1.0f, 1.0f, 1.0f, 0.0f));
+    }
+    if (engine::TextLabel* caption = m_Caption.Get()) {
+        caption->SetText(bonusData.m_Caption.empty() ? "" : Localization::Translate(bonusData.m_Caption));
+        caption->GetSceneObject().SetActive(!bonusData.m_Caption.empty());
     }
     StopListening();
     if (engine::Button* button = m_Button.Get()) m_ClickToken = button->OnClick().Add([this] { OnClick(); });

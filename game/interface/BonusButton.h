@@ -27,6 +27,7 @@ public:
         r.Field("m_FillGauge", m_FillGauge);
         r.Field("m_TimerObject", m_TimerObject);
         r.Field("m_TimerText", m_TimerText);
+        r.Field("m_Caption", m_Caption);
     }
 
     void OnDestroy() override;
@@ -57,6 +58,8 @@ public:
     engine::Ref<engine::Image> m_FillGauge;
     engine::Ref<engine::SceneObject> m_TimerObject;
     engine::Ref<engine::TextLabel> m_TimerText;
+    // What the offer gives, from the record's caption key; hidden without one.
+    engine::Ref<engine::TextLabel> m_Caption;
 
 private:
     void StopListening();

@@ -33,8 +33,38 @@ void InputManager::Update() {
     // The primary pointer takes a mouse without touches as touch 0, so a desktop click on a button
     // is kept from the world as a finger's is.
     const std::optional<engine::Touch> pointer = engine::Input::GetPrimaryPointer();
+    if (RefreshWheel(pointer)) return;
     if (ClickedOnUI(pointer)) return;
     RefreshMouseInput(pointer);
+}
+
+bool InputManager::RefreshWheel(const std::optional<engine::Touch>& pointer) {
+    const float notches = engine::Input::GetMouseWheel();
+    if (m_IsWheeling && (notches == 0.0f || pointer)) {
+        // It stopped turning, or a finger took over: the wheel's drag is released where it stands, as
+        // a finger that stopped before lifting (a notch is a step, not a throw).
+        m_IsWheeling = false;
+        m_CurrentState = EInputState::NONE;
+        OnDrag.Raise(glm::vec3(0.0f));
+        OnDragEnd.Raise();
+        return false;
+    }
+    if (notches == 0.0f || m_WheelStepPx <= 0.0f || pointer) return m_IsWheeling;
+    if (!m_IsWheeling) {
+        const engine::Scene* scene = GetScene();
+        if (m_CurrentState != EInputState::NONE) return false;
+        if (scene && engine::UIHitTest::IsPointerOverUI(*scene, engine::Input::MousePosition(), ScreenSizePx()))
+            return false;
+        m_IsWheeling = true;
+        m_CurrentState = EInputState::DRAG;
+        OnClick.Raise();
+        OnDragStart.Raise();
+    }
+    // Turned away (up) reads as the finger drawing the ground down, towards the rooms.
+    const glm::vec2 screen = ScreenSizePx();
+    const float deltaUp = notches * m_WheelStepPx * m_Sensitivity;
+    OnDrag.Raise(ExtensionVector2::ToVector3({0.0f, deltaUp / screen.y}, 0.0f));
+    return true;
 }
 
 bool InputManager::ClickedOnUI(const std::optional<engine::Touch>& pointer) {

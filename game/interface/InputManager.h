@@ -2,7 +2,9 @@
 // becoming a drag once it leaves the movement threshold, the drag's movement each frame in world axes,
 // and the release after a drag. A press released inside the threshold is a tap: it casts a ray from
 // the camera and clicks the IClickable it hits. MainCamera listens to all four events, the zone panel
-// to OnClick. A gesture that begins over the interface is ignored whole.
+// to OnClick. A gesture that begins over the interface is ignored whole. The mouse wheel plays a
+// vertical drag of m_WheelStepPx a notch (press, drag, and the release once it stops turning), so a
+// desktop pans the complex as a finger does.
 #pragma once
 
 #include <cstdint>
@@ -33,6 +35,7 @@ public:
         r.Field("m_Sensitivity", m_Sensitivity);
         r.Field("m_MinimumDistanceMovement", m_MinimumDistanceMovement);
         r.Field("m_ClickableLayer", m_ClickableLayer);
+        r.Field("m_WheelStepPx", m_WheelStepPx);
     }
 
     void Update() override;
@@ -44,6 +47,8 @@ private:
     bool ClickedOnUI(const std::optional<engine::Touch>& pointer);
     void RefreshMouseInput(const std::optional<engine::Touch>& pointer);
     void PerformRaycast(glm::vec2 screenPointPx) const;
+    // The wheel's drag; true while it owns the gesture.
+    bool RefreshWheel(const std::optional<engine::Touch>& pointer);
 
     float m_Sensitivity = 1.0f;
     float m_MinimumDistanceMovement = 10.0f;  // pixels
@@ -55,6 +60,8 @@ private:
     glm::vec2 m_StartInputPos{0.0f};
     glm::vec2 m_PrevInputPos{0.0f};
     bool m_ClickedOnUI = false;
+    float m_WheelStepPx = 120.0f;  // of a vertical drag per notch; 0 leaves the wheel alone
+    bool m_IsWheeling = false;
 };
 
 }  // namespace game

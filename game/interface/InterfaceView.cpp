@@ -22,6 +22,7 @@ void InterfaceView::Init() {
         if (engine::Button* button = background->GetComponent<engine::Button>())
             m_BackgroundToken = button->OnPress().Add([this] { Deselect(); });
     }
+    if (engine::Button* close = m_CloseButton.Get()) m_CloseToken = close->OnClick().Add([this] { Deselect(); });
     SetBackgroundShown(false);
     HideExitTuto();
     m_LockView = false;
@@ -34,6 +35,7 @@ void InterfaceView::OnDestroySpecific() {
         if (engine::Button* button = background->GetComponent<engine::Button>())
             button->OnPress().Remove(m_BackgroundToken);
     }
+    if (engine::Button* close = m_CloseButton.Get()) close->OnClick().Remove(m_CloseToken);
 }
 
 // --- The panel ---

@@ -1,13 +1,15 @@
 // The zone panel's view: it opens a tapped venue's upgrade panel with a screen-wide backdrop under
 // it, keeps the panel's buttons in step with the balance and closes it. A press on the backdrop (a
 // tap outside the panel) closes the panel, releases the camera and raises OnExitMenu, unless the
-// tutorial has locked the view; a press on the world (InputManager::OnClick) only hides the panel.
+// tutorial has locked the view; so does the panel's close button. A press on the world
+// (InputManager::OnClick) only hides the panel.
 // The tutorial also restricts the panel to one button, shows its hand and the hint at the close.
 #pragma once
 
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "game/core/ECurrency.h"
 #include "game/core/View.h"
 #include "game/economy/ZoneViews.h"
@@ -31,6 +33,7 @@ public:
         r.Field("m_ZoneViewUpgrade", m_ZoneViewUpgrade);
         r.Field("m_Background", m_Background);
         r.Field("m_ExitTuto", m_ExitTuto);
+        r.Field("m_CloseButton", m_CloseButton);
     }
 
     void Init() override;
@@ -79,6 +82,7 @@ private:
     engine::Ref<UIZoneInterface> m_ZoneViewUpgrade;
     engine::Ref<engine::SceneObject> m_Background;
     engine::Ref<engine::SceneObject> m_ExitTuto;
+    engine::Ref<engine::Button> m_CloseButton;
     bool m_LockView = false;
     engine::Ref<Zone> m_SelectedZone;
 
@@ -87,6 +91,7 @@ private:
     engine::EventToken m_ClickToken = 0;
     engine::EventToken m_MoneyToken = 0;
     engine::EventToken m_BackgroundToken = 0;
+    engine::EventToken m_CloseToken = 0;
 };
 
 }  // namespace game

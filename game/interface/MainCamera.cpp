@@ -35,7 +35,7 @@ void MainCamera::Init() {
             m_DragEndToken = input->OnDragEnd.Add([this] { OnMoveEnd(); });
         }
     }
-    m_TargetPosition = glm::vec3(0.0f);
+    m_TargetPosition = glm::vec3(m_StartTarget.x, 0.0f, m_StartTarget.z);
     m_BaseRotation = m_TargetRotation = engine::ToEulerDegrees(GetSceneObject().GetRotation());
     RefreshBounds();
     OnMove(glm::vec3(0.0f));

@@ -2,6 +2,8 @@
 // a glide after release; a tap on a venue (through Zone::OnClick → FixCamera) flies it to the venue's
 // focus point, and the next press leaves that focus. The tutorial can make it follow an object. The
 // point looked at stays within ±m_MaxHorizontalBounds in x and the zone groups' depth range in z.
+// It starts looking at m_StartTarget (authored; the origin unless the scene frames its first screen
+// elsewhere).
 //
 // Modes, first match wins: follow (m_LockFocus), venue focus (m_Focus), free. Every smoothing step
 // runs on unscaled time, so the speed-up bonus does not hurry the camera.
@@ -31,6 +33,7 @@ public:
         r.Field("m_SmoothStep", m_SmoothStep);
         r.Field("m_InertiaLerp", m_InertiaLerp);
         r.Field("m_MaxHorizontalBounds", m_MaxHorizontalBounds);
+        r.Field("m_StartTarget", m_StartTarget);
     }
 
     // Called once, on the game manager's first frame, after the zones are initialised.
@@ -63,6 +66,8 @@ public:
 
     // --- State, for the runner and tests ---
     const glm::vec3& GetTargetPosition() const { return m_TargetPosition; }
+    // Read by the next Init.
+    void SetStartTarget(const glm::vec3& start) { m_StartTarget = start; }
     const glm::vec3& GetInertiaOffset() const { return m_InertiaOffset; }
     const glm::vec2& GetZoneBounds() const { return m_ZoneBounds; }
     bool IsFocus() const { return m_Focus; }
@@ -77,6 +82,8 @@ private:
     float m_SmoothStep = 4.0f;
     float m_InertiaLerp = 4.0f;
     float m_MaxHorizontalBounds = 8.0f;
+    // The ground point the first screen looks at, within the bounds like any other.
+    glm::vec3 m_StartTarget{0.0f};
 
     bool m_IsInitialised = false;
     // (minimum, maximum) of the target's z.

@@ -1,18 +1,36 @@
 #include "game/interface/PrestigeView.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/Constants.h"
+#include "game/core/CurrencyManager.h"
+#include "game/core/ExtensionInt.h"
+#include "game/core/Localization.h"
 #include "game/core/SaveManager.h"
 #include "game/core/Session.h"
 #include "game/core/Vibrations.h"
+#include "game/progression/PrestigeData.h"
 #include "game/progression/PrestigeManager.h"
 #include "game/services/TamberKit.h"
 
 namespace game {
+
+namespace {
+
+// "{0}" in a translated sentence becomes the amount, wherever the language puts it.
+std::string ReplaceAmount(std::string sentence, const std::string& amount) {
+    const size_t at = sentence.find("{0}");
+    if (at == std::string::npos) return sentence + " " + amount;
+    return sentence.replace(at, 3, amount);
+}
+
+}  // namespace
 
 void PrestigeView::Reflect(engine::Reflector& r) {
     View::Reflect(r);
@@ -22,19 +40,36 @@ void PrestigeView::Reflect(engine::Reflector& r) {
     r.Field("m_ParentLayout", m_ParentLayout);
     r.Field("m_CloseButton", m_CloseButton);
     r.Field("m_Spacing", m_Spacing);
+    r.Field("m_Window", m_Window);
+    r.Field("m_Footer", m_Footer);
+    r.Field("m_NextTitle", m_NextTitle);
+    r.Field("m_NextPrice", m_NextPrice);
+    r.Field("m_NextProgress", m_NextProgress);
+    r.Field("m_NextMissing", m_NextMissing);
+    r.Field("m_BottomPadding", m_BottomPadding);
 }
 
 void PrestigeView::Awake() {
     View::Awake();
     if (engine::Button* close = m_CloseButton.Get()) m_CloseToken = close->OnClick().Add([this] { Hide(); });
+    m_Currency = CurrencyManager::Instance();
+    if (CurrencyManager* currency = m_Currency.Get()) {
+        m_MoneyToken = currency->OnRefreshMoney.Add([this](ECurrency, double) {
+            // Every payment changes the balance: a hidden panel builds no text.
+            if (IsVisible()) RefreshNextLevel();
+        });
+    }
 }
 
 void PrestigeView::OnDestroySpecific() {
     if (engine::Button* close = m_CloseButton.Get()) close->OnClick().Remove(m_CloseToken);
+    // The scene may be going: the manager is reached through the reference, never looked up.
+    if (CurrencyManager* currency = m_Currency.Get()) currency->OnRefreshMoney.Remove(m_MoneyToken);
 }
 
 void PrestigeView::Show() {
     Vibrations::Haptic(HapticTypes::LightImpact);
+    RefreshNextLevel();
     View::Show();
     const SaveManager* save = SaveManager::Instance();
     TamberKit::TrackCustomEvent("ON_SHOW_VIEW", {{"TOTAL_TIME", Session::TotalTimePlayed()},
@@ -110,6 +145,35 @@ void PrestigeView::OnBuy() {
     if (PrestigeManager* prestige = PrestigeManager::Instance()) prestige->OnBuy();
 }
 
+void PrestigeView::RefreshNextLevel() {
+    engine::RectTransform* footer = m_Footer.Get();
+    if (!footer) return;
+    const PrestigeManager* prestige = PrestigeManager::Instance();
+    const std::optional<int> next = prestige ? prestige->NextLevel() : std::nullopt;
+    const PrestigeData* data = next ? prestige->GetPrestigeData(*next) : nullptr;
+    const bool isShown = data != nullptr;
+    if (footer->GetSceneObject().IsActiveSelf() != isShown) {
+        footer->GetSceneObject().SetActive(isShown);
+        Relayout();
+    }
+    if (!data) return;
+    const CurrencyManager* currency = CurrencyManager::Instance();
+    const double balance = currency ? currency->GetCurrentCurrency(ECurrency::PrimacyCurrency) : 0.0;
+    const double missing = std::max(data->m_Price - balance, 0.0);
+    if (engine::TextLabel* title = m_NextTitle.Get())
+        title->SetText(Localization::Translate("Menu_Prestige_Next") + " " + Localization::Translate(data->m_Title));
+    if (engine::TextLabel* price = m_NextPrice.Get())
+        price->SetText(Constants::c_Coin + ExtensionInt::Format(std::max(balance, 0.0)) + " / " + Constants::c_Coin +
+                       ExtensionInt::Format(data->m_Price));
+    if (engine::Image* bar = m_NextProgress.Get())
+        bar->SetFillAmount(data->m_Price > 0.0 ? static_cast<float>(balance / data->m_Price) : 1.0f);
+    if (engine::TextLabel* label = m_NextMissing.Get()) {
+        label->SetText(missing > 0.0 ? ReplaceAmount(Localization::Translate("Menu_Prestige_Missing"),
+                                                     Constants::c_Coin + ExtensionInt::Format(missing))
+                                     : Localization::Translate("Menu_Prestige_Ready"));
+    }
+}
+
 void PrestigeView::Relayout() {
     const engine::SceneObject* layout = m_ParentLayout.Get();
     if (!layout) return;
@@ -124,6 +188,15 @@ void PrestigeView::Relayout() {
         rect->SetAnchoredPosition({0.0f, top});
         top += rect->GetSizeDelta().y + m_Spacing;
     }
+    // The footer under the last card, and the window down to it.
+    const engine::RectTransform* layoutRect = layout->GetComponent<engine::RectTransform>();
+    float bottom = (layoutRect ? layoutRect->GetAnchoredPosition().y : 0.0f) + top;
+    if (engine::RectTransform* footer = m_Footer.Get(); footer && footer->GetSceneObject().IsActiveSelf()) {
+        footer->SetAnchoredPosition({footer->GetAnchoredPosition().x, bottom});
+        bottom += footer->GetSizeDelta().y;
+    }
+    if (engine::RectTransform* window = m_Window.Get())
+        window->SetSizeDelta({window->GetSizeDelta().x, bottom + m_BottomPadding});
 }
 
 }  // namespace game

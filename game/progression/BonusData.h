@@ -30,6 +30,7 @@ public:
         r.Field("m_ButtonColor", m_ButtonColor);
         r.Field("m_Title", m_Title);
         r.Field("m_Description", m_Description);
+        r.Field("m_Caption", m_Caption);
     }
 
     void Validate(std::string_view file) const override;
@@ -43,6 +44,8 @@ public:
     std::string m_SecondaryIcon;  // empty for none
     glm::vec4 m_MainColor{1.0f};
     glm::vec4 m_ButtonColor{1.0f};
+    // The key of the word under the offer's button that says what it gives ("SPEED"); empty for none.
+    std::string m_Caption;
     std::string m_Title;  // localisation keys
     std::string m_Description;
 };

@@ -80,8 +80,10 @@ void PrestigeManager::Init(std::function<void()> onReady) {
     if (speech && IsNewPrestige()) {
         const std::string percentage = engine::Culture::FormatGeneral(GetPrestigePercentage(level));
         speech->StartSpeech({Localization::Translate("Tuto_Prestige_01"),
+                             // The mark after the percentage is the language's own: "!" in English, a
+                             // no-break space and "!" in French, so it never wraps alone.
                              Localization::Translate("Tuto_Prestige_02") + " <color=" + c_WelcomeColor + ">+" +
-                                 percentage + "%</color> !",
+                                 percentage + "%</color>" + Localization::Translate("Tuto_Prestige_End"),
                              Localization::Translate("Tuto_Prestige_03")},
                             std::move(onReady));
         return;

@@ -75,14 +75,13 @@ public:
     int GetPrestigeDataCount() const { return static_cast<int>(m_PrestigeDatas.size()); }
     // The record of level `id`, or nullptr.
     const PrestigeData* GetPrestigeData(int id) const;
+    // The level after the current one, when it exists.
+    std::optional<int> NextLevel() const;
 
 protected:
     void OnDestroySpecific() override;
 
 private:
-    // The level after the current one, when it exists.
-    std::optional<int> NextLevel() const;
-
     std::vector<engine::RecordRef<PrestigeData>> m_PrestigeDatas;
     bool m_IsPrestigeInProgress = false;
     engine::Ref<CurrencyManager> m_Currency;  // whose balance it follows

@@ -16,11 +16,15 @@
 #include "game/agents/NodeRandom.h"
 #include "game/agents/NodeTeleport.h"
 #include "game/agents/WaitingLine.h"
+#include "game/core/AnalyticManager.h"
 #include "game/core/CurrencyManager.h"
 #include "game/core/Localization.h"
 #include "game/core/LocalizedLabel.h"
+#include "game/core/NotifManager.h"
+#include "game/core/QualitySwitcher.h"
 #include "game/core/SaveManager.h"
 #include "game/core/SoundService.h"
+#include "game/decor/EarthSpinScript.h"
 #include "game/decor/StepUnlocks.h"
 #include "game/decor/TimerVisual.h"
 #include "game/decor/UnlockableVisual.h"
@@ -43,14 +47,17 @@
 #include "game/interface/BonusButton.h"
 #include "game/interface/BonusView.h"
 #include "game/interface/CameraFocusPoint.h"
+#include "game/interface/Camera_QualitySwitcher.h"
 #include "game/interface/ClickableZone.h"
 #include "game/interface/CurrencyView.h"
+#include "game/interface/DebugManager.h"
 #include "game/interface/FXView.h"
 #include "game/interface/InputManager.h"
 #include "game/interface/InterfaceView.h"
 #include "game/interface/MainCamera.h"
 #include "game/interface/MainMenuView.h"
 #include "game/interface/MenuBonusView.h"
+#include "game/interface/MenuColumns.h"
 #include "game/interface/MenuMissionView.h"
 #include "game/interface/MenuStackBonusView.h"
 #include "game/interface/MissionUIComponent.h"
@@ -75,6 +82,7 @@
 #include "game/interface/UIUpgrade.h"
 #include "game/interface/UIZoneCategoriesInterface.h"
 #include "game/interface/UIZoneFullLevelInterface.h"
+#include "game/interface/UpgradeHint.h"
 #include "game/progression/BonusData.h"
 #include "game/progression/BonusManager.h"
 #include "game/progression/BonusStackable.h"
@@ -110,6 +118,7 @@
 #include "game/venues/ParkingSlot.h"
 #include "game/venues/ParkingZone.h"
 #include "game/venues/QueueSlot.h"
+#include "game/venues/RoomNamePlate.h"
 #include "game/venues/RoomScreen.h"
 #include "game/venues/RoomZoneData.h"
 #include "game/venues/TicketOfficeZone.h"
@@ -141,6 +150,9 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<CurrencyManager>();
     registry.Register<CurrencyView>();
     registry.Register<SoundService>();
+    registry.Register<AnalyticManager>();
+    registry.Register<NotifManager>();
+    registry.Register<QualitySwitcher>();
     // --- economy ---
     registry.Register<ZoneManager>();
     registry.Register<ZoneGroup>();
@@ -152,6 +164,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<StepUnlocks>();
     registry.Register<VisualLoader>();
     registry.Register<TimerVisual>();
+    registry.Register<EarthSpinScript>();
     // --- agents ---
     registry.Register<AgentManager>();
     registry.Register<Node>();
@@ -212,6 +225,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<MainCamera>();
     registry.Register<ClickableZone>();
     registry.Register<CameraFocusPoint>();
+    registry.Register<Camera_QualitySwitcher>();
+    registry.Register<DebugManager>();
     registry.Register<MainMenuView>();
     registry.Register<SettingsView>();
     registry.Register<ToggleButton>();
@@ -224,6 +239,9 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<ScaleEffect>();
     registry.Register<PulseEffect>();
     registry.Register<UIBinding>();
+    registry.Register<MenuColumns>();
+    registry.Register<UpgradeHint>();
+    registry.Register<RoomNamePlate>();
     registry.Register<MonetizationManager>();
     registry.Register<RewardedVideoButton>();
     registry.Register<UIZoneFullLevelInterface>();

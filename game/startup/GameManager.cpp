@@ -1,8 +1,5 @@
 #include "game/startup/GameManager.h"
 
-#include <cmath>
-#include <cstdint>
-#include <limits>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -11,6 +8,7 @@
 #include "engine/data/DataError.h"
 #include "engine/data/SceneFile.h"
 #include "game/agents/AgentManager.h"
+#include "game/core/AnalyticManager.h"
 #include "game/core/CurrencyManager.h"
 #include "game/core/SaveManager.h"
 #include "game/economy/ZoneManager.h"
@@ -30,19 +28,6 @@
 namespace game {
 
 namespace {
-
-// The balance as a score: truncated to a 32-bit integer, saturating at its limits.
-int32_t SaturatedScore(double balance) {
-    if (std::isnan(balance)) return 0;
-    if (balance >= static_cast<double>(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
-    if (balance <= static_cast<double>(std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(balance);
-}
-
-double Balance() {
-    const CurrencyManager* currency = CurrencyManager::Instance();
-    return currency ? currency->GetCurrentCurrency(ECurrency::PrimacyCurrency) : 0.0;
-}
 
 // "MainCamera, AgentManager": the required services `isMissing` picks.
 template <class IsMissing>
@@ -125,7 +110,7 @@ void GameManager::OnApplicationPause(bool isInBackground) {
     if (isInBackground) {
         SaveManager* save = SaveManager::Instance();
         save->AddCurrentTotalTime(static_cast<float>(engine::Time::RealTimeSinceStartup()));
-        TamberKit::OnGameFinished(static_cast<float>(SaturatedScore(Balance())));
+        TamberKit::OnGameFinished(static_cast<float>(AnalyticManager::BalanceScore()));
         save->SetLastConnectionDate();
         return;
     }

@@ -2,16 +2,21 @@
 
 #include <array>
 
+#include "engine/core/SceneManager.h"
 #include "engine/services/EngineServices.h"
 #include "game/agents/AgentManager.h"
+#include "game/core/AnalyticManager.h"
 #include "game/core/CurrencyManager.h"
 #include "game/core/Localization.h"
+#include "game/core/NotifManager.h"
+#include "game/core/QualitySwitcher.h"
 #include "game/core/SaveManager.h"
 #include "game/core/SoundService.h"
 #include "game/decor/VisualManager.h"
 #include "game/economy/ZoneManager.h"
 #include "game/interface/BonusView.h"
 #include "game/interface/CurrencyView.h"
+#include "game/interface/DebugManager.h"
 #include "game/interface/FXView.h"
 #include "game/interface/InputManager.h"
 #include "game/interface/InterfaceView.h"
@@ -36,6 +41,7 @@
 #include "game/progression/PrestigeManager.h"
 #include "game/progression/TutorialManager.h"
 #include "game/services/AnalyticsLog.h"
+#include "game/services/LocalNotifications.h"
 #include "game/services/TamberKit.h"
 #include "game/startup/GameManager.h"
 #include "game/widgets/FXManager.h"
@@ -49,8 +55,11 @@ bool IsInScene() {
     // The localisation spells its lookup as the design names it.
     if constexpr (requires { T::Instance(); }) {
         return T::Instance() != nullptr;
-    } else {
+    } else if constexpr (requires { T::instance(); }) {
         return T::instance() != nullptr;
+    } else {
+        // A plain component, which nothing looks up.
+        return engine::SceneManager::GetScene().FindFirst<T>() != nullptr;
     }
 }
 
@@ -100,6 +109,11 @@ constexpr auto kSceneServices = std::to_array<GameService>({
     Service<MissionView>("the missions panel", kOptional),
     Service<OfflineEarningsView>("the welcome-back popup", kOptional),
     Service<SettingsView>("the settings panel", kOptional),
+    Service<AnalyticManager>("each period of play reported to the progression analytics", kOptional),
+    Service<NotifManager>("local notifications kept cleared", kOptional),
+    Service<DebugManager>("the debug options applied, and again at start", kOptional),
+    // The launch scene's, kept across loads: found here once the game scene has loaded.
+    Service<QualitySwitcher>("the device's quality profile, chosen once per run", kOptional),
 });
 
 constexpr bool RequiredComeFirst() {
@@ -122,6 +136,7 @@ void ResetGameServices() {
     engine::ResetEngineServices();
     AnalyticsLog::Reset();
     TamberKit::ResetConsent();
+    LocalNotifications::Reset();
 }
 
 }  // namespace game

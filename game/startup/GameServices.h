@@ -29,6 +29,8 @@ std::span<const GameService> SceneServices();
 // The static services, whose state outlives a scene:
 //   AnalyticsLog   the analytics file, its counts and a test's capture   game/services/AnalyticsLog.h
 //   TamberKit      the player's consent answer                           game/services/TamberKit.h
+//   LocalNotifications  what the stand-in was asked and told              game/services/LocalNotifications.h
+//   DebugOptions   the debug console's page (Current), with no state     game/interface/DebugOptions.h
 //   Localization   the installed pool (the boot's, taken back by it)     game/core/Localization.h
 //   SoundService   the installed sound bank (the boot's)                 game/core/SoundService.h
 // and the ports' and singletons' cached lookups, which go stale with their scene by themselves.

@@ -4,6 +4,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/ui/DebugConsole.h"
+#include "game/interface/DebugOptions.h"
 #include "game/services/ProgressionAnalytics.h"
 #include "game/services/SocialPlatform.h"
 
@@ -12,6 +14,8 @@ namespace game {
 void Preload::LaunchGame() {
     ProgressionAnalytics::Initialize();
     SocialPlatform::Initialize();
+    // The console lists the game's options from the first scene on (it opens only where allowed).
+    engine::DebugConsole::AddOptionContainer(DebugOptions::Current());
     engine::Time::SetTargetFrameRate(c_TargetFrameRate);
     if (!useRemoteSettings) {
         LoadNextScene();

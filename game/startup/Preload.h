@@ -1,7 +1,7 @@
-// The launch scene's one component: starts the outside services, sets the frame rate and loads the
-// game scene. With remote settings, an outside answer calls LoadNextScene instead; without an answer
-// within c_RemoteSettingsWaitSeconds of real time the game loads all the same, so a service that
-// never answers cannot hold the player at the launch.
+// The launch scene's component: starts the outside services, registers the game's debug options
+// with the debug console, sets the frame rate and loads the game scene. With remote settings, an outside answer calls
+// LoadNextScene instead; without an answer within c_RemoteSettingsWaitSeconds of real time the game loads all the same,
+// so a service that never answers cannot hold the player at the launch.
 #pragma once
 
 #include "engine/core/Routine.h"

@@ -35,6 +35,8 @@ void CinemaRoomZone::Reflect(engine::Reflector& r) {
     r.Field("m_EmptyRoom", m_EmptyRoom);
     r.Field("m_ConstructionFX", m_ConstructionFX);
     r.Field("m_WaitingConstructionFX", m_WaitingConstructionFX);
+    r.Field("m_ConstructionLook", m_ConstructionLook);
+    r.Field("m_HiddenLook", m_HiddenLook);
     r.Field("m_NodeStart", m_NodeStart);
     r.Field("m_NodeEntry", m_NodeEntry);
     r.Field("m_NodeTP", m_NodeTP);
@@ -141,6 +143,7 @@ void CinemaRoomZone::DisableButton() {
 void CinemaRoomZone::Hide() {
     m_Focusable = false;
     if (engine::SceneObject* content = m_Content.Get()) content->SetActive(false);
+    if (engine::SceneObject* look = m_HiddenLook.Get()) look->SetActive(true);
 }
 
 // --- Purchase and construction ---
@@ -256,7 +259,10 @@ double CinemaRoomZone::GetTimerCountdownConstruction() const {
 
 void CinemaRoomZone::RefreshCineCountdownConstruction() {
     // An open room has no construction left to show, even when its purchase key says bought.
-    if (!IsCinemaBought() || IsUnlock()) return;
+    const bool isBuilding = IsCinemaBought() && !IsUnlock();
+    if (engine::SceneObject* look = m_ConstructionLook.Get(); look && look->IsActiveSelf() != isBuilding)
+        look->SetActive(isBuilding);
+    if (!isBuilding) return;
     const double total = static_cast<double>(GetRoomData() ? GetRoomData()->m_ConstructionTime : 0) * 60.0;
     double elapsed = GetTimerCountdownConstruction();
     // A clock set back puts the purchase in the future: the construction starts again from now, once,
@@ -319,6 +325,7 @@ std::string CinemaRoomZone::FormatCountdown(long long seconds) {
 void CinemaRoomZone::OnUnlock() {
     StopRoutine(m_ConstructionCountdown);
     m_ConstructionCountdown = {};
+    if (engine::SceneObject* look = m_ConstructionLook.Get()) look->SetActive(false);
     if (engine::ParticleSystem* waiting = m_WaitingConstructionFX.Get()) waiting->Stop();
     if (engine::SceneObject* site = m_EmptyRoom.Get()) {
         if (auto* visual = site->GetComponent<UnlockableVisual>()) visual->LockVisual(false);

@@ -101,6 +101,12 @@ public:
     engine::Ref<engine::SceneObject> m_EmptyRoom;                 // the construction site, with the button
     engine::Ref<engine::ParticleSystem> m_ConstructionFX;         // optional: the opening
     engine::Ref<engine::ParticleSystem> m_WaitingConstructionFX;  // while under construction
+    // Optional: what only a bought room shows until it opens (scaffolding, tape, a crane, the sign
+    // that holds the countdown), so a building site never looks like a room for sale.
+    engine::Ref<engine::SceneObject> m_ConstructionLook;
+    // Optional: what a room of a later prestige level shows in its place while the wing hides it
+    // (a lawn with trees), so the far end of a small wing is not bare grass.
+    engine::Ref<engine::SceneObject> m_HiddenLook;
     engine::Ref<Node> m_NodeStart;
     engine::Ref<Node> m_NodeEntry;
     engine::Ref<Node> m_NodeTP;

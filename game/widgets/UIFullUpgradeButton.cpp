@@ -30,6 +30,7 @@ void UIFullUpgradeButton::Enable() {
     m_Holding = false;
     if (engine::Button* button = m_Button.Get()) button->SetInteractable(true);
     if (engine::UIGroup* group = m_CanvasGroup.Get()) group->SetAlpha(1.0f);
+    if (engine::Image* face = m_Face.Get()) face->SetColor(m_ReadyColor);
     StopSqueeze();
     GetSceneObject().SetLocalScale(m_BaseScale);
 }
@@ -37,6 +38,7 @@ void UIFullUpgradeButton::Enable() {
 void UIFullUpgradeButton::Disable() {
     if (engine::Button* button = m_Button.Get()) button->SetInteractable(false);
     if (engine::UIGroup* group = m_CanvasGroup.Get()) group->SetAlpha(c_DisabledAlpha);
+    if (engine::Image* face = m_Face.Get()) face->SetColor(m_WaitingColor);
 }
 
 bool UIFullUpgradeButton::IsInteractable() const {

@@ -1,13 +1,15 @@
 // The buy button of an upgrade category. A press buys one level at once; holding on keeps buying,
 // first after 0.5 s and then every 0.1 s less 5% each time (down to about 5 ms), on real time, for as
 // long as the button stays interactable; each purchase plays a light tap and a short squeeze of the
-// button. Disabled (unaffordable or at its maximum) it shows at half opacity; the tutorial can also
-// make it not clickable, and point at it with a hand.
+// button. Disabled (unaffordable or at its maximum) it shows at half opacity, and its face, when it
+// names one, turns from the ready colour to the waiting one, so a button that cannot buy never
+// reads as the buy green; the tutorial can also make it not clickable, and point at it with a hand.
 //
 // It hears its engine::Button's press, release and leave.
 #pragma once
 
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -15,6 +17,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIGroup.h"
 
@@ -39,6 +42,9 @@ public:
         r.Field("m_Button", m_Button);
         r.Field("m_HandTuto", m_HandTuto);
         r.Field("m_CanvasGroup", m_CanvasGroup);
+        r.Field("m_Face", m_Face);
+        r.Field("m_ReadyColor", m_ReadyColor);
+        r.Field("m_WaitingColor", m_WaitingColor);
     }
 
     // Keeps the authored scale as the rest scale and listens to the button.
@@ -76,6 +82,10 @@ private:
     engine::Ref<engine::Button> m_Button;
     engine::Ref<engine::SceneObject> m_HandTuto;
     engine::Ref<engine::UIGroup> m_CanvasGroup;
+    // The image whose colour says ready or waiting; none keeps its authored colour.
+    engine::Ref<engine::Image> m_Face;
+    glm::vec4 m_ReadyColor{0.22f, 0.68f, 0.33f, 1.0f};
+    glm::vec4 m_WaitingColor{0.36f, 0.39f, 0.47f, 1.0f};
 
     bool m_Holding = false;
     // The scale the button rests at: the authored one, read when it is created. Taking it again at

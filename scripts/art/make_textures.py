@@ -19,6 +19,10 @@ Makes, under data/textures/:
   ui/missions.png         128x128  the main menu's missions button: a clipboard with a checklist
   ui/star_empty.png,      128x128  a mission entry's star: a grey slot while the goal runs, gold
     star_full.png                  once it can be claimed
+  ui/tile.png             96x96    the one rounded button of the menus and panels, white, drawn
+                                   sliced (24 px corners) so it keeps round corners at any size
+  ui/stripes.png          128x32   the yellow and black stripes of a building site's tape and sign
+  ui/arrow_up.png         128x128  the green arrow over a venue with an affordable upgrade
 
 The PNGs are committed, so building or running the game never needs Python; run this script again
 (python3 scripts/art/make_textures.py, from the repository root) only after changing the art here.
@@ -35,10 +39,12 @@ Index:
   Films        the four scenes, each drawn into a Frame so that posters reuse them
   Posters      frame, art panel and title band
   Missions     the missions button and the entry's stars
+  Screens      the rounded tile and the building site's stripes
 """
 
 import math
 import os
+import sys
 import random
 import struct
 import zlib
@@ -1238,6 +1244,36 @@ MISSION_OUTPUTS = [
 ]
 
 
+# --- Screens ---
+# The rounded tile every menu button and panel is drawn with (white, tinted by its Image, sliced so
+# its 24 px corners stay round), and the hazard stripes of a building site's tape and sign.
+
+
+def make_stripes():
+    c = Canvas(128, 32, '#ffc21a')
+    # Four black bands at 45 degrees, drawn past the edges so the picture tiles along its length.
+    for x in range(-32, 160, 32):
+        c.fill_polygon([(x, 32), (x + 16, 32), (x + 48, 0), (x + 32, 0)], '#1b1b1f')
+    return c
+
+
+def make_arrow_up():
+    c = Canvas(128, 128)
+    arrow = polygon([(64, 8), (118, 66), (86, 66), (86, 120), (42, 120), (42, 66), (10, 66)])
+    c.fill(outline(arrow, 10), '#1b2236')
+    c.fill(arrow, '#34c85a')
+    # A lighter left half gives it a face to catch the light.
+    c.fill(intersect(arrow, half_plane(64, 64, 180)), rgba('#ffffff', 0.18))
+    return c
+
+
+SCREEN_OUTPUTS = [
+    ('ui/tile.png', lambda: make_round_rect(96, 96, 24)),
+    ('ui/stripes.png', make_stripes),
+    ('ui/arrow_up.png', make_arrow_up),
+]
+
+
 # --- Main ---
 
 
@@ -1252,7 +1288,12 @@ def main():
     outputs += BONUS_OUTPUTS
     outputs += prestige_outputs()
     outputs += MISSION_OUTPUTS
+    outputs += SCREEN_OUTPUTS
+    only = set(sys.argv[1:])
     for relative, make in outputs:
+        # Named outputs only, when asked: python3 scripts/art/make_textures.py ui/tile.png
+        if only and relative not in only:
+            continue
         path = os.path.normpath(os.path.join(root, relative))
         make().write_png(path)
         print('wrote', os.path.relpath(path), os.path.getsize(path), 'bytes')

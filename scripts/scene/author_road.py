@@ -15,7 +15,8 @@ Index:
   Layout        world positions of everything, in one place
   Writing       a compact JSON writer (leaf objects on one line) and the span replacer
   Templates     a parking place, a waiting-line place
-  Parking       places, overflow lot, entrance gate, road, counters
+  Parking       places, overflow lot, entrance gate, road, the sign with its name and counters
+  Plates        every venue's name plate and the arrow over it while an upgrade is affordable
   Ticket office sale spots, line exit and entry, the waiting line
   Snacks        the choice of stand, two stands, the walk to the cinema wing and back to the cars
 
@@ -34,7 +35,11 @@ SCENE = os.path.join(ROOT, "data", "scenes", "1.json")
 
 # --- Layout ---
 
-PARKING_GROUP = (-19.0, 0.0, -1.0)
+# The group's depth is where the free camera's target stops on the road side (the first zone group
+# bounds it): from there the first screen shows the road at its bottom edge. The lot itself lies
+# at LOT_ORIGIN.
+PARKING_GROUP = (-19.0, 0.0, 6.0)
+LOT_ORIGIN = (-19.0, 0.0, -1.0)
 OFFICE_GROUP = (-5.0, 0.0, 0.5)
 SNACKS_GROUP = (5.0, 0.0, 0.5)
 
@@ -55,6 +60,7 @@ GENERATORS = [(45.0, -11.0), (53.0, -11.0)]
 # the first of them parks within seconds (the road generators' own cars take about ten).
 CARS_ON_THE_WAY = [(-4.0, -11.0), (8.0, -11.0)]
 LOT_WALK = (-10.6, -2.2)
+PARKING_SIGN = (-14.4, -7.6)  # beside the lot's exit, by the pavement
 
 OFFICE = (-5.0, 0.5)
 OFFICE_SPOTS = [(-5.7, -2.5), (-4.3, -2.5)]
@@ -92,6 +98,43 @@ def mesh(name, primitive, material, position, scale, rotation=None, active=True)
 
 
 BOX, PLANE, CYLINDER, SPHERE, CAPSULE, CONE = range(6)
+
+# Signs read at arm's length: white and yellow on navy (15.8:1 and 11.1:1), bold, a line of 0.85 or
+# more (about 20 px on a 540 x 960 screen from the free camera).
+PLATE_WHITE = [1, 1, 1, 1]
+PLATE_YELLOW = [1, 0.83, 0.3, 1]
+
+
+def facing_camera(centre, up):
+    """`centre` moved `up` units along the camera's screen-up (the camera is pitched 60 degrees, so a
+    billboard label stacks on the screen by moving back as well as up)."""
+    return [centre[0], round(centre[1] + up * 0.5, 3), round(centre[2] + up * 0.866, 3)]
+
+
+def name_plate(text_key, position, width, height=0.9, post_height=2.0):
+    """A venue's name on a navy board on two posts (on the venue's roof, for a booth), the board
+    turned to face the camera, so the name still shows above a panel that covers the counters."""
+    board_y = round(post_height + 0.3, 3)
+    return {"name": "Name Plate", "position": position, "children": [
+        mesh("Plate Post Left", CYLINDER, "materials/ground/scaffold", [-width / 2 + 0.3, post_height / 2, 0.05],
+             [0.12, post_height, 0.12]),
+        mesh("Plate Post Right", CYLINDER, "materials/ground/scaffold", [width / 2 - 0.3, post_height / 2, 0.05],
+             [0.12, post_height, 0.12]),
+        mesh("Plate Board", BOX, "materials/ground/sign_navy", [0, board_y, 0], [width, height, 0.1], rotation=[60, 0, 0]),
+        {"name": "Plate Label", "position": [0, round(board_y + 0.1, 3), -0.06], "components": [
+            {"type": "TextLabel3D", "m_Text": "", "m_Color": PLATE_WHITE, "m_FontSize": 0.85, "m_Bold": True},
+            {"type": "LocalizedLabel", "m_TextKey": text_key}]},
+    ]}
+
+
+def upgrade_arrow(arrow_id, position):
+    """The green arrow UpgradeHint bobs over a venue while one of its upgrades is affordable: a
+    picture on a plane turned to face the camera (upright, then tilted back 60 degrees), drawn
+    see-through (its material's alpha below 1) so its corners show the scene."""
+    return {"id": arrow_id, "name": "Upgrade Arrow", "position": position, "active": False, "children": [
+        mesh("Arrow", PLANE, "materials/ground/hint_arrow", [0, 0, 0], [1.5, 1, 1.5], rotation=[-30, 0, 0]),
+    ]}
+
 
 # --- Writing ---
 
@@ -247,7 +290,7 @@ def parking_group():
     lot = places()
     anchors = [p[0] + "/Anchor" for p in lot] + ["overflow"]
     children = [{
-        "id": "parking", "name": "Parking Lot", "position": [0, 0, 0],
+        "id": "parking", "name": "Parking Lot", "position": local((LOT_ORIGIN[0], LOT_ORIGIN[2]), g),
         "components": [
             {"type": "ParkingZone", "m_UnlockAtStart": True, "m_ZoneData": "zones/parking",
              "m_FocusPoint": "parkingFocus", "m_HighlightZone": "parkingHighlight",
@@ -256,11 +299,13 @@ def parking_group():
              "m_BusyPlaceCount": "parkingBusy", "m_TotalPlaceCount": "parkingTotal",
              "m_GeneratorNode": ["roadGenerator0", "roadGenerator1"]},
             {"type": "ClickableZone", "m_HeightLayer": 1, "m_RectClickableScale": [0, 0, 14, 12]},
+            {"type": "UpgradeHint", "m_Zone": "parking", "m_Arrow": "parkingArrow"},
         ],
         # The lot is deep: looked at from higher up and from its front edge, both rows stand above
         # the panel that opens over the lower half of the screen.
-        "children": [focus("parkingFocus", (-19.0, -9.5), (-19.0, 0.0, -1.0), height=24.0),
-                     highlight("parkingHighlight", (0.0, 0.0), (14.4, 12.4), 3.0)],
+        "children": [focus("parkingFocus", (-17.0, -9.5), LOT_ORIGIN, height=24.0),
+                     highlight("parkingHighlight", (0.0, 0.0), (14.4, 12.4), 3.0),
+                     upgrade_arrow("parkingArrow", [1.5, 3.4, -0.5])],
     }]
     for pid, x, z, turn in lot:
         instance = {"template": "templates/venues/parking_place", "id": pid, "name": "Parking Place " + pid[5:],
@@ -325,17 +370,48 @@ def parking_group():
         # The way down to the underground lot: tall enough to hide the cars standing on its anchor.
         mesh("Underground Ramp", BOX, "materials/ground/pavement", local(OVERFLOW, g, 1.1), [3.0, 2.2, 4.8]),
         mesh("Ramp Roof", BOX, "materials/ground/roof_blue", local(OVERFLOW, g, 2.27), [3.3, 0.15, 5.1]),
-        mesh("Sign Post", CYLINDER, "materials/ground/wall_cream", local((-12.6, -7.6), g, 1.0), [0.15, 2.0, 0.15]),
-        mesh("Sign Board", BOX, "materials/ground/roof_blue", local((-12.6, -7.6), g, 2.3), [3.2, 1.2, 0.12]),
-        {"id": "parkingBusy", "name": "Busy Places", "position": local((-13.4, -7.75), g, 2.3),
-         "components": [{"type": "TextLabel3D", "m_Text": "0", "m_Color": [1, 0.75, 0.2, 1], "m_FontSize": 1.0}]},
-        {"name": "Places Separator", "position": local((-12.6, -7.75), g, 2.3),
-         "components": [{"type": "TextLabel3D", "m_Text": "/", "m_Color": [1, 1, 1, 1], "m_FontSize": 1.0}]},
-        {"id": "parkingTotal", "name": "Open Places", "position": local((-11.8, -7.75), g, 2.3),
-         "components": [{"type": "TextLabel3D", "m_Text": "0", "m_Color": [1, 1, 1, 1], "m_FontSize": 1.0}]},
+        # The lot's sign by the road: its name over the places in use and open, white and yellow on
+        # navy, as every venue's plate.
+        mesh("Sign Post", CYLINDER, "materials/ground/scaffold", local(PARKING_SIGN, g, 1.2), [0.15, 2.4, 0.15]),
+        mesh("Sign Board", BOX, "materials/ground/sign_navy", local(PARKING_SIGN, g, 3.0), [3.6, 2.1, 0.12],
+             rotation=[60, 0, 0]),
+        {"name": "Plate Label", "position": facing_camera(local(PARKING_SIGN, g, 3.1), 0.5), "components": [
+            {"type": "TextLabel3D", "m_Text": "", "m_Color": PLATE_WHITE, "m_FontSize": 0.85, "m_Bold": True},
+            {"type": "LocalizedLabel", "m_TextKey": "Plate_Parking"}]},
+        {"id": "parkingBusy", "name": "Busy Places", "position": facing_camera(local((PARKING_SIGN[0] - 0.8, PARKING_SIGN[1]), g, 3.1), -0.45),
+         "components": [{"type": "TextLabel3D", "m_Text": "0", "m_Color": PLATE_YELLOW, "m_FontSize": 1.0, "m_Bold": True}]},
+        {"name": "Places Separator", "position": facing_camera(local(PARKING_SIGN, g, 3.1), -0.45),
+         "components": [{"type": "TextLabel3D", "m_Text": "/", "m_Color": PLATE_WHITE, "m_FontSize": 1.0, "m_Bold": True}]},
+        {"id": "parkingTotal", "name": "Open Places", "position": facing_camera(local((PARKING_SIGN[0] + 0.8, PARKING_SIGN[1]), g, 3.1), -0.45),
+         "components": [{"type": "TextLabel3D", "m_Text": "0", "m_Color": PLATE_WHITE, "m_FontSize": 1.0, "m_Bold": True}]},
     ]
+    children.append(park_behind_lot(g))
     return {"id": "parkingGroup", "name": "Parking", "position": list(PARKING_GROUP),
             "components": [{"type": "ZoneGroup", "m_Zones": ["parking"]}], "children": children}
+
+
+def park_behind_lot(g):
+    """The lawn behind the lot, where the first screen would otherwise show bare grass: two rows of
+    trees and a billboard of the films now showing, facing the road."""
+    children = [mesh("Park Lawn", BOX, "materials/ground/grass_dark", local((-20.5, 10.5), g, 0.02), [17.0, 0.04, 11.0])]
+    for row, z in enumerate((6.3, 14.5)):
+        for column, x in enumerate((-28.0, -24.5, -17.0, -13.5)):
+            crown = 2.2 if (row + column) % 2 == 0 else 1.8
+            children += [
+                mesh("Tree Trunk", CYLINDER, "materials/prestige_1/trunk_brown", local((x, z), g, 0.75), [0.4, 1.5, 0.4]),
+                mesh("Tree Crown", SPHERE, "materials/prestige_1/leaf_green", local((x, z), g, 1.5 + crown / 2),
+                     [crown, crown, crown]),
+            ]
+    # The billboard between the rows: two posters on a navy frame, high enough to read over the cars.
+    children += [
+        mesh("Billboard Leg Left", CYLINDER, "materials/ground/scaffold", local((-24.0, 10.4), g, 1.5), [0.25, 3.0, 0.25]),
+        mesh("Billboard Leg Right", CYLINDER, "materials/ground/scaffold", local((-17.0, 10.4), g, 1.5), [0.25, 3.0, 0.25]),
+        mesh("Billboard Frame", BOX, "materials/ground/sign_navy", local((-20.5, 10.3), g, 4.6), [9.0, 3.6, 0.2]),
+        mesh("Billboard Poster Left", BOX, "materials/posters/poster_0", local((-22.6, 10.15), g, 4.6), [2.2, 3.2, 0.05]),
+        mesh("Billboard Poster Middle", BOX, "materials/posters/poster_1", local((-20.5, 10.15), g, 4.6), [2.2, 3.2, 0.05]),
+        mesh("Billboard Poster Right", BOX, "materials/posters/poster_2", local((-18.4, 10.15), g, 4.6), [2.2, 3.2, 0.05]),
+    ]
+    return {"name": "Park", "children": children}
 
 
 # --- Ticket office ---
@@ -361,9 +437,12 @@ def office_group():
              "m_FocusPoint": "officeFocus", "m_HighlightZone": "officeHighlight", "m_SaleSpots": spots,
              "m_WaitLine": "officeLine"},
             {"type": "ClickableZone", "m_HeightLayer": 2, "m_RectClickableScale": [0, -3, 6, 11]},
+            {"type": "UpgradeHint", "m_Zone": "ticketOffice", "m_Arrow": "officeArrow"},
         ],
         "children": [focus("officeFocus", (OFFICE[0], -2.0), (OFFICE[0], 0.0, OFFICE[1])),
-                     highlight("officeHighlight", (0.0, -3.0), (6.4, 11.4), 4.5)],
+                     highlight("officeHighlight", (0.0, -3.0), (6.4, 11.4), 4.5),
+                     upgrade_arrow("officeArrow", [0, 4.4, -0.5]),
+                     name_plate("Plate_Tickets", [0, 2.0, -1.6], 3.2, post_height=0.8)],
     }]
     for i, at in enumerate(OFFICE_SPOTS):
         children.append({"id": spots[i], "name": "Ticket Window " + str(i), "position": local(at, g),
@@ -406,10 +485,13 @@ def stand(i, at):
         # The hall was built with one stand; the others bring their own booth.
         children += [mesh("Stand Block", BOX, "materials/ground/wall_mint", [0, 1.25, 0], [3.5, 2.5, 2.5]),
                      mesh("Stand Roof", BOX, "materials/ground/roof_blue", [0, 2.65, 0], [4, 0.3, 3])]
+    children += [upgrade_arrow(sid + "Arrow", [0, 4.6, 0]),
+                 name_plate("Plate_Snacks", [0, 2.0, -1.5], 3.0, post_height=0.9)]
     return {"id": sid, "name": "Snack Stand " + str(i), "position": local(at, g), "components": [
         {"type": "FoodDrinkZone", "m_UnlockAtStart": True, "m_ZoneData": "zones/food_drinks", "m_FocusPoint": sid + "Focus",
          "m_NodeIn": sid + "Entry", "m_SaleSpots": spots},
-        {"type": "ClickableZone", "m_HeightLayer": 2, "m_RectClickableScale": [0, -2, 4, 6]}], "children": children}
+        {"type": "ClickableZone", "m_HeightLayer": 2, "m_RectClickableScale": [0, -2, 4, 6]},
+        {"type": "UpgradeHint", "m_Zone": sid, "m_Arrow": sid + "Arrow"}], "children": children}
 
 
 def snacks_group():

@@ -24,6 +24,7 @@
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UIGroup.h"
 #include "support/EngineFixture.h"
+#include "support/SanitizerGl.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -39,13 +40,7 @@ class RenderTest : public testsupport::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-#if defined(__SANITIZE_ADDRESS__) || defined(__has_feature)
-#if defined(__SANITIZE_ADDRESS__) || __has_feature(address_sanitizer)
-        // llvmpipe's JIT registers its unwind tables under a lock that the sanitizer's slow unwinder
-        // (which the leak suppressions need) takes again: softpipe draws the same without a JIT.
-        setenv("GALLIUM_DRIVER", "softpipe", 0);
-#endif
-#endif
+        testsupport::AvoidGlJitUnderSanitizers();
         m_Context = engine::platform::OffscreenContext::Create(kWidth, kHeight);
         if (!m_Context) GTEST_SKIP() << "no OpenGL context can be made on this machine";
         m_DataFolder = testsupport::MakeTempFolder("render-test");

@@ -10,6 +10,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Window.h"
 #include "engine/platform/WindowLoop.h"
 #include "support/EngineFixture.h"
 
@@ -73,6 +74,7 @@ protected:
 TEST_F(WindowLoopTest, RunsTheAskedFramesThenGoesToTheBackgroundAndQuits) {
     std::vector<std::pair<int, int>> drawnSizes;
     WindowOptions options;
+    // Narrower than the window's minimum: it opens at the minimum, where the layout stays readable.
     options.width = 270;
     options.height = 480;
     options.maxFrames = 4;
@@ -85,7 +87,7 @@ TEST_F(WindowLoopTest, RunsTheAskedFramesThenGoesToTheBackgroundAndQuits) {
     const Journal expected = {"frame", "focus",       "frame", "frame",     "frame",
                               "pause", "after pause", "quit",  "after quit"};
     EXPECT_EQ(m_Journal, expected);
-    const std::vector<std::pair<int, int>> everyFrameAtWindowSize(4, {270, 480});
+    const std::vector<std::pair<int, int>> everyFrameAtWindowSize(4, {engine::platform::Window::kMinimumWidth, 480});
     EXPECT_EQ(drawnSizes, everyFrameAtWindowSize) << "the draw hook replaces the clear and gets the drawable";
     // The loop reads the local clock through Time and never installs one: the OS clock is Time's default,
     // and a scripted run's clock must survive the window.

@@ -168,7 +168,7 @@ TEST_F(InterfaceScriptCommandsTest, WidgetPathsNameOneObjectOrSayWhichOnesTheyCo
           Case{"launch\nui click Nowhere\n", "line 2: ui: there is no object 'Nowhere'\n"},
           Case{"launch\nui click Currency/Amount\n", "line 2: ui: Currency/Amount has no button\n"},
           Case{"launch\nprint ui Top/Buy colour\n",
-               "line 2: usage: ui PATH visible|text|interactable|alpha|fill|scale\n"},
+               "line 2: usage: ui PATH visible|text|interactable|alpha|fill|scale|color\n"},
           Case{"launch\nui hold Top/Buy\n", "line 2: usage: ui press|release|click PATH | ui hold PATH SECONDS\n"},
           // Held within the frames one line may run, and never for a time below zero.
           Case{"launch\nui hold Top/Buy 1e9\n",

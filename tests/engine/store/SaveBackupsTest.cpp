@@ -166,4 +166,20 @@ TEST_F(SaveBackupsTest, InspectingJudgesASaveWithoutChangingAnything) {
     EXPECT_TRUE(fs::exists(savePath)) << "never moved by a look";
 }
 
+TEST_F(SaveBackupsTest, TheStoreKeepsABackupOfWhatItHoldsWhenAsked) {
+    SqliteStoreBackend::OpenResult opened = SqliteStoreBackend::Open(savePath);
+    Store store(std::move(opened.backend));
+    store.SetInt("coins", 7);
+    EXPECT_EQ(store.KeepBackup(), "this save keeps no backups") << "none until it is told where";
+    EXPECT_TRUE(backups.List().empty());
+
+    SqliteStoreBackend::OpenResult reopened = SqliteStoreBackend::Open(folder / "other.db");
+    reopened.backend->KeepBackupsIn(backups);
+    Store other(std::move(reopened.backend));
+    other.SetInt("coins", 9);  // pending: committed first, so the copy holds it
+    EXPECT_EQ(other.KeepBackup(), std::nullopt);
+    ASSERT_EQ(backups.List().size(), 1u);
+    EXPECT_EQ(CoinsIn(backups.List().front().file), 9);
+}
+
 }  // namespace

@@ -231,6 +231,29 @@ TEST_F(StoreTest, AFailedCommitKeepsTheOldSaveWholeAndIsRetriedAtTheCommitPace) 
     EXPECT_EQ(Relaunch()->GetInt("level"), 1);
 }
 
+// A browser copies the save on to IndexedDB from this event: it must follow every commit that reached
+// the backend, and only those.
+TEST_F(StoreTest, CommittedIsRaisedAfterEachCommitThatWentThrough) {
+    int raised = 0;
+    const engine::EventToken token = Store::Committed().Add([&] {
+        ++raised;
+        EXPECT_EQ(Relaunch()->GetInt("level"), store->GetInt("level")) << "raised once the backend has it";
+    });
+    EXPECT_TRUE(store->Flush());
+    EXPECT_EQ(raised, 0) << "nothing pending, nothing committed";
+    store->SetInt("level", 2);
+    EXPECT_TRUE(store->Flush());
+    EXPECT_EQ(raised, 1);
+    disk->SetFailing(true);
+    store->SetInt("level", 3);
+    EXPECT_FALSE(store->Flush());
+    EXPECT_EQ(raised, 1);
+    disk->SetFailing(false);
+    store->EndOfFrame(10.0);
+    EXPECT_EQ(raised, 2);
+    Store::Committed().Remove(token);
+}
+
 TEST_F(StoreTest, ChangesThatCannotBeCommittedWhenTheStoreGoesAreLoggedAsLost) {
     store->SetInt("level", 3);
     disk->SetFailing(true);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Application.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/ui/Button.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UIBackControl.h"
 #include "engine/ui/UIGroup.h"
 #include "support/AllocationCounter.h"
 #include "support/EngineFixture.h"
@@ -189,6 +191,59 @@ TEST_F(UIHitTestTest, AnElementsScaleShrinksItAboutItsPivotWithEverythingUnderIt
                             [&scales](const engine::UIElement& element) { scales.push_back(element.scale); });
     EXPECT_EQ(scales, (std::vector<glm::vec2>{glm::vec2(1.0f), glm::vec2(0.5f), glm::vec2(0.5f)}))
         << "text under a scaled element is drawn at its scale";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UIHitTestTest, TheBackKeyPressesTheTopmostBackControlOneLayerAtATime) {
+    std::vector<std::string> heard;
+    auto backControl = [&](const char* name, glm::vec2 min, SceneObject* parent) -> SceneObject& {
+        SceneObject& object = Element(name, min, {100, 100}, parent);
+        object.AddComponent<engine::Button>().OnClick().Add([&heard, name] { heard.push_back(name); });
+        object.AddComponent<engine::UIBackControl>();
+        return object;
+    };
+    auto pressBack = [&] {
+        engine::Input::NewFrame();
+        engine::Input::KeyDown(engine::Key::Escape);
+        RunFrames(1);
+    };
+    Element("Home", {0, 0}, {200, 200}).AddComponent<engine::Button>();
+    pressBack();
+    EXPECT_TRUE(heard.empty()) << "nothing on the home screen closes";
+
+    SceneObject& panel = Element("Backdrop", {0, 0}, {1080, 1920});
+    panel.AddComponent<engine::Button>().OnClick().Add([&] { heard.push_back("Backdrop"); });
+    panel.AddComponent<engine::UIBackControl>();
+    SceneObject& popup = Element("Dim", {0, 0}, {1080, 1920});
+    SceneObject& close = backControl("Close", {800, 100}, &popup);
+    // A control under the popup's dim is out of reach, even marked.
+    backControl("Under", {100, 100}, &panel);
+    pressBack();
+    EXPECT_EQ(heard, (std::vector<std::string>{"Close"}));
+
+    popup.SetActive(false);
+    pressBack();
+    EXPECT_EQ(heard, (std::vector<std::string>{"Close", "Under"})) << "the panel's own cross, above its backdrop";
+    close.SetActive(false);
+    panel.GetChild(0).SetActive(false);
+    pressBack();
+    EXPECT_EQ(heard, (std::vector<std::string>{"Close", "Under", "Backdrop"}));
+
+    panel.AddComponent<engine::UIGroup>().SetReceivesTaps(false);
+    pressBack();
+    EXPECT_EQ(heard.size(), 3u) << "a panel still fading in takes no taps and no back key";
+}
+
+TEST_F(UIHitTestTest, F11AsksForFullScreenAndAgainForTheWindow) {
+    for (const bool expected : {true, false}) {
+        engine::Input::NewFrame();
+        engine::Input::KeyDown(engine::Key::F11);
+        RunFrames(1);
+        EXPECT_EQ(engine::Application::IsFullscreen(), expected);
+    }
 }
 
 }  // namespace

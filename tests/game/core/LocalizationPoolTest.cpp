@@ -71,9 +71,10 @@ TEST(LocalizationPoolTest, BadPoolsNameTheFileAndTheValueToFix) {
 //
 // Every key the game looks up must be in every language offered, because nothing falls back to
 // English for a single key. The keys are found where they are used:
-//   - code: a literal passed to GetTranslation("..."), or a constant named ...TextKey = "...";
-//   - data: every "m_Title" and "m_Description" of a record (data/records, data/resources), the
-//     fields by which records name their texts, and every "m_TextKey" of a LocalizedLabel in the
+//   - code: a literal passed to Translate("...") or GetTranslation("..."), or a constant named
+//     ...TextKey = "...";
+//   - data: every "m_Title", "m_Description" and "m_Caption" of a record (data/records,
+//     data/resources), the fields by which records name their texts, and every "m_TextKey" of a LocalizedLabel in the
 //     scenes and templates;
 //   - keys the code builds: "Room_Name_0" + (room index + 1), for every room there can be;
 //   - keys of screens whose code comes later, listed below until their lookups exist.
@@ -96,7 +97,7 @@ std::string ReadText(const std::filesystem::path& file) {
 }
 
 void ScanSource(KeyUses& uses) {
-    const std::regex lookup(R"re(GetTranslation\s*\(\s*"([^"\\]+)"\s*\))re");
+    const std::regex lookup(R"re(Translat(?:e|ion)\s*\(\s*"([^"\\]+)"\s*\))re");
     const std::regex constant(R"re(\w*TextKey\w*\s*=\s*"([^"\\]+)")re");
     for (const auto& entry : std::filesystem::recursive_directory_iterator(kSourceDir)) {
         const std::string extension = entry.path().extension().string();
@@ -136,7 +137,7 @@ void ScanRecords(KeyUses& uses) {
             const std::string file = entry.path().lexically_relative(kDataDir).string();
             const nlohmann::json json = nlohmann::json::parse(ReadText(entry.path()));
             if (isRecords) {
-                CollectKeys(json, file, {"m_Title", "m_Description"}, uses);
+                CollectKeys(json, file, {"m_Title", "m_Description", "m_Caption"}, uses);
             } else {
                 CollectKeys(json, file, {"m_TextKey"}, uses);
             }

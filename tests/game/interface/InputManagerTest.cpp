@@ -183,3 +183,45 @@ TEST_F(InputManagerTest, AGestureBegunOnTheInterfaceIsIgnoredWholeForAFingerAndF
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(InputManagerTest, TheWheelPlaysAVerticalDragThatStopsDeadWhenItStopsTurning) {
+    // Sensitivity 1 and 120 px a notch on a 960 px screen: a notch is an eighth of a unit.
+    engine::Input::NewFrame();
+    engine::Input::MouseMove(kCentre);
+    engine::Input::MouseWheel(2.0f);
+    RunFrames(1);
+    engine::Input::NewFrame();
+    RunFrames(1);
+    EXPECT_EQ(Heard(), "click start drag drag end") << "a press, the turn, a still frame, the release";
+    EXPECT_NEAR(m_DragSum.z, 0.25f, 1e-5f) << "turned away from the player: towards the far end";
+    EXPECT_FLOAT_EQ(m_DragSum.x, 0.0f);
+
+    // Over the interface the wheel does nothing.
+    m_Log.clear();
+    CoverTopHalfWithInterface();
+    engine::Input::NewFrame();
+    engine::Input::MouseMove({270, 100});
+    engine::Input::MouseWheel(-1.0f);
+    RunFrames(1);
+    EXPECT_EQ(Heard(), "");
+}
+
+TEST_F(InputManagerTest, AMouseButtonHeldWhileTheWindowWentAwayNeverTapsOrDragsAfter) {
+    engine::Input::NewFrame();
+    engine::Input::MouseMove(kCentre);
+    engine::Input::MouseButton(0, true);
+    RunFrames(1);
+    engine::Input::NewFrame();
+    engine::Input::CancelPointers();
+    RunFrames(1);
+    // Back, with the pointer far away and no button down: nothing moves.
+    engine::Input::NewFrame();
+    engine::Input::MouseMove({270, 900});
+    RunFrames(2);
+    EXPECT_EQ(Heard(), "click") << "the press was heard, then nothing: no tap, no drag";
+    EXPECT_EQ(m_Input->GetCurrentState(), game::EInputState::NONE);
+}
+
+}  // namespace

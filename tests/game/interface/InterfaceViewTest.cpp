@@ -3,12 +3,16 @@
 #include "game/interface/InterfaceView.h"
 
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 
 #include <gtest/gtest.h>
 
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/ui/UIGroup.h"
+#include "game/core/CurrencyManager.h"
 #include "game/interface/MainCamera.h"
 #include "game/interface/PanelFixture.h"
 #include "game/widgets/UIFullUpgradeButton.h"
@@ -131,6 +135,41 @@ TEST_F(InterfaceViewTest, EachPurchaseBumpsTheCategorysIcon) {
     EXPECT_GT(ScaleOf(icon), 1.0f);
     RunFrames(10);
     EXPECT_FLOAT_EQ(ScaleOf(icon), 1.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(InterfaceViewTest, ThePanelsCloseButtonClosesItAsTheBackdropDoesAndNotWhileLocked) {
+    int exits = 0;
+    View().OnExitMenu.Add([&exits] { ++exits; });
+    Open();
+    engine::Button& close = ButtonOf(Find("Panel/Close"));
+    View().LockMenu();
+    close.Press();
+    close.Release(true);
+    EXPECT_TRUE(IsShown("Panel")) << "the tutorial keeps it open";
+    View().UnlockMenu();
+    close.Press();
+    close.Release(true);
+    RunFrames(1);
+    EXPECT_FALSE(IsShown("Panel"));
+    EXPECT_FALSE(IsShown("Backdrop"));
+    EXPECT_EQ(exits, 1);
+}
+
+TEST_F(InterfaceViewTest, AButtonTheBalanceDoesNotCoverTurnsFromTheBuyGreenToTheWaitingGrey) {
+    Open();
+    const auto colorOf = [&](const char* category) { return Buy(category).GetComponent<engine::Image>()->GetColor(); };
+    const glm::vec4 green{0.22f, 0.68f, 0.33f, 1.0f}, grey{0.36f, 0.39f, 0.47f, 1.0f};
+    // Nothing is affordable on an empty balance: every face waits, at half opacity.
+    for (const char* category : {"Top", "Left", "Right"}) {
+        EXPECT_EQ(colorOf(category), grey) << category;
+        EXPECT_FLOAT_EQ(Buy(category).GetComponent<engine::UIGroup>()->GetAlpha(), 0.5f) << category;
+    }
+    game::CurrencyManager::Instance()->AddCurrency(game::ECurrency::PrimacyCurrency, 1000);
+    for (const char* category : {"Top", "Left", "Right"}) EXPECT_EQ(colorOf(category), green) << category;
 }
 
 }  // namespace

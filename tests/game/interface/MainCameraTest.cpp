@@ -1,6 +1,7 @@
 #include "game/interface/MainCamera.h"
 
 #include <cmath>
+#include <utility>
 
 #include <gtest/gtest.h>
 #include <glm/gtc/quaternion.hpp>
@@ -73,6 +74,19 @@ TEST_F(MainCameraTest, TheTargetStaysWithinTheHorizontalAndZoneBounds) {
     Camera().OnMove({-300, 0, -300});
     RunFrames(1);
     ExpectNear(Camera().GetTargetPosition(), {-8, 0, 5});
+}
+
+TEST_F(MainCameraTest, TheFirstScreenLooksAtTheAuthoredStartWithinTheBounds) {
+    // The origin unless the scene says otherwise; here a start left of the middle, and one past the
+    // bounds, which the free camera brings back in.
+    ExpectNear(Camera().GetTargetPosition(), {0, 0, 0});
+    for (const auto& [start, expected] : {std::pair{glm::vec3(-5, 0, 12), glm::vec3(-5, 0, 12)},
+                                          std::pair{glm::vec3(-50, 0, 0), glm::vec3(-8, 0, 5)}}) {
+        Camera().SetStartTarget(start);
+        Camera().Init();
+        RunFrames(1);
+        ExpectNear(Camera().GetTargetPosition(), expected);
+    }
 }
 
 TEST_F(MainCameraTest, AfterADragTheCameraGlidesAndOnlyANewDragReplacesTheGlide) {

@@ -12,6 +12,7 @@
 #include "engine/data/TemplateLibrary.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/core/GameVersion.h"
+#include "game/core/Localization.h"
 #include "game/core/SaveManager.h"
 #include "game/interface/PrestigeComponent.h"
 #include "game/progression/BonusStackable.h"
@@ -84,7 +85,7 @@ TEST_F(PrestigeTest, PercentagesAreTheGainOverTheLevelBelowAndTheWelcomeNamesIt)
     Tap(*Speech().GetTapArea());
     RunFrames(1);
     const std::string second = Speech().GetText();
-    const std::string ending = " <color=#45D233>+100%</color> !";
+    const std::string ending = " <color=#45D233>+100%</color>" + game::Localization::Translate("Tuto_Prestige_End");
     ASSERT_GE(second.size(), ending.size());
     EXPECT_EQ(second.substr(second.size() - ending.size()), ending);
     FinishSpeech();
