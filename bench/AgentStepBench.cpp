@@ -1,6 +1,8 @@
 // The cost of one agent step: N walking agents on a looping graph, stepped by the real frame loop
 // (every agent's per-frame step, the routines, the after-frame pass), beside a floor that does the
-// same vector arithmetic on plain arrays. Prints nanoseconds per agent step for both and their ratio.
+// same vector arithmetic on plain arrays, and the same loop walked by customers (the passenger
+// template: a character with its body, its walk clip and its upright turn). Prints nanoseconds per
+// agent step for the three and the ratios to the floor.
 //
 //   ./bench                   (builds and runs every benchmark)
 //   AgentStepBench --benchmark_filter=Scene
@@ -23,6 +25,7 @@
 #include "game/agents/AgentManager.h"
 #include "game/agents/Node.h"
 #include "game/agents/NodeAgent.h"
+#include "game/startup/GameComponents.h"
 
 namespace {
 
@@ -38,11 +41,17 @@ glm::vec3 LoopPoint(int index) {
 
 // --- The game: agents in the scene, stepped by the frame loop ---
 
+// The game's data, read once for the customers' template.
+game::GameLibraries& Libraries() {
+    static game::GameLibraries libraries(CINEMA_DATA_DIR);
+    return libraries;
+}
+
 // One scene that grows as the sizes go up (they run smallest first), so no size pays for tearing
-// down the previous one.
+// down the previous one. Its agents are bare NodeAgents, or copies of the passenger template.
 class AgentWorld {
 public:
-    AgentWorld() {
+    explicit AgentWorld(bool isCustomers) : m_IsCustomers(isCustomers) {
         engine::SceneManager::Reset();
         engine::Time::Reset();
         engine::Random::Seed(1);
@@ -59,8 +68,14 @@ public:
     void GrowTo(int agents) {
         if (m_AgentCount >= agents) return;
         engine::Scene& scene = engine::SceneManager::GetScene();
+        const game::NodeAgent* customer =
+            m_IsCustomers ? Libraries().templates.Get("templates/passenger").GetComponent<game::NodeAgent>() : nullptr;
         for (; m_AgentCount < agents; ++m_AgentCount) {
             game::Node& start = *m_Nodes[static_cast<size_t>(m_AgentCount % kLoopNodes)];
+            if (customer) {
+                game::NodeAgent::SpawnAt(scene, *customer, start)->m_Speed = engine::Random::Range(3.0f, 6.0f);
+                continue;
+            }
             engine::SceneObject& object = scene.CreateObject("Agent");
             object.SetPosition(start.GetPosition());
             auto& agent = object.AddComponent<game::NodeAgent>();
@@ -82,16 +97,29 @@ private:
     engine::FixedStepDriver m_Driver;
     std::vector<game::Node*> m_Nodes;
     int m_AgentCount = 0;
+    bool m_IsCustomers = false;
 };
 
 std::unique_ptr<AgentWorld> g_World;
 
-void BM_SceneAgentStep(benchmark::State& state) {
+void StepWorld(benchmark::State& state, bool isCustomers) {
     const int agents = static_cast<int>(state.range(0));
-    if (!g_World || g_World->GetAgentCount() > agents) g_World = std::make_unique<AgentWorld>();
+    static bool s_WorldIsCustomers = false;
+    if (!g_World || g_World->GetAgentCount() > agents || s_WorldIsCustomers != isCustomers) {
+        g_World = std::make_unique<AgentWorld>(isCustomers);
+        s_WorldIsCustomers = isCustomers;
+    }
     g_World->GrowTo(agents);
     for (auto _ : state) g_World->Frame();
     state.SetItemsProcessed(state.iterations() * agents);
+}
+
+void BM_SceneAgentStep(benchmark::State& state) {
+    StepWorld(state, false);
+}
+
+void BM_SceneCustomerStep(benchmark::State& state) {
+    StepWorld(state, true);
 }
 
 // --- The floor: the same arithmetic on plain arrays ---
@@ -174,6 +202,8 @@ void BM_PlainArrayFloor(benchmark::State& state) {
 }
 
 BENCHMARK(BM_SceneAgentStep)->RangeMultiplier(10)->Range(100, 100000)->Unit(benchmark::kMicrosecond);
+// Customers cost more memory each (a body of about twenty parts): up to 10,000.
+BENCHMARK(BM_SceneCustomerStep)->RangeMultiplier(10)->Range(100, 10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainArrayFloor)->RangeMultiplier(10)->Range(100, 100000)->Unit(benchmark::kMicrosecond);
 
 // --- The summary ---
@@ -195,12 +225,20 @@ public:
     void PrintSummary() const {
         const auto scene = m_NsPerAgent.find("BM_SceneAgentStep");
         const auto floor = m_NsPerAgent.find("BM_PlainArrayFloor");
+        const auto customers = m_NsPerAgent.find("BM_SceneCustomerStep");
         if (scene == m_NsPerAgent.end() || floor == m_NsPerAgent.end()) return;
-        std::printf("\n%10s %18s %18s %8s\n", "agents", "scene ns/step", "floor ns/step", "ratio");
+        std::printf("\n%10s %18s %18s %8s %18s %8s\n", "agents", "scene ns/step", "floor ns/step", "ratio",
+                    "customer ns/step", "ratio");
         for (const auto& [agents, ns] : scene->second) {
             const auto found = floor->second.find(agents);
             if (found == floor->second.end()) continue;
-            std::printf("%10ld %18.2f %18.2f %8.2f\n", agents, ns, found->second, ns / found->second);
+            std::printf("%10ld %18.2f %18.2f %8.2f", agents, ns, found->second, ns / found->second);
+            if (customers != m_NsPerAgent.end()) {
+                if (const auto each = customers->second.find(agents); each != customers->second.end()) {
+                    std::printf(" %18.2f %8.2f", each->second, each->second / found->second);
+                }
+            }
+            std::printf("\n");
         }
     }
 

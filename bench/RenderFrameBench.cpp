@@ -1,8 +1,10 @@
 // The cost of drawing a frame of the game scene offscreen at the phone's 540 x 960: the authored
-// complex alone, and with 2,000 walking people (a capsule and a head each, moved every frame). Each
-// iteration runs one scene frame, draws it and waits for the GPU (glFinish through ReadPixels of one
-// pixel would cost more; the renderer's own finish is not exposed, so a 1x1 read stands in).
-// Prints milliseconds per frame and the draw calls and mesh instances of a frame.
+// complex alone, and with 2,000 walking customers (copies of the passenger template, each wearing
+// the body drawn for it and playing its walk, moved round the plaza every frame). Each iteration runs
+// one scene frame, draws it and waits for the GPU (glFinish through ReadPixels of one pixel would
+// cost more; the renderer's own finish is not exposed, so a 1x1 read stands in). Prints milliseconds
+// per frame, the draw calls, mesh instances and triangles of a frame, and the triangles each person
+// adds (against the run without people, which comes first).
 //
 //   RenderFrameBench                      (SDL_VIDEODRIVER=offscreen is chosen when unset)
 #include <cmath>
@@ -15,13 +17,13 @@
 
 #include "app/GameBoot.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
-#include "engine/data/JsonFieldReader.h"
-#include "engine/data/JsonFile.h"
+#include "engine/data/DataLibraries.h"
+#include "engine/data/TemplateLibrary.h"
 #include "engine/platform/OffscreenContext.h"
 #include "engine/platform/Renderer.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshRenderer.h"
+#include "game/agents/NodeAgent.h"
 
 namespace {
 
@@ -30,7 +32,7 @@ constexpr int kHeight = 960;
 constexpr float kStep = 1.0f / 60.0f;
 
 struct Person {
-    engine::SceneObject* body;
+    engine::SceneObject* object;
     float angle;
     float radius;
     float speed;
@@ -47,12 +49,6 @@ public:
         for (int i = 0; i < 30; ++i) RunFrame();
         m_Context = engine::platform::OffscreenContext::Create(kWidth, kHeight);
         if (m_Context) m_Renderer = engine::platform::Renderer::Create(CINEMA_DATA_DIR);
-        m_Shirt = std::make_unique<engine::Material>();
-        engine::JsonFieldReader::Read(*m_Shirt, engine::ParseJsonText(R"({"m_Color": [0.95, 0.55, 0.2, 1]})", "bench"),
-                                      {}, {"bench"});
-        m_Skin = std::make_unique<engine::Material>();
-        engine::JsonFieldReader::Read(*m_Skin, engine::ParseJsonText(R"({"m_Color": [0.98, 0.82, 0.68, 1]})", "bench"),
-                                      {}, {"bench"});
     }
     ~GameScene() {
         m_Renderer.reset();
@@ -63,27 +59,18 @@ public:
 
     bool CanDraw() const { return m_Renderer != nullptr; }
 
+    // Customers that are not played: they stand where the frame puts them, walking on the spot.
     void SetPeople(size_t count) {
         engine::Scene& scene = engine::SceneManager::GetScene();
         while (m_People.size() > count) {
-            scene.Destroy(*m_People.back().body);
+            scene.Destroy(*m_People.back().object);
             m_People.pop_back();
         }
+        const engine::SceneObject& customer = engine::DataLibraries::GetTemplates()->Get("templates/passenger");
         while (m_People.size() < count) {
-            engine::SceneObject& body = scene.CreateObject("Person");
-            body.SetLocalScale({0.5f, 1.6f, 0.5f});
-            auto& bodyRenderer = body.AddComponent<engine::MeshRenderer>();
-            bodyRenderer.SetPrimitive(engine::MeshRenderer::Primitive::Capsule);
-            bodyRenderer.SetSharedMaterials({m_Shirt.get()});
-            engine::SceneObject& head = scene.CreateObject("Head", &body);
-            head.SetLocalPosition({0.0f, 0.55f, 0.0f});
-            head.SetLocalScale({0.8f, 0.25f, 0.8f});
-            auto& headRenderer = head.AddComponent<engine::MeshRenderer>();
-            headRenderer.SetPrimitive(engine::MeshRenderer::Primitive::Sphere);
-            headRenderer.SetSharedMaterials({m_Skin.get()});
             const auto i = static_cast<float>(m_People.size());
-            m_People.push_back(
-                {&body, i * 0.37f, 2.0f + std::fmod(i * 0.61f, 14.0f), 0.2f + std::fmod(i * 0.13f, 0.5f)});
+            m_People.push_back({&scene.Instantiate(customer), i * 0.37f, 2.0f + std::fmod(i * 0.61f, 14.0f),
+                                0.2f + std::fmod(i * 0.13f, 0.5f)});
         }
         scene.FlushDestroyed();
     }
@@ -91,8 +78,10 @@ public:
     void Frame() {
         for (Person& person : m_People) {
             person.angle += person.speed * kStep;
-            person.body->SetLocalPosition(
-                {person.radius * std::cos(person.angle), 0.8f, 2.0f + person.radius * std::sin(person.angle)});
+            person.object->SetLocalPosition(
+                {person.radius * std::cos(person.angle), 0.0f, 2.0f + person.radius * std::sin(person.angle)});
+            // Facing the way round: along the circle's tangent.
+            person.object->SetLocalRotation(glm::angleAxis(-person.angle, glm::vec3(0.0f, 1.0f, 0.0f)));
         }
         RunFrame();
         m_Context->Bind(kWidth, kHeight);
@@ -113,7 +102,6 @@ private:
     std::unique_ptr<app::GameBoot> m_Boot;
     std::unique_ptr<engine::platform::OffscreenContext> m_Context;
     std::unique_ptr<engine::platform::Renderer> m_Renderer;
-    std::unique_ptr<engine::Material> m_Shirt, m_Skin;
     std::vector<Person> m_People;
     engine::FixedStepDriver m_Driver;
 };
@@ -123,17 +111,27 @@ GameScene& Game() {
     return game;
 }
 
+// Triangles of the frame without people, from the first run.
+double g_EmptyTriangles = -1.0;
+
 void BM_RenderFrame(benchmark::State& state) {
     GameScene& game = Game();
     if (!game.CanDraw()) {
         state.SkipWithError("no OpenGL context can be made here");
         return;
     }
-    game.SetPeople(static_cast<size_t>(state.range(0)));
+    const auto people = static_cast<size_t>(state.range(0));
+    game.SetPeople(people);
     game.Frame();
     for (auto _ : state) game.Frame();
+    const auto triangles = static_cast<double>(game.Stats().triangles);
     state.counters["draw_calls"] = game.Stats().drawCalls;
     state.counters["instances"] = game.Stats().meshInstances;
+    state.counters["triangles"] = triangles;
+    if (people == 0) g_EmptyTriangles = triangles;
+    if (people > 0 && g_EmptyTriangles >= 0.0) {
+        state.counters["tris_per_person"] = (triangles - g_EmptyTriangles) / static_cast<double>(people);
+    }
 }
 BENCHMARK(BM_RenderFrame)->Arg(0)->Arg(2000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

@@ -11,6 +11,10 @@
 //                              registry has none.
 //   agent spawn NODE [SPEED]   a new agent "Agent N" standing on the node object named NODE and played
 //                              from it; agents are numbered 1, 2, ... in spawn order since the launch
+//   agent copy TEMPLATE NODE   a copy of the template's agent ("templates/passenger") standing on NODE,
+//                              played from it and numbered as the next agent N
+//   emotion play N|all TYPE    PlayEmotion of TYPE (SNACKS, MOVIE, LEAVE, WAIT or its number) on the
+//                              character agent N, or on every registered character
 //   spawn-from-generator INDEX the registry's CreateAgentFromGenerator: a car from the parking's
 //                              generator INDEX (0-based), numbered as the next agent N
 //   agents pause|resume        every registered agent, as the game's pause does
@@ -22,6 +26,9 @@
 //            agent N status              WALKING, PAUSED or BLOCKED; destroyed once it is gone
 //            agent N node|target         the node it stands on or set out from | the node it walks to;
 //                                        a node's object name, or none
+//            agent N anim|emotion|body|emoji   a character's animator state (none without one); what
+//                                        its emotion runs: none, stop, emoji or stop emoji; the name of
+//                                        the body drawn for it; the picture of its emoji, or none
 //            agents count                agents in the registry, the ones going at the frame's end too
 //            agents                      live agents in the registry (not waiting to be destroyed)
 //            cars | passengers           live registered agents with the tag "Car" | without it
@@ -32,13 +39,19 @@
 #include "app/GameBoot.h"
 #include "app/script/ScenarioRunner.h"
 #include "engine/core/Culture.h"
+#include "engine/core/Reflect.h"
 #include "engine/core/SceneManager.h"
 #include "engine/data/DataLibraries.h"
 #include "engine/data/SceneFile.h"
 #include "engine/data/TemplateLibrary.h"
+#include "engine/render/Animator.h"
+#include "engine/ui/Image.h"
 #include "game/agents/AgentManager.h"
+#include "game/agents/CharacterModel.h"
+#include "game/agents/EmotionType.h"
 #include "game/agents/Node.h"
 #include "game/agents/NodeAgent.h"
+#include "game/agents/NodeAgent_Character.h"
 #include "game/agents/NodeQueue.h"
 #include "game/startup/GameComponents.h"
 #include "game/venues/ParkingZone.h"
@@ -201,17 +214,83 @@ std::string NodeName(const game::Node* node) {
     return node ? node->GetSceneObject().GetName() : "none";
 }
 
-std::string AskAgent(const SpawnedAgents& spawned, const Arguments& q) {
-    NeedArguments(q, 2, "agent N status|node|target");
-    const int64_t number = ReadCount(q[1], "the agent number");
-    if (number < 1 || number > static_cast<int64_t>(spawned.agents.size())) {
-        throw ScriptError("there is no agent " + q[1] + " (" + std::to_string(spawned.agents.size()) + " spawned)");
+void CopyAgent(SpawnedAgents& spawned, engine::TemplateLibrary& templates, const Arguments& w) {
+    if (w.size() != 4) throw ScriptError("usage: agent copy TEMPLATE NODE");
+    const auto* prototype = templates.Get(w[2]).GetComponent<game::NodeAgent>();
+    if (!prototype) throw ScriptError("the template " + w[2] + " has no agent");
+    game::NodeAgent* agent = game::NodeAgent::SpawnAt(engine::SceneManager::GetScene(), *prototype, FindNode(w[3]));
+    agent->GetSceneObject().SetName("Agent " + std::to_string(spawned.agents.size() + 1));
+    spawned.agents.emplace_back(agent);
+}
+
+// Agent `number` as the script names it (1 for the first spawned); none once it is gone.
+game::NodeAgent* SpawnedAgent(const SpawnedAgents& spawned, const std::string& number) {
+    const int64_t index = ReadCount(number, "the agent number");
+    if (index < 1 || index > static_cast<int64_t>(spawned.agents.size())) {
+        throw ScriptError("there is no agent " + number + " (" + std::to_string(spawned.agents.size()) + " spawned)");
     }
-    const game::NodeAgent* agent = spawned.agents[static_cast<size_t>(number - 1)].Get();
+    return spawned.agents[static_cast<size_t>(index - 1)].Get();
+}
+
+game::NodeAgent_Character& Character(game::NodeAgent* agent, const std::string& number) {
+    if (!agent) throw ScriptError("agent " + number + " is destroyed");
+    auto* character = dynamic_cast<game::NodeAgent_Character*>(agent);
+    if (!character) throw ScriptError("agent " + number + " is not a character");
+    return *character;
+}
+
+game::EmotionType ReadEmotionType(const std::string& text) {
+    for (const engine::EnumValue& value : engine::EnumValuesOf<game::EmotionType>()) {
+        if (text == value.name || text == std::to_string(value.value))
+            return static_cast<game::EmotionType>(value.value);
+    }
+    throw ScriptError("'" + text + "' is no emotion type (SNACKS, MOVIE, LEAVE or WAIT)");
+}
+
+void PlayEmotion(const SpawnedAgents& spawned, const Arguments& w) {
+    if (w.size() != 4 || w[1] != "play") throw ScriptError("usage: emotion play N|all TYPE");
+    const game::EmotionType type = ReadEmotionType(w[3]);
+    if (w[2] != "all") {
+        Character(SpawnedAgent(spawned, w[2]), w[2]).PlayEmotion(type);
+        return;
+    }
+    // By index over the agents listed now: a play neither registers nor removes one.
+    const std::vector<engine::Ref<game::NodeAgent>>& agents = Registry().GetAgents();
+    for (size_t i = 0; i < agents.size(); ++i) {
+        if (auto* character = dynamic_cast<game::NodeAgent_Character*>(agents[i].Get())) character->PlayEmotion(type);
+    }
+}
+
+std::string AskCharacter(const game::NodeAgent_Character& character, const std::string& what) {
+    const game::CharacterModel* model = character.GetModel();
+    if (what == "anim") {
+        const engine::Animator* animator = model ? model->GetAnimator() : nullptr;
+        return animator && !animator->GetCurrentState().empty() ? animator->GetCurrentState() : "none";
+    }
+    if (what == "emotion") {
+        if (character.IsPlayingStop() && character.IsPlayingEmoji()) return "stop emoji";
+        if (character.IsPlayingStop()) return "stop";
+        return character.IsPlayingEmoji() ? "emoji" : "none";
+    }
+    if (what == "body") {
+        const engine::SceneObject* body = model ? model->GetModelObject() : nullptr;
+        return body ? body->GetName() : "none";
+    }
+    const engine::Image* image = character.GetEmojiImage();
+    return character.IsPlayingEmoji() && image ? image->GetSprite() : "none";
+}
+
+std::string AskAgent(const SpawnedAgents& spawned, const Arguments& q) {
+    static constexpr const char* kUsage = "agent N status|node|target|anim|emotion|body|emoji";
+    NeedArguments(q, 2, kUsage);
+    game::NodeAgent* agent = SpawnedAgent(spawned, q[1]);
     if (q[2] == "status") return agent ? StatusName(agent->GetStatus()) : "destroyed";
     if (q[2] == "node") return NodeName(agent ? agent->GetNode() : nullptr);
     if (q[2] == "target") return NodeName(agent ? agent->GetNextNode() : nullptr);
-    throw ScriptError("usage: agent N status|node|target");
+    if (q[2] == "anim" || q[2] == "emotion" || q[2] == "body" || q[2] == "emoji") {
+        return AskCharacter(Character(agent, q[1]), q[2]);
+    }
+    throw ScriptError(std::string("usage: ") + kUsage);
 }
 
 }  // namespace
@@ -228,11 +307,27 @@ void RegisterAgentCommands(ScriptCommands& commands) {
                          commands.NeedLaunch("graph load");
                          LoadGraph(GraphTemplates(*libraries, commands.dataDir), FindGraphFile(w[2]));
                      });
-    commands.AddVerb("agent", "agent spawn NODE [SPEED]: a new agent \"Agent N\" played from the node NODE",
-                     [&commands, spawned](const Arguments& w) {
-                         if (w.size() < 2 || w[1] != "spawn") throw ScriptError("usage: agent spawn NODE [SPEED]");
+    commands.AddVerb("agent",
+                     "agent spawn NODE [SPEED] | agent copy TEMPLATE NODE: a new agent \"Agent N\" played from "
+                     "the node NODE, a plain one or a copy of the template's",
+                     [&commands, spawned, libraries](const Arguments& w) {
+                         if (w.size() >= 2 && w[1] == "copy") {
+                             commands.NeedLaunch("agent copy");
+                             CopyAgent(*spawned, GraphTemplates(*libraries, commands.dataDir), w);
+                             return;
+                         }
+                         if (w.size() < 2 || w[1] != "spawn") {
+                             throw ScriptError("usage: agent spawn NODE [SPEED] | agent copy TEMPLATE NODE");
+                         }
                          commands.NeedLaunch("agent spawn");
                          SpawnAgent(*spawned, w);
+                     });
+    commands.AddVerb("emotion",
+                     "emotion play N|all TYPE: an emotion of TYPE (SNACKS, MOVIE, LEAVE, WAIT) on character N, or "
+                     "on every character",
+                     [&commands, spawned](const Arguments& w) {
+                         commands.NeedLaunch("emotion play");
+                         PlayEmotion(*spawned, w);
                      });
     commands.AddVerb("spawn-from-generator", "spawn-from-generator INDEX: a car from the parking's generator INDEX",
                      [&commands, spawned](const Arguments& w) {
@@ -269,7 +364,10 @@ void RegisterAgentCommands(ScriptCommands& commands) {
                       "node NAME|PARENT/CHILD count|capacity|next|locked|passrate: a node of the scene; next lists "
                       "its next nodes' names (none when it has none)",
                       AskNode);
-    commands.AddQuery("agent", "agent N status|node|target: a spawned agent (destroyed once it is gone)",
+    commands.AddQuery("agent",
+                      "agent N status|node|target|anim|emotion|body|emoji: a spawned agent (destroyed once it is "
+                      "gone); a character's animation state, running emotion (none, stop, emoji, stop emoji), "
+                      "body and emoji picture",
                       [spawned](const Arguments& q) { return AskAgent(*spawned, q); });
     commands.AddQuery("agents", "agents [count]: live agents in the scene, or the registry's count",
                       [](const Arguments& q) {

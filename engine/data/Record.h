@@ -28,6 +28,9 @@ public:
     // between list elements, a value that depends on another). Refuses the record by throwing
     // DataError(file, JSON path of the value, reason); a refused record is never handed out.
     virtual void Validate(std::string_view /*file*/) const {}
+    // Called once the record has passed Validate, for what it derives from its fields and keeps
+    // (read-only from then on, like the fields).
+    virtual void Prepare() {}
 
     // Its name under the root it was loaded from, e.g. "curves/parking_slot_reward".
     const std::string& GetPath() const { return m_Path; }

@@ -156,6 +156,7 @@ std::unique_ptr<Record> RecordLibrary::Read(const std::filesystem::path& file, c
     if (m_Templates) templates.emplace(displayName, *m_Templates);
     JsonFieldReader::Read(*record, json, JsonPath(), {displayName, templates ? &*templates : nullptr, this}, {"type"});
     record->Validate(displayName);
+    record->Prepare();
     return record;
 }
 

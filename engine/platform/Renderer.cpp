@@ -1,8 +1,8 @@
 // Index:
-//   --- Meshes ---     the unit primitives, built once
+//   --- Meshes ---     the unit primitives, built once at three levels of detail
 //   --- Shaders ---    the lit instanced pipeline
-//   --- Drawing ---    collecting the scene into batches per primitive and picture (clip stills
-//                      on their screens included) and drawing them
+//   --- Drawing ---    animated parts posed, then the scene collected into batches per mesh and
+//                      picture (clip stills on their screens included) and drawn
 //   --- Interface ---  3D labels, world particles, canvases (world ones first, then screen ones by
 //                      sort order) with their images, texts and interface particles, all as
 //                      2D triangles in pixels, batched until the texture changes
@@ -26,6 +26,7 @@
 #include "engine/platform/InterfaceBatch.h"
 #include "engine/platform/TextDrawing.h"
 #include "engine/platform/TextureCache.h"
+#include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -117,76 +118,93 @@ void AddDisc(MeshData& mesh, float y, float normalY, int segments) {
     }
 }
 
+// How finely round primitives are cut, by how large they are drawn: a head a few pixels across needs
+// six sides, a dome filling the screen sixteen. Boxes and planes have one cut. On Mesa's software
+// rasteriser vertex work is what a crowd costs, so a person far away costs a tenth of one up close.
+constexpr int kDetailLevels = 3;
+struct Detail {
+    int rings, segments, tubeSegments;
+    float belowPx;  // the level serves primitives drawn narrower than this, in pixels
+};
+constexpr std::array<Detail, kDetailLevels> kDetails{{{10, 16, 20, 1e30f}, {5, 10, 10, 44.0f}, {4, 6, 6, 16.0f}}};
+constexpr int kMeshCount = kPrimitiveCount * kDetailLevels;
+
 // A side from radius 0.5 at the bottom to `topRadius` at the top; 0 makes a cone.
-MeshData MakeTube(float topRadius, bool withTopCap) {
-    constexpr int kSegments = 20;
+MeshData MakeTube(float topRadius, bool withTopCap, int segments) {
     MeshData mesh;
     const float slope = 0.5f - topRadius;  // radius lost over the unit height
-    for (int i = 0; i <= kSegments; ++i) {
-        const float a = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(kSegments);
+    for (int i = 0; i <= segments; ++i) {
+        const float a = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(segments);
         const float c = std::cos(a), s = std::sin(a);
         const glm::vec3 normal = glm::normalize(glm::vec3(c, slope, s));
         // The picture wraps once round the side.
-        const float u = static_cast<float>(i) / static_cast<float>(kSegments);
+        const float u = static_cast<float>(i) / static_cast<float>(segments);
         mesh.vertices.push_back({{0.5f * c, -0.5f, 0.5f * s}, normal, {u, 1.0f}});
         mesh.vertices.push_back({{topRadius * c, 0.5f, topRadius * s}, normal, {u, 0.0f}});
     }
-    for (int i = 0; i < kSegments; ++i) {
+    for (int i = 0; i < segments; ++i) {
         const auto b = static_cast<uint16_t>(2 * i);
         for (int k : {0, 1, 3, 0, 3, 2}) mesh.indices.push_back(static_cast<uint16_t>(b + k));
     }
-    AddDisc(mesh, -0.5f, -1.0f, kSegments);
-    if (withTopCap) AddDisc(mesh, 0.5f, 1.0f, kSegments);
+    AddDisc(mesh, -0.5f, -1.0f, segments);
+    if (withTopCap) AddDisc(mesh, 0.5f, 1.0f, segments);
     return mesh;
 }
 
-// A sphere of radius 0.5, stretched apart by `middle` along Y (a capsule's straight part).
-MeshData MakeRound(float radius, float middle) {
-    // Coarse on purpose: people are made of these, thousands at once, and small on screen.
-    constexpr int kRings = 10, kSegments = 16;
+// A sphere of radius 0.5, stretched apart by `middle` along Y (a capsule's straight part). The
+// bands at the poles are fans: their other half would be triangles of no area.
+MeshData MakeRound(float radius, float middle, int rings, int segments) {
     MeshData mesh;
-    for (int ring = 0; ring <= kRings; ++ring) {
-        const float polar = kPi * static_cast<float>(ring) / static_cast<float>(kRings);
+    for (int ring = 0; ring <= rings; ++ring) {
+        const float polar = kPi * static_cast<float>(ring) / static_cast<float>(rings);
         const float y = std::cos(polar), r = std::sin(polar);
-        const float offset = (ring <= kRings / 2 ? 0.5f : -0.5f) * middle;
-        for (int i = 0; i <= kSegments; ++i) {
-            const float a = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(kSegments);
+        const float offset = (ring <= rings / 2 ? 0.5f : -0.5f) * middle;
+        for (int i = 0; i <= segments; ++i) {
+            const float a = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(segments);
             const glm::vec3 normal(r * std::cos(a), y, r * std::sin(a));
-            const glm::vec2 uv(static_cast<float>(i) / static_cast<float>(kSegments),
-                               static_cast<float>(ring) / static_cast<float>(kRings));
+            const glm::vec2 uv(static_cast<float>(i) / static_cast<float>(segments),
+                               static_cast<float>(ring) / static_cast<float>(rings));
             mesh.vertices.push_back({normal * radius + glm::vec3(0, offset, 0), normal, uv});
         }
     }
-    for (int ring = 0; ring < kRings; ++ring) {
-        for (int i = 0; i < kSegments; ++i) {
-            const auto a = static_cast<uint16_t>(ring * (kSegments + 1) + i);
-            const auto b = static_cast<uint16_t>(a + kSegments + 1);
-            for (uint16_t index :
-                 {a, b, static_cast<uint16_t>(b + 1), a, static_cast<uint16_t>(b + 1), static_cast<uint16_t>(a + 1)})
-                mesh.indices.push_back(index);
+    for (int ring = 0; ring < rings; ++ring) {
+        for (int i = 0; i < segments; ++i) {
+            const auto a = static_cast<uint16_t>(ring * (segments + 1) + i);
+            const auto b = static_cast<uint16_t>(a + segments + 1);
+            if (ring != 0) {
+                for (uint16_t index : {a, b, static_cast<uint16_t>(a + 1)}) mesh.indices.push_back(index);
+            }
+            if (ring != rings - 1) {
+                for (uint16_t index : {static_cast<uint16_t>(a + 1), b, static_cast<uint16_t>(b + 1)})
+                    mesh.indices.push_back(index);
+            }
         }
     }
     return mesh;
 }
 
-MeshData MakePrimitive(MeshRenderer::Primitive primitive) {
+MeshData MakePrimitive(MeshRenderer::Primitive primitive, const Detail& detail) {
     switch (primitive) {
         case MeshRenderer::Primitive::Box:
             return MakeBox();
         case MeshRenderer::Primitive::Plane:
             return MakePlane();
         case MeshRenderer::Primitive::Cylinder:
-            return MakeTube(0.5f, true);
+            return MakeTube(0.5f, true, detail.tubeSegments);
         case MeshRenderer::Primitive::Sphere:
-            return MakeRound(0.5f, 0.0f);
+            return MakeRound(0.5f, 0.0f, detail.rings, detail.segments);
         // Height 1 and diameter 1 leave no straight part; a slimmer capsule reads as one, and
         // authors stretch it with the scale as they would any other primitive.
         case MeshRenderer::Primitive::Capsule:
-            return MakeRound(0.25f, 0.5f);
+            return MakeRound(0.25f, 0.5f, detail.rings, detail.segments);
         case MeshRenderer::Primitive::Cone:
-            return MakeTube(0.0f, false);
+            return MakeTube(0.0f, false, detail.tubeSegments);
     }
     return MakeBox();
+}
+
+bool HasDetailLevels(MeshRenderer::Primitive primitive) {
+    return primitive != MeshRenderer::Primitive::Box && primitive != MeshRenderer::Primitive::Plane;
 }
 
 // --- Shaders ---
@@ -324,21 +342,22 @@ struct Instance {
     float emission;  // 0 lit by the sun, 1 showing its own colours (a screen playing a clip)
 };
 
-// The instances of one primitive drawn with one texture (the plain white one for a colour alone).
+// The instances of one mesh (a primitive at one detail level) drawn with one texture (the plain
+// white one for a colour alone).
 struct Batch {
     size_t kind = 0;
     GLuint texture = 0;
     std::vector<Instance> instances;
 };
 
-// Batches of a frame, reused from frame to frame: one per primitive for plain colours, then one per
-// primitive and texture met. Textures are few (posters, screens), so a linear search finds them.
+// Batches of a frame, reused from frame to frame: one per mesh for plain colours, then one per
+// mesh and texture met. Textures are few (posters, screens), so a linear search finds them.
 struct BatchList {
-    std::array<Batch, kPrimitiveCount> plain;
+    std::array<Batch, kMeshCount> plain;
     std::vector<Batch> textured;
 
     void Clear(GLuint whiteTexture) {
-        for (size_t kind = 0; kind < kPrimitiveCount; ++kind) {
+        for (size_t kind = 0; kind < kMeshCount; ++kind) {
             plain[kind].kind = kind;
             plain[kind].texture = whiteTexture;
             plain[kind].instances.clear();
@@ -363,6 +382,29 @@ struct GpuMesh {
     size_t instanceCapacity = 0;
 };
 
+// What the detail of a primitive depends on: how many pixels a unit spans at a distance.
+struct DetailView {
+    glm::vec3 eye{0.0f};
+    glm::vec3 forward{0.0f, 0.0f, 1.0f};
+    float pixelsPerUnitAtOne = 0.0f;
+    float nearClip = 0.1f;
+};
+
+// The mesh of `primitive` at the level that suits its size on screen: the largest of its three
+// axes (a unit primitive spans one unit along each) seen at its depth.
+size_t MeshIndex(MeshRenderer::Primitive primitive, const glm::mat4& model, const DetailView& view) {
+    const auto kind = static_cast<size_t>(primitive);
+    if (!HasDetailLevels(primitive)) return kind * kDetailLevels;
+    const float size = std::sqrt(std::max({glm::dot(glm::vec3(model[0]), glm::vec3(model[0])),
+                                           glm::dot(glm::vec3(model[1]), glm::vec3(model[1])),
+                                           glm::dot(glm::vec3(model[2]), glm::vec3(model[2]))}));
+    const float depth = std::max(glm::dot(glm::vec3(model[3]) - view.eye, view.forward), view.nearClip);
+    const float sizePx = size * view.pixelsPerUnitAtOne / depth;
+    size_t level = 0;
+    while (level + 1 < kDetailLevels && sizePx < kDetails[level + 1].belowPx) ++level;
+    return kind * kDetailLevels + level;
+}
+
 }  // namespace
 
 struct Renderer::Gl {
@@ -383,11 +425,12 @@ struct Renderer::Gl {
     std::vector<TextLabel3D*> labels3D;
     std::vector<ParticleSystem*> particles;
     GLint viewProjection = -1, lightDirection = -1, lightColor = -1, ambient = -1;
-    std::array<GpuMesh, kPrimitiveCount> meshes{};
+    std::array<GpuMesh, kMeshCount> meshes{};
     std::unique_ptr<TextureCache> textures;
     // Per frame, reused: opaque batches are drawn first, then the see-through ones.
     BatchList opaque, transparent;
     std::vector<MeshRenderer*> renderers;
+    std::vector<Animator*> animators;
     std::vector<VideoPlayer*> videoPlayers;
     // The renderers showing a clip's still this frame, and the still.
     std::vector<std::pair<const MeshRenderer*, GLuint>> videoSurfaces;
@@ -427,9 +470,10 @@ std::unique_ptr<Renderer> Renderer::Create(const std::filesystem::path& dataFold
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 
-    for (int kind = 0; kind < kPrimitiveCount; ++kind) {
-        const MeshData data = MakePrimitive(static_cast<MeshRenderer::Primitive>(kind));
-        GpuMesh& mesh = gl.meshes[static_cast<size_t>(kind)];
+    for (int index = 0; index < kMeshCount; ++index) {
+        const MeshData data = MakePrimitive(static_cast<MeshRenderer::Primitive>(index / kDetailLevels),
+                                            kDetails[static_cast<size_t>(index % kDetailLevels)]);
+        GpuMesh& mesh = gl.meshes[static_cast<size_t>(index)];
         glGenVertexArrays(1, &mesh.vao);
         glBindVertexArray(mesh.vao);
         glGenBuffers(1, &mesh.vertexBuffer);
@@ -530,9 +574,10 @@ void DrawBatch(GpuMesh& mesh, const Batch& batch, RenderStats& stats) {
                             static_cast<GLsizei>(instances.size()));
     ++stats.drawCalls;
     stats.meshInstances += static_cast<int>(instances.size());
+    stats.triangles += static_cast<int64_t>(mesh.indexCount / 3) * static_cast<int64_t>(instances.size());
 }
 
-void DrawBatches(std::array<GpuMesh, kPrimitiveCount>& meshes, const BatchList& list, RenderStats& stats) {
+void DrawBatches(std::array<GpuMesh, kMeshCount>& meshes, const BatchList& list, RenderStats& stats) {
     for (const Batch& batch : list.plain) DrawBatch(meshes[batch.kind], batch, stats);
     for (const Batch& batch : list.textured) DrawBatch(meshes[batch.kind], batch, stats);
 }
@@ -552,17 +597,31 @@ void Renderer::CollectVideoSurfaces(const Scene& scene) {
     }
 }
 
-void Renderer::CollectMeshes(const Scene& scene) {
+void Renderer::CollectMeshes(const Scene& scene, const Camera& camera, int heightPx) {
     Gl& gl = *m_Gl;
+    const SceneObject& eye = camera.GetSceneObject();
+    DetailView view;
+    view.eye = eye.GetPosition();
+    view.forward = eye.GetForward();
+    view.pixelsPerUnitAtOne =
+        static_cast<float>(heightPx) / (2.0f * std::tan(glm::radians(camera.GetFieldOfView()) * 0.5f));
+    view.nearClip = std::max(camera.GetNearClip(), 1e-3f);
     gl.opaque.Clear(gl.whiteTexture);
     gl.transparent.Clear(gl.whiteTexture);
     CollectVideoSurfaces(scene);
+    // Animated parts take the pose of this moment before anything is collected.
+    gl.animators.clear();
+    scene.FindAll(gl.animators);
+    for (Animator* animator : gl.animators) {
+        if (animator->IsEnabled()) animator->WritePose();
+    }
     gl.renderers.clear();
     scene.FindAll(gl.renderers);
     for (const MeshRenderer* renderer : gl.renderers) {
         if (!renderer->IsEnabled()) continue;
-        const auto kind = static_cast<size_t>(renderer->GetPrimitive());
-        if (kind >= kPrimitiveCount) continue;
+        if (static_cast<size_t>(renderer->GetPrimitive()) >= kPrimitiveCount) continue;
+        const glm::mat4 model = renderer->GetSceneObject().GetLocalToWorld();
+        const size_t kind = MeshIndex(renderer->GetPrimitive(), model, view);
         glm::vec4 color = ColorOf(*renderer);
         GLuint texture = gl.whiteTexture;
         float emission = 0.0f;
@@ -578,8 +637,7 @@ void Renderer::CollectMeshes(const Scene& scene) {
         }
         if (color.a <= 0.0f) continue;
         BatchList& list = color.a < 1.0f ? gl.transparent : gl.opaque;
-        list.For(kind, texture, gl.whiteTexture)
-            .push_back({renderer->GetSceneObject().GetLocalToWorld(), color, emission});
+        list.For(kind, texture, gl.whiteTexture).push_back({model, color, emission});
     }
 }
 
@@ -596,7 +654,7 @@ void Renderer::Render(const Scene& scene, int widthPx, int heightPx) {
         RenderInterface(scene, widthPx, heightPx);
         return;
     }
-    CollectMeshes(scene);
+    CollectMeshes(scene, *camera, heightPx);
 
     const float aspect = static_cast<float>(widthPx) / static_cast<float>(heightPx);
     const glm::mat4 viewProjection = camera->GetProjectionMatrix(aspect) * camera->GetViewMatrix();

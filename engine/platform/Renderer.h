@@ -1,5 +1,6 @@
 // Draws a scene with OpenGL: every active mesh renderer through the main camera, lit by the main
-// light, batched by primitive so that a crowd of agents costs one instanced draw per shape; then the
+// light, batched by primitive so that a crowd of agents costs one instanced draw per shape; round
+// shapes are cut as finely as their size on screen asks (a far head is a few triangles); then the
 // interface layer on top. Made and destroyed while a GL context is current (the window loop's, or
 // an OffscreenContext). Kept within OpenGL ES 3.0 so that a browser build can follow.
 //
@@ -12,14 +13,16 @@
 #include <vector>
 
 namespace engine {
+class Camera;
 class Scene;
-}
+}  // namespace engine
 
 namespace engine::platform {
 
 struct RenderStats {
     int drawCalls = 0;
     int meshInstances = 0;
+    int64_t triangles = 0;  // of the scene's meshes, not the interface
 };
 
 class Renderer {
@@ -44,7 +47,7 @@ private:
     Renderer();
     bool CreateInterface();
     void CollectVideoSurfaces(const Scene& scene);
-    void CollectMeshes(const Scene& scene);
+    void CollectMeshes(const Scene& scene, const Camera& camera, int heightPx);
     void RenderInterface(const Scene& scene, int widthPx, int heightPx);
 
     std::unique_ptr<Gl> m_Gl;

@@ -5,6 +5,7 @@
 #include "engine/data/ComponentRegistry.h"
 #include "engine/data/RecordRegistry.h"
 #include "engine/render/Animator.h"
+#include "engine/render/AnimatorController.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -24,6 +25,7 @@ inline void RegisterRenderComponents(ComponentRegistry& registry) {
 }
 
 inline void RegisterRenderRecords(RecordRegistry& registry) {
+    registry.Register<AnimatorController>();
     registry.Register<Material>();
 }
 

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 #include <string>
-#include <utility>
+#include <string_view>
 
 #include <glm/vec4.hpp>
 
@@ -39,7 +39,8 @@ public:
     void Awake() override { SetFillAmount(m_FillAmount); }
 
     const std::string& GetSprite() const { return m_Sprite; }
-    void SetSprite(std::string sprite) { m_Sprite = std::move(sprite); }
+    // Assigned in place: a sprite swapped at run time (an emoji) reuses the text's room.
+    void SetSprite(std::string_view sprite) { m_Sprite.assign(sprite); }
     const glm::vec4& GetColor() const { return m_Color; }
     void SetColor(const glm::vec4& color) { m_Color = color; }
     float GetAlpha() const { return m_Color.a; }

@@ -4,8 +4,16 @@
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/UIComponents.h"
 #include "game/agents/AgentManager.h"
+#include "game/agents/CharacterModel.h"
+#include "game/agents/EmotionData.h"
+#include "game/agents/EmotionManager.h"
+#include "game/agents/EmotionTrigger.h"
+#include "game/agents/EmotionTrigger_Out.h"
+#include "game/agents/EmotionTrigger_Random.h"
+#include "game/agents/EmotionTrigger_Target.h"
 #include "game/agents/Node.h"
 #include "game/agents/NodeAgent.h"
+#include "game/agents/NodeAgent_Character.h"
 #include "game/agents/NodeAnchor.h"
 #include "game/agents/NodeBackToAnchor.h"
 #include "game/agents/NodeChoice.h"
@@ -179,6 +187,13 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<NodeAnchor>();
     registry.Register<NodeBackToAnchor>();
     registry.Register<WaitingLine>();
+    registry.Register<NodeAgent_Character>();
+    registry.Register<CharacterModel>();
+    registry.Register<EmotionManager>();
+    registry.Register<EmotionTrigger>();
+    registry.Register<EmotionTrigger_Out>();
+    registry.Register<EmotionTrigger_Target>();
+    registry.Register<EmotionTrigger_Random>();
     // --- venues ---
     registry.Register<ParkingZone>();
     registry.Register<ParkingSlot>();
@@ -270,6 +285,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
 void RegisterGameRecords(engine::RecordRegistry& registry) {
     // Engine records the game's data uses.
     engine::RegisterRenderRecords(registry);
+    // --- agents ---
+    registry.Register<EmotionData>();
     // --- economy ---
     registry.Register<ExponentialCurveData>();
     registry.Register<LinearCurveData>();

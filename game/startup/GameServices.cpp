@@ -5,6 +5,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/services/EngineServices.h"
 #include "game/agents/AgentManager.h"
+#include "game/agents/EmotionManager.h"
 #include "game/core/AnalyticManager.h"
 #include "game/core/CurrencyManager.h"
 #include "game/core/Localization.h"
@@ -92,6 +93,7 @@ constexpr auto kSceneServices = std::to_array<GameService>({
     // Optional: a scene without one shows or plays nothing of it.
     Service<GameManager>("the session: start-up, pause, background, reload", kOptional),
     Service<VisualManager>("the decor of the prestige level", kOptional),
+    Service<EmotionManager>("the customers' emotion records, by type", kOptional),
     Service<SoundService>("sound effects and music", kOptional),
     Service<InputManager>("taps on the world", kOptional),
     Service<FXManager>("coin and banknote pop-ups", kOptional),

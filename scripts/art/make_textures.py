@@ -23,6 +23,9 @@ Makes, under data/textures/:
                                    sliced (24 px corners) so it keeps round corners at any size
   ui/stripes.png          128x32   the yellow and black stripes of a building site's tape and sign
   ui/arrow_up.png         128x128  the green arrow over a venue with an affordable upgrade
+  emoji/*.png             128x128  what customers feel, in a bubble over their heads: happy, yum,
+                                   love, star, laugh, wow, cry, heart, thumbs, bored, angry,
+                                   hourglass, popcorn
 
 The PNGs are committed, so building or running the game never needs Python; run this script again
 (python3 scripts/art/make_textures.py, from the repository root) only after changing the art here.
@@ -40,6 +43,7 @@ Index:
   Posters      frame, art panel and title band
   Missions     the missions button and the entry's stars
   Screens      the rounded tile and the building site's stripes
+  Emojis       the faces and signs customers show over their heads
 """
 
 import math
@@ -1272,6 +1276,212 @@ SCREEN_OUTPUTS = [
     ('ui/stripes.png', make_stripes),
     ('ui/arrow_up.png', make_arrow_up),
 ]
+# --- Emojis ---
+# What a customer feels, popped above its head: a face or a sign in a white bubble with a dark rim
+# and a tail pointing down at the head, so it reads at about 30 pixels on the cream plaza and on the
+# dark theater floor alike. Faces are one yellow disc with simple features; each is named by the
+# emotion records (textures/emoji/NAME.png).
+
+EMOJI_INK = '#1b2236'
+FACE_YELLOW = '#ffcc33'
+FACE_RIM = '#d99a12'
+
+
+def emoji_bubble(c):
+    """The bubble over (64, 58), 54 across its radius, its tail at the bottom."""
+    tail = polygon([(50, 100), (78, 100), (64, 124)])
+    c.fill(union(circle(66, 61, 56), polygon([(52, 104), (80, 104), (66, 127)])), rgba('#000000', 0.25))
+    c.fill(union(circle(64, 58, 56), polygon([(48, 101), (80, 101), (64, 125)])), EMOJI_INK)
+    c.fill(union(circle(64, 58, 51), tail), '#ffffff')
+
+
+def emoji_face(c, colour=FACE_YELLOW, rim=FACE_RIM):
+    c.fill_circle(64, 58, 42, rim)
+    c.fill_circle(64, 56, 39, colour)
+
+
+def heart_shape(cx, cy, s):
+    """A heart about 2s wide whose dip is at (cx, cy)."""
+    return union(circle(cx - s * 0.5, cy, s * 0.55), circle(cx + s * 0.5, cy, s * 0.55),
+                 polygon([(cx - s * 1.02, cy + s * 0.2), (cx + s * 1.02, cy + s * 0.2), (cx, cy + s * 1.3)]))
+
+
+def smile(c, cy=60, r=20, width=6):
+    c.fill(intersect(outline(circle(64, cy, r), width), half_plane(64, cy + 4, -90)), EMOJI_INK)
+
+
+def open_smile(c, cy=62, r=20, colour='#8a2b2b'):
+    mouth = intersect(circle(64, cy, r), half_plane(64, cy, -90))
+    c.fill(mouth, EMOJI_INK)
+    c.fill(intersect(circle(64, cy, r - 4), half_plane(64, cy + 2, -90)), colour)
+    c.fill(intersect(circle(64, cy + r - 6, 9), circle(64, cy, r - 4)), '#f07a8a')
+
+
+def dot_eyes(c, y=44, r=5.5):
+    for x in (49, 79):
+        c.fill_circle(x, y, r, EMOJI_INK)
+
+
+def happy_eyes(c, y=46):
+    """Eyes closed in a smile: arcs bulging upwards."""
+    for x in (49, 79):
+        c.fill(intersect(outline(circle(x, y + 4, 8), 5), half_plane(x, y + 3, 90)), EMOJI_INK)
+
+
+def make_emoji_happy():
+    c = Canvas(128, 128)
+    emoji_bubble(c)
+    emoji_face(c)
+    dot_eyes(c)
+    smile(c)
+    return c
+
+
+def make_emoji_yum():
+    c = Canvas(128, 128)
+    emoji_bubble(c)
+    emoji_face(c)
+    happy_eyes(c)
+    smile(c, cy=58, r=19)
+    c.fill(intersect(ellipse(74, 80, 9, 11), half_plane(64, 74, -90)), '#e8536a')
+    return c
+
+
+def make_emoji_love():
+    c = Canvas(128, 128)
+    emoji_bubble(c)
+    emoji_face(c)
+    for x in (48, 80):
+        c.fill(heart_shape(x, 40, 9), '#e8384f')
+    smile(c, cy=60, r=18)
+    return c
+
+
+def make_emoji_star():
+    c = Canvas(128, 128)
+    emoji_bubble(c)
+    emoji_face(c)
+    for x in (48, 80):
+        c.fill_polygon(star_points(x, 45, 14, 6), '#e86a1a')
+        c.fill_polygon(star_points(x, 45, 10, 4.5), '#fff1a8')
+    open_smile(c, cy=64, r=17)
+    return c
+
+
+def make_emoji_laugh():
+    c = Canvas(128, 128)
+    emoji_bubble(c)
+    emoji_face(c)
+    happy_eyes(c, y=42)
+    open_smile(c, cy=60, r=22)
+    for x in (24, 104):
+        c.fill(union(circle(x, 60, 7), polygon([(x - 6.5, 57), (x + 6.5, 57), (x, 44)])), '#4fb3ff')
+    return c
+
+
+def make_emoji_wow():
+    c = Canvas(128, 128)
+    emoji_bubble(c)
+    emoji_face(c)
+    for x in (49, 79):
+        c.fill_circle(x, 44, 8, '#ffffff')
+        c.ring(x, 44, 8, 3, EMOJI_INK)
+        c.fill_circle(x, 45, 4, EMOJI_INK)
+    c.fill(ellipse(64, 72, 9, 12), EMOJI_INK)
+    return c
+
+
+def make_emoji_cry():
+    c = Canvas(128, 128)
+    emoji_bubble(c)
+    emoji_face(c)
+    dot_eyes(c, y=44, r=5)
+    # Moved to tears by the film: a small smile and two streams.
+    c.fill(intersect(outline(circle(64, 64, 12), 5), half_plane(64, 67, -90)), EMOJI_INK)
+    for x in (49, 79):
+        c.fill_rounded_rect(x - 4, 50, x + 4, 84, 4, '#4fb3ff')
+    return c
+
+
+def make_emoji_heart():
+    c = Canvas(128, 128)
+    emoji_bubble(c)
+    c.fill(heart_shape(64, 46, 25), '#b81d34')
+    c.fill(heart_shape(64, 47, 21), '#ef3e5a')
+    c.fill(ellipse(48, 40, 7, 4.5, -35), rgba('#ffffff', 0.7))
+    return c
+
+
+def make_emoji_thumbs():
+    c = Canvas(128, 128)
+    emoji_bubble(c)
+    # A thumb up over a closed fist, and the cuff.
+    fist = union(rounded_rect(46, 52, 88, 88, 9), rounded_rect(52, 22, 68, 60, 8, -12))
+    c.fill(outline(fist, 8), EMOJI_INK)
+    c.fill(fist, FACE_YELLOW)
+    for y in (62, 71, 80):
+        c.fill_rounded_rect(60, y - 1.5, 86, y + 1.5, 1.5, FACE_RIM)
+    c.fill_rounded_rect(30, 50, 46, 92, 4, EMOJI_INK)
+    c.fill_rounded_rect(33, 53, 43, 89, 3, '#3f7de0')
+    return c
+
+
+def make_emoji_bored():
+    c = Canvas(128, 128)
+    emoji_bubble(c)
+    emoji_face(c)
+    for x in (49, 79):
+        # Half-shut eyes: the lower half of a dot under a heavy lid.
+        c.fill(intersect(circle(x, 44, 7), half_plane(x, 44, -90)), EMOJI_INK)
+        c.fill_rounded_rect(x - 10, 40, x + 10, 44, 2, FACE_RIM)
+    c.fill_rounded_rect(50, 70, 78, 75, 2.5, EMOJI_INK)
+    return c
+
+
+def make_emoji_angry():
+    c = Canvas(128, 128)
+    emoji_bubble(c)
+    emoji_face(c, '#ff7a4d', '#d2472a')
+    for x, a in ((49, 20), (79, -20)):
+        c.fill(rounded_rect(x - 12, 31, x + 12, 37, 3, a), EMOJI_INK)
+        c.fill_circle(x, 47, 5, EMOJI_INK)
+    c.fill(intersect(outline(circle(64, 84, 14), 6), half_plane(64, 80, 90)), EMOJI_INK)
+    return c
+
+
+def make_emoji_hourglass():
+    c = Canvas(128, 128)
+    emoji_bubble(c)
+    glass = union(polygon([(44, 26), (84, 26), (66, 58), (84, 90), (44, 90), (62, 58)]))
+    c.fill(outline(glass, 6), EMOJI_INK)
+    c.fill(glass, '#e6f2ff')
+    c.fill_polygon([(52, 34), (76, 34), (64, 54)], '#f0b429')
+    c.fill_polygon([(64, 66), (78, 86), (50, 86)], '#f0b429')
+    for y in (22, 90):
+        c.fill_rounded_rect(38, y - 4, 90, y + 4, 3, '#9a5b2e')
+    return c
+
+
+def make_emoji_popcorn():
+    c = Canvas(128, 128)
+    emoji_bubble(c)
+    for x, y in ((48, 42), (64, 34), (80, 42), (56, 48), (72, 48), (64, 44)):
+        c.fill_circle(x, y, 11, EMOJI_INK)
+    for x, y in ((48, 42), (64, 34), (80, 42), (56, 48), (72, 48), (64, 44)):
+        c.fill_circle(x, y, 8.5, '#fff4cc')
+    cup = polygon([(40, 52), (88, 52), (80, 94), (48, 94)])
+    c.fill(outline(cup, 5), EMOJI_INK)
+    c.fill(cup, '#ffffff')
+    for x0 in (46, 62, 78):
+        c.fill(intersect(cup, polygon([(x0 - 3, 52), (x0 + 5, 52), (x0 + 3, 94), (x0 - 3, 94)])), '#e8384f')
+    return c
+
+
+EMOJI_OUTPUTS = [('emoji/%s.png' % name, make) for name, make in (
+    ('happy', make_emoji_happy), ('yum', make_emoji_yum), ('love', make_emoji_love), ('star', make_emoji_star),
+    ('laugh', make_emoji_laugh), ('wow', make_emoji_wow), ('cry', make_emoji_cry), ('heart', make_emoji_heart),
+    ('thumbs', make_emoji_thumbs), ('bored', make_emoji_bored), ('angry', make_emoji_angry),
+    ('hourglass', make_emoji_hourglass), ('popcorn', make_emoji_popcorn))]
 
 
 # --- Main ---
@@ -1290,6 +1500,7 @@ def main():
     outputs += MISSION_OUTPUTS
     outputs += SCREEN_OUTPUTS
     only = set(sys.argv[1:])
+    outputs += EMOJI_OUTPUTS
     for relative, make in outputs:
         # Named outputs only, when asked: python3 scripts/art/make_textures.py ui/tile.png
         if only and relative not in only:

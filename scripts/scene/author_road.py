@@ -2,6 +2,9 @@
 """Writes the customer road of scene 1: the parking, the ticket office and the two snack stands, with
 the waypoint graph that links them, and the templates they are built from.
 
+The customers' reactions (emotion triggers) sit on the nodes where a player expects them: waiting in
+the line and at a stand's entry, served at a counter, leaving the hall and walking home.
+
 Rewrites, in data/scenes/1.json, only these spans (the rest of the file keeps its text):
   the groups "parkingGroup", "ticketOfficeGroup" and "foodDrinksGroup" under "Zones"
   the AgentManager line of "Managers" (its m_ParkingZone)
@@ -80,6 +83,16 @@ PLAZA_WALK = (0.8, -8.3)
 BACK_TO_CAR = (-10.5, -8.3)
 
 PASSENGERS = [{"template": "templates/passenger"}, {"template": "templates/vip_passenger"}]
+
+# Where customers show what they feel (the emotion records are authored by author_characters.py).
+# A random trigger draws every frame while a customer waits at its node, from its delay on: 1 in 600
+# a frame is a reaction about every 10 s of waiting.
+WAITING = {"type": "EmotionTrigger_Random", "m_Types": ["WAIT"], "m_StartDelay": 3, "m_Proba": 0.0017}
+# Served at a counter: most walk away with a snack to show.
+SERVED = {"type": "EmotionTrigger_Out", "m_Types": ["SNACKS"], "m_StartDelay": 0.2, "m_Proba": 0.6}
+# Out of the hall after the film, heading down the steps, and along the pavement to the car.
+LEAVING = {"type": "EmotionTrigger_Target", "m_Types": ["LEAVE"], "m_StartDelay": 0.3, "m_Proba": 0.4}
+GOING_HOME = {"type": "EmotionTrigger_Out", "m_Types": ["LEAVE"], "m_StartDelay": 0, "m_Proba": 0.15}
 
 
 def local(world, group, y=0.0):
@@ -256,7 +269,7 @@ def queue_place_template():
     return {"object": {
         "id": "place", "name": "Queue Place",
         "components": [{"type": "QueueSlot", "m_Node": "place", "m_UnlockableVisual": "look"},
-                       {"type": "Node", "m_Capacity": 1}],
+                       {"type": "Node", "m_Capacity": 1}, WAITING],
         "children": [
             {"id": "look", "name": "Marker", "components": [
                 {"type": "UnlockableVisual"},
@@ -452,7 +465,7 @@ def office_group():
         # One customer at a time waits here for a free window; it counts in the line's entry.
         {"id": "lineExit", "name": "Line Exit", "position": local(LINE_EXIT, g), "components": [{
             "type": "NodeGroup", "m_Capacity": 1, "m_IncludeSelfInCapacity": True, "m_IncludeSelfInCount": True,
-            "m_Nexts": spots}]},
+            "m_Nexts": spots}, WAITING]},
         {"id": "lineEntry", "name": "Line Entry", "position": local(LINE_ENTRY, g),
          "components": [{"type": "NodeGroup"}]},
         {"id": "officeLine", "name": "Waiting Line", "position": local(LINE_EXIT, g),
@@ -475,12 +488,12 @@ def stand(i, at):
     origin = (at[0], 0.0, at[1])
     children = [focus(sid + "Focus", (at[0], -2.0), origin)]
     children.append({"id": sid + "Entry", "name": "Stand " + str(i) + " Entry", "position": [0, 0, -4.7],
-                     "components": [{"type": "NodeGroup", "m_HasPathNoise": True, "m_PathNoise": 0.15}]})
+                     "components": [{"type": "NodeGroup", "m_HasPathNoise": True, "m_PathNoise": 0.15}, WAITING]})
     for k in range(STAND_SPOTS):
         children.append({"id": spots[k], "name": "Stand " + str(i) + " Counter " + str(k),
                          "position": [round(-1.2 + 0.6 * k, 3), 0, -3.2],
                          "components": [{"type": "NodeQueue", "m_Capacity": 1, "m_PassRate": 4,
-                                         "m_Nexts": ["hallWalk"]}]})
+                                         "m_Nexts": ["hallWalk"]}, SERVED]})
     if i > 0:
         # The hall was built with one stand; the others bring their own booth.
         children += [mesh("Stand Block", BOX, "materials/ground/wall_mint", [0, 1.25, 0], [3.5, 2.5, 2.5]),
@@ -505,9 +518,11 @@ def snacks_group():
          "components": [{"type": "Node", "m_Nexts": ["wingEntry"], "m_HasPathNoise": True, "m_PathNoise": 0.1}]},
         # Out of the wing's door after the film, down the plaza and along the pavement to the car.
         {"id": "hallSteps", "name": "Hall Steps", "position": local(HALL_STEPS, g),
-         "components": [{"type": "Node", "m_Nexts": ["plazaWalk"], "m_HasPathNoise": True, "m_PathNoise": 0.1}]},
+         "components": [{"type": "Node", "m_Nexts": ["plazaWalk"], "m_HasPathNoise": True, "m_PathNoise": 0.1},
+                        LEAVING]},
         {"id": "plazaWalk", "name": "Plaza Walk", "position": local(PLAZA_WALK, g),
-         "components": [{"type": "Node", "m_Nexts": ["backToCar"], "m_HasPathNoise": True, "m_PathNoise": 0.05}]},
+         "components": [{"type": "Node", "m_Nexts": ["backToCar"], "m_HasPathNoise": True, "m_PathNoise": 0.05},
+                        GOING_HOME]},
         {"id": "backToCar", "name": "Back To Car", "position": local(BACK_TO_CAR, g),
          "components": [{"type": "NodeBackToAnchor"}]},
     ]

@@ -1,6 +1,6 @@
-// Every picture the shipped data names (material textures, interface sprites, clips) is a PNG inside
-// the data folder. The renderer would only log a missing one and draw a plain colour, which is easy to
-// miss on screen; here it fails with the file and the field that name it.
+// Every picture the shipped data names (material textures, interface sprites, clips, emojis) is a PNG
+// inside the data folder. The renderer would only log a missing one and draw a plain colour, which is
+// easy to miss on screen; here it fails with the file and the field that name it.
 #include <algorithm>
 #include <array>
 #include <filesystem>
@@ -16,7 +16,7 @@
 namespace {
 
 const std::filesystem::path kData = CINEMA_DATA_DIR;
-constexpr std::array<const char*, 3> kPictureFields = {"m_Texture", "m_Sprite", "m_Clip"};
+constexpr std::array<const char*, 4> kPictureFields = {"m_Texture", "m_Sprite", "m_Clip", "m_Emojies"};
 
 struct NamedPicture {
     std::string file;   // the JSON file, relative to the data folder
@@ -34,9 +34,15 @@ void CollectPictures(const nlohmann::json& value, const std::string& file, const
     if (!value.is_object()) return;
     for (const auto& [key, item] : value.items()) {
         const bool isPicture = std::find(kPictureFields.begin(), kPictureFields.end(), key) != kPictureFields.end();
-        if (isPicture && item.is_string() && !item.get<std::string>().empty())
+        if (isPicture && item.is_string() && !item.get<std::string>().empty()) {
             out.push_back({file, pointer + "/" + key, item.get<std::string>()});
-        else
+        } else if (isPicture && item.is_array()) {
+            // A list to draw from (an emotion's pictures).
+            for (size_t i = 0; i < item.size(); ++i) {
+                if (item[i].is_string())
+                    out.push_back({file, pointer + "/" + key + "/" + std::to_string(i), item[i].get<std::string>()});
+            }
+        } else
             CollectPictures(item, file, pointer + "/" + key, out);
     }
 }
