@@ -1,6 +1,7 @@
 #include "engine/core/Routine.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
@@ -210,7 +211,7 @@ void RoutineScheduler::TakeDue(std::vector<Wake>& wakes, double nowSeconds) {
         const Entry* entry = Find(wake.id);
         if (!entry || entry->isStopped) continue;
         if (entry->coroutine.promise().suspendFrame < frame) {
-            m_Ready.push_back(wake.id);
+            m_Ready.push_back({wake.id, static_cast<uint32_t>(entry - m_Entries.data())});
         } else {
             m_NotYet.push_back(wake);
         }
@@ -242,7 +243,7 @@ void RoutineScheduler::Tick() {
         const Entry* entry = Find(id);
         if (!entry || entry->isStopped) continue;
         if (entry->coroutine.promise().suspendFrame < frame) {
-            m_Ready.push_back(id);
+            m_Ready.push_back({id, static_cast<uint32_t>(entry - m_Entries.data())});
         } else {
             m_NextFrame[kept++] = id;
         }
@@ -250,18 +251,19 @@ void RoutineScheduler::Tick() {
     m_NextFrame.resize(kept);
     TakeDue(m_ScaledWakes, Time::TimeSinceStart());
     TakeDue(m_RealWakes, Time::RealTimeSinceStartup());
-    std::sort(m_Ready.begin(), m_Ready.end());
+    std::sort(m_Ready.begin(), m_Ready.end(), [](const Due& a, const Due& b) { return a.id < b.id; });
 
-    for (const uint32_t id : m_Ready) {
-        Entry* entry = Find(id);
+    // No entry is erased during a tick (Compact waits for its end), so the indexes hold.
+    for (const Due& due : m_Ready) {
+        Entry& entry = m_Entries[due.index];
+        assert(entry.id == due.id);
         // Stopped by a routine resumed before it in this tick.
-        if (!entry || entry->isStopped) continue;
-        if (!entry->owner) {
-            MarkStopped(*entry);
+        if (entry.isStopped) continue;
+        if (!entry.owner) {
+            MarkStopped(entry);
             continue;
         }
-        const auto index = static_cast<size_t>(entry - m_Entries.data());
-        if (Resume(index)) Enqueue(m_Entries[index]);
+        if (Resume(due.index)) Enqueue(m_Entries[due.index]);
     }
     --m_TickDepth;
     if (m_TickDepth == 0) Compact();

@@ -154,8 +154,12 @@ private:
     std::vector<uint32_t> m_NextFrame;
     std::vector<Wake> m_ScaledWakes;
     std::vector<Wake> m_RealWakes;
-    std::vector<uint32_t> m_Ready;  // scratch of Tick
-    std::vector<Wake> m_NotYet;     // scratch of TakeDue: due, but suspended in this very frame
+    struct Due {
+        uint32_t id;
+        uint32_t index;  // in m_Entries, which keeps its indexes through a tick
+    };
+    std::vector<Due> m_Ready;    // scratch of Tick
+    std::vector<Wake> m_NotYet;  // scratch of TakeDue: due, but suspended in this very frame
     uint32_t m_LastId = 0;
     int m_TickDepth = 0;
     bool m_HasStopped = false;  // an entry waits for Compact
