@@ -88,9 +88,9 @@ PLAZA_WALK = (0.8, -8.3)
 BACK_TO_CAR = (-10.5, -8.3)
 
 PASSENGERS = [{"template": "templates/passenger"}, {"template": "templates/vip_passenger"}]
-# Passengers per car: 2 to 4, 3 on average. With the places the track opens this is the crowd that
-# keeps the venues' counters busy (docs/balance.md).
-CAR_GROUPS = [{"m_Count": 2, "m_Weight": 1}, {"m_Count": 3, "m_Weight": 2}, {"m_Count": 4, "m_Weight": 1}]
+# Passengers per car: 3 or 4. With the places the track opens this is the crowd that keeps the
+# venues' counters busy, customers' stops to show what they feel included (docs/balance.md).
+CAR_GROUPS = [{"m_Count": 3, "m_Weight": 1}, {"m_Count": 4, "m_Weight": 1}]
 
 # Where customers show what they feel (the emotion records are authored by author_characters.py).
 # A random trigger draws every frame while a customer waits at its node, from its delay on: 1 in 600

@@ -131,8 +131,8 @@ protected:
 TEST_F(DebugOptionsTest, TwoPeoplePerCarFillEveryPlaceAndSurviveARestart) {
     Launch();
     const std::vector<std::string> authored = Tables();
-    EXPECT_EQ(authored.front(), "2:1 3:2 4:1 ");
-    EXPECT_EQ(Options().GetAmountOfPeopleByCar(), 2) << "the first place's first entry";
+    EXPECT_EQ(authored.front(), "3:1 4:1 ");
+    EXPECT_EQ(Options().GetAmountOfPeopleByCar(), 3) << "the first place's first entry";
 
     Options().SetAmountOfPeopleByCar(2);
     EXPECT_EQ(Tables(), std::vector<std::string>(authored.size(), "2:1 "));
@@ -167,7 +167,7 @@ TEST_F(DebugOptionsTest, ValuesTheGameCannotRunWithAreRefusedAndLeaveTheOptionAs
 TEST_F(DebugOptionsTest, SavedValuesOutOfRangeAreNotAppliedAtStart) {
     engine::LogCapture log;
     Launch({{"DEBUG_PEOPLE_IN_CAR", int32_t{0}}, {"DEBUG_TIMESCALE", -2.0f}});
-    EXPECT_EQ(Tables().front(), "2:1 3:2 4:1 ");
+    EXPECT_EQ(Tables().front(), "3:1 4:1 ");
     EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
     EXPECT_TRUE(log.Contains("DebugManager : a car brings 1 to 100 people, not 0"));
     EXPECT_TRUE(log.Contains("DebugManager : the saved time scale -2 is not a finite number of 0 or more"));
