@@ -346,8 +346,10 @@ def parking_group():
             "m_Counts": CAR_GROUPS}]},
         {"id": "overflowDoor", "name": "Underground Door", "position": local(OVERFLOW_DOOR, g),
          "components": [{"type": "Node", "m_Nexts": ["lotWalk"]}]},
+        # The cars on their way to the gate count against the places, so that no more turn in than the
+        # lot holds: the others drive on instead of waiting at the gate.
         {"id": "lotGate", "name": "Parking Entrance", "position": local(LOT_GATE, g), "components": [{
-            "type": "NodeGroup", "m_CapacityGroup": anchors, "m_CountGroup": anchors,
+            "type": "NodeGroup", "m_CapacityGroup": anchors, "m_CountGroup": anchors, "m_IncludeSelfInCount": True,
             "m_Nexts": [p[0] + "/In" for p in lot] + ["overflow"]}]},
         {"id": "lotExit", "name": "Parking Exit", "position": local(LOT_EXIT, g),
          "components": [{"type": "Node", "m_Nexts": ["exitLane"]}]},
