@@ -309,6 +309,7 @@ def parking_group():
     g = PARKING_GROUP
     lot = places()
     anchors = [p[0] + "/Anchor" for p in lot] + ["overflow"]
+    entries = [p[0] + "/In" for p in lot] + ["overflow"]  # each entry counts its own place's car too
     children = [{
         "id": "parking", "name": "Parking Lot", "position": local((LOT_ORIGIN[0], LOT_ORIGIN[2]), g),
         "components": [
@@ -346,10 +347,11 @@ def parking_group():
             "m_Counts": CAR_GROUPS}]},
         {"id": "overflowDoor", "name": "Underground Door", "position": local(OVERFLOW_DOOR, g),
          "components": [{"type": "Node", "m_Nexts": ["lotWalk"]}]},
-        # The cars on their way to the gate count against the places, so that no more turn in than the
-        # lot holds: the others drive on instead of waiting at the gate.
+        # Every car from the turn into the lot on counts against the places (on its way to the gate, to a
+        # place's entry, on the place), so that no more turn in than the lot holds: the others drive on
+        # instead of waiting at the gate, and the sign never shows more cars than places.
         {"id": "lotGate", "name": "Parking Entrance", "position": local(LOT_GATE, g), "components": [{
-            "type": "NodeGroup", "m_CapacityGroup": anchors, "m_CountGroup": anchors, "m_IncludeSelfInCount": True,
+            "type": "NodeGroup", "m_CapacityGroup": anchors, "m_CountGroup": entries, "m_IncludeSelfInCount": True,
             "m_Nexts": [p[0] + "/In" for p in lot] + ["overflow"]}]},
         {"id": "lotExit", "name": "Parking Exit", "position": local(LOT_EXIT, g),
          "components": [{"type": "Node", "m_Nexts": ["exitLane"]}]},
