@@ -91,6 +91,7 @@ void GameBoot::OpenStore() {
     engine::Store::Install(std::make_unique<engine::Store>(std::move(opened.backend)));
     m_StoreConnection = engine::Store::ConnectToEngine();
     engine::Store& store = engine::Store::Get();
+    if (m_Settings.spacesCommitsByWallClock) store.SpaceCommitsByWallClock(&engine::Store::SteadySeconds);
     // The backup it came from is the newest copy already (and is kept until a session has run).
     if (opened.restoredFrom) return;
     // An empty save has nothing to keep; copying it would only push a good backup out.

@@ -18,6 +18,9 @@ namespace app {
 struct BootSettings {
     std::filesystem::path dataDir;
     std::filesystem::path saveDir;
+    // Frames faster than real time (the headless tools): space the save's frame commits by the
+    // machine's clock as well.
+    bool spacesCommitsByWallClock = false;
 };
 
 class GameBoot {

@@ -26,6 +26,7 @@ HeadlessGame::HeadlessGame(BootSettings settings, bool isCapturingAudio)
     engine::AudioDevice::Install(std::make_unique<engine::RecordingAudioDevice>(isCapturingAudio));
     engine::ResetEngineServices();
     engine::Time::SetLocalClock(m_Clock);
+    settings.spacesCommitsByWallClock = true;
     m_Fonts = engine::platform::MeasuringFonts::Load();
     if (m_Fonts) m_PreviousLayoutMetrics = engine::TextMetrics::InstallForLayout(&m_Fonts->Metrics());
     m_Boot = std::make_unique<GameBoot>(std::move(settings));

@@ -28,7 +28,8 @@ public:
 
     // Resets the engine's time, installs the clock (at c_StartDate) and a recording audio device (one
     // that keeps its mix with `isCapturingAudio`), and boots: throws what GameBoot throws. The engine
-    // log stops echoing to stderr, so the tool's own output stays clean.
+    // log stops echoing to stderr, so the tool's own output stays clean. The save's frame commits are
+    // spaced by the machine's clock as well as by real time, which runs far faster here.
     explicit HeadlessGame(BootSettings settings, bool isCapturingAudio = false);
     // Shuts down, if that has not been done yet.
     ~HeadlessGame();

@@ -19,6 +19,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Random.h"
+#include "engine/core/Rotations.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "game/agents/AgentManager.h"
@@ -174,13 +175,17 @@ struct PlainWorld {
                 continue;
             }
             const float t = std::clamp(dt * agent.directionLerp, 0.0f, 1.0f);
-            glm::vec3 lerped = agent.lerpedDirection + (agent.direction - agent.lerpedDirection) * t;
+            const glm::vec3 previous = agent.lerpedDirection;
+            glm::vec3 lerped = previous + (agent.direction - previous) * t;
             const float lengthSquared = glm::dot(lerped, lerped);
             lerped = lengthSquared > 0.0f ? lerped * glm::inversesqrt(lengthSquared) : glm::vec3(0.0f);
             agent.lerpedDirection = lerped;
             positions[i] = agent.from + lerped * agent.elapsedDistance;
+            // As the agent turns: by its yaw alone on level ground, by the full look rotation elsewhere,
+            // and not again while the heading stays the same.
             const glm::vec3 right = glm::cross(kWorldUp, lerped);
-            if (glm::dot(right, right) >= 1e-12f) rotations[i] = glm::quatLookAtLH(lerped, kWorldUp);
+            if (glm::dot(right, right) < 1e-12f || lerped == previous) continue;
+            rotations[i] = lerped.y == 0.0f ? engine::YawRotation(lerped) : glm::quatLookAtLH(lerped, kWorldUp);
         }
     }
 };

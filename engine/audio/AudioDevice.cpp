@@ -33,7 +33,7 @@ const SoundClip& AudioDevice::Retain(const std::shared_ptr<const SoundClip>& cli
 
 RecordingAudioDevice::RecordingAudioDevice(bool isCapturing) : m_IsCapturing(isCapturing) {
     // Room for a second of frames: Advance then never allocates but to grow the capture.
-    m_Scratch.resize(c_CaptureRate);
+    if (m_IsCapturing) m_Scratch.resize(c_CaptureRate);
     m_Counts.reserve(16);
 }
 
@@ -76,14 +76,17 @@ void RecordingAudioDevice::Advance(double seconds) {
     m_PendingFrames += seconds * c_CaptureRate;
     auto frames = static_cast<size_t>(m_PendingFrames);
     m_PendingFrames -= static_cast<double>(frames);
+    // Nobody hears a recording that keeps no mix: its voices only need to move on.
+    if (!m_IsCapturing) {
+        m_Mixer.Skip(frames);
+        return;
+    }
     while (frames > 0) {
         const size_t count = std::min(frames, m_Scratch.size());
         m_Mixer.Mix(m_Scratch.data(), count, 1);
-        if (m_IsCapturing) {
-            for (size_t i = 0; i < count; ++i) {
-                const float clamped = std::clamp(m_Scratch[i], -1.0f, 1.0f);
-                m_Capture.push_back(static_cast<int16_t>(std::lround(clamped * 32767.0f)));
-            }
+        for (size_t i = 0; i < count; ++i) {
+            const float clamped = std::clamp(m_Scratch[i], -1.0f, 1.0f);
+            m_Capture.push_back(static_cast<int16_t>(std::lround(clamped * 32767.0f)));
         }
         frames -= count;
     }

@@ -33,8 +33,8 @@ public:
     virtual void StopMusic(float fadeSeconds) = 0;
     // Silences the device while the application is in the background.
     virtual void SetPaused(bool isPaused) = 0;
-    // Called by the frame driver after every frame with the frame's real length: a recording mixes
-    // that much; a device with its own clock ignores it.
+    // Called by the frame driver after every frame with the frame's real length: a recording moves
+    // on (and mixes, when capturing) that much; a device with its own clock ignores it.
     virtual void Advance(double seconds) { (void)seconds; }
 
     // The installed device.
@@ -50,8 +50,9 @@ private:
     std::vector<std::shared_ptr<const SoundClip>> m_Clips;
 };
 
-// The device of headless runs and tests: remembers what it was asked to play and mixes on the game
-// thread as frames pass. Capturing keeps the mix (16-bit mono at c_CaptureRate) for WriteCapture.
+// The device of headless runs and tests: remembers what it was asked to play and moves its voices on
+// as frames pass. Capturing mixes on the game thread and keeps the mix (16-bit mono at
+// c_CaptureRate) for WriteCapture; otherwise nothing is mixed, since nobody would hear it.
 class RecordingAudioDevice final : public AudioDevice {
 public:
     static constexpr int c_CaptureRate = 44100;

@@ -156,12 +156,42 @@ void Mixer::MixChunk(float* mono, size_t frames) {
     for (size_t i = 0; i < frames; ++i) mono[i] = Limit(mono[i]);
 }
 
-void Mixer::Mix(float* out, size_t frames, int channels) {
+void Mixer::ApplyPending() {
     for (size_t tail = m_Tail.load(std::memory_order_relaxed); tail != m_Head.load(std::memory_order_acquire);
          tail = (tail + 1) % c_CommandCapacity) {
         Apply(m_Commands[tail]);
         m_Tail.store((tail + 1) % c_CommandCapacity, std::memory_order_release);
     }
+}
+
+void Mixer::Skip(size_t frames) {
+    ApplyPending();
+    const auto count = static_cast<double>(frames);
+    int active = 0;
+    for (Voice& voice : m_Voices) {
+        if (!voice.clip) continue;
+        voice.position += voice.step * count;
+        if (voice.position >= static_cast<double>(voice.clip->samples.size())) {
+            voice.clip = nullptr;
+        } else {
+            ++active;
+        }
+    }
+    m_ActiveVoices.store(active, std::memory_order_relaxed);
+    if (!m_Music.clip) return;
+    const float change = m_Music.gainPerFrame * static_cast<float>(count);
+    if (m_Music.gain < m_Music.target) {
+        m_Music.gain = std::min(m_Music.target, m_Music.gain + change);
+    } else if (m_Music.gain > m_Music.target) {
+        m_Music.gain = std::max(m_Music.target, m_Music.gain - change);
+    }
+    const auto length = static_cast<double>(m_Music.clip->samples.size());
+    m_Music.position = std::fmod(m_Music.position + m_Music.step * count, length);
+    if (m_Music.target <= 0.0f && m_Music.gain <= 0.0f) m_Music.clip = nullptr;
+}
+
+void Mixer::Mix(float* out, size_t frames, int channels) {
+    ApplyPending();
     std::array<float, kChunkFrames> mono;
     const auto width = static_cast<size_t>(std::max(1, channels));
     for (size_t done = 0; done < frames;) {

@@ -36,6 +36,9 @@ public:
     // --- Mixing thread ---
     // Writes `frames` frames of `channels` interleaved floats (the mono mix on every channel).
     void Mix(float* out, size_t frames, int channels);
+    // Moves every voice, the music and its fade on by `frames` as Mix would, without computing a
+    // sample: for a device nobody listens to.
+    void Skip(size_t frames);
     // Voices sounding after the last Mix (music not counted).
     int GetActiveVoiceCount() const;
 
@@ -63,6 +66,7 @@ private:
     };
 
     bool Push(const Command& command);
+    void ApplyPending();
     void Apply(const Command& command);
     void MixChunk(float* mono, size_t frames);
     float FadeStep(float from, float to, float seconds) const;

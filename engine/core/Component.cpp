@@ -15,9 +15,16 @@ Scene* Component::GetScene() const {
 void Component::SetEnabled(bool isEnabled) {
     if (m_IsEnabled == isEnabled) return;
     m_IsEnabled = isEnabled;
+    if (Scene* scene = GetScene()) scene->RefreshFrameHooks(*this);
     if (isEnabled && m_Owner && m_Owner->GetScene() && m_Owner->IsActiveInHierarchy()) {
         m_Owner->GetScene()->OnActivated(*m_Owner);
     }
+}
+
+void Component::SetSleeping(bool isSleeping) {
+    if (m_IsSleeping == isSleeping) return;
+    m_IsSleeping = isSleeping;
+    if (Scene* scene = GetScene()) scene->RefreshFrameHooks(*this);
 }
 
 bool Component::IsActiveAndEnabled() const {

@@ -4,16 +4,21 @@
 
 namespace engine {
 
+namespace detail {
+constinit HandleSlots g_HandleSlots;
+}  // namespace detail
+
 namespace {
 
-struct Slot {
-    Object* target = nullptr;
-    uint32_t generation = 1;
-};
+using Slot = detail::HandleSlot;
 
 struct HandleTable {
     std::vector<Slot> slots{Slot{}};  // slot 0 is never used, so a zero handle is always none
     std::vector<uint32_t> freeSlots;
+
+    HandleTable() { Publish(); }
+    // Object::Resolve reads the slots through detail::g_HandleSlots; it follows every growth.
+    void Publish() { detail::g_HandleSlots = {slots.data(), static_cast<uint32_t>(slots.size())}; }
 
     Handle Allocate(Object* target) {
         uint32_t index;
@@ -23,6 +28,7 @@ struct HandleTable {
         } else {
             index = static_cast<uint32_t>(slots.size());
             slots.push_back({});
+            Publish();
         }
         slots[index].target = target;
         return {index, slots[index].generation};
@@ -34,12 +40,6 @@ struct HandleTable {
         // Skip 0 on wrap-around: it means "no object".
         if (++slot.generation == 0) slot.generation = 1;
         freeSlots.push_back(handle.index);
-    }
-
-    Object* Resolve(Handle handle) const {
-        if (handle.generation == 0 || handle.index >= slots.size()) return nullptr;
-        const Slot& slot = slots[handle.index];
-        return slot.generation == handle.generation ? slot.target : nullptr;
     }
 };
 
@@ -58,10 +58,6 @@ Object::Object(const Object&) : m_Handle(Table().Allocate(this)) {}
 
 Object::~Object() {
     Table().Release(m_Handle);
-}
-
-Object* Object::Resolve(Handle handle) {
-    return Table().Resolve(handle);
 }
 
 }  // namespace engine

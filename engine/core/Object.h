@@ -15,6 +15,22 @@ struct Handle {
     bool operator==(const Handle&) const = default;
 };
 
+class Object;
+
+namespace detail {
+// The handle table's slots (Object.cpp), seen here so that resolving a handle, which every Ref does
+// on every read, is inlined: a bounds test and a generation test.
+struct HandleSlot {
+    Object* target = nullptr;
+    uint32_t generation = 1;
+};
+struct HandleSlots {
+    const HandleSlot* data = nullptr;
+    uint32_t count = 0;
+};
+extern constinit HandleSlots g_HandleSlots;
+}  // namespace detail
+
 class Object {
 public:
     Object();
@@ -24,8 +40,13 @@ public:
     virtual ~Object();
 
     Handle GetHandle() const { return m_Handle; }
-    // The live object behind a handle, or nullptr.
-    static Object* Resolve(Handle handle);
+    // The live object behind a handle, or nullptr. A slot's generation is never 0, so neither is the
+    // unused slot 0's: a zero handle resolves to none.
+    static Object* Resolve(Handle handle) {
+        if (handle.index >= detail::g_HandleSlots.count) return nullptr;
+        const detail::HandleSlot& slot = detail::g_HandleSlots.data[handle.index];
+        return slot.generation == handle.generation ? slot.target : nullptr;
+    }
 
 private:
     Handle m_Handle;

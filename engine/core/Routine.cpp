@@ -1,6 +1,7 @@
 #include "engine/core/Routine.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
@@ -122,23 +123,26 @@ RoutineHandle RoutineScheduler::Start(Routine routine, Component& owner) {
     Routine::CoroutineHandle coroutine = routine.Release();
     if (!coroutine) return {};
     const uint32_t id = ++m_LastId;
+    const size_t index = m_Entries.size();
     m_Entries.push_back({coroutine, Ref<Component>(&owner), id, false, false});
-    // The first stretch runs now; a routine that finishes in it leaves no trace.
-    if (!Resume(m_Entries.size() - 1) && m_TickDepth == 0) Compact();
+    // The first stretch runs now (it may start others after it); one that finishes in it leaves no trace.
+    if (Resume(index)) {
+        Enqueue(m_Entries[index]);
+    } else if (m_TickDepth == 0) {
+        Compact();
+    }
     return {id};
 }
 
 void RoutineScheduler::Stop(RoutineHandle handle) {
     if (handle.IsNone()) return;
-    for (Entry& entry : m_Entries) {
-        if (entry.id == handle.id) entry.isStopped = true;
-    }
+    if (Entry* entry = Find(handle.id)) MarkStopped(*entry);
     if (m_TickDepth == 0) Compact();
 }
 
 void RoutineScheduler::StopAllOf(const Component& owner) {
     for (Entry& entry : m_Entries) {
-        if (entry.owner.Get() == &owner) entry.isStopped = true;
+        if (entry.owner.Get() == &owner) MarkStopped(entry);
     }
     if (m_TickDepth == 0) Compact();
 }
@@ -146,29 +150,73 @@ void RoutineScheduler::StopAllOf(const Component& owner) {
 void RoutineScheduler::StopInactive() {
     for (Entry& entry : m_Entries) {
         const Component* owner = entry.owner.Get();
-        if (!owner || !owner->GetSceneObject().IsActiveInHierarchy()) entry.isStopped = true;
+        if (!owner || !owner->GetSceneObject().IsActiveInHierarchy()) MarkStopped(entry);
     }
     if (m_TickDepth == 0) Compact();
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
-    return std::any_of(m_Entries.begin(), m_Entries.end(), [&](const Entry& entry) {
-        return entry.id == handle.id && !entry.isStopped && !entry.coroutine.done();
-    });
+    const Entry* entry = handle.IsNone() ? nullptr : Find(handle.id);
+    return entry && !entry->isStopped && !entry->coroutine.done();
 }
 
-bool RoutineScheduler::IsReady(const Routine::promise_type& promise) {
-    if (Time::FrameCount() <= promise.suspendFrame) return false;
+RoutineScheduler::Entry* RoutineScheduler::Find(uint32_t id) {
+    const auto found = std::lower_bound(m_Entries.begin(), m_Entries.end(), id,
+                                        [](const Entry& entry, uint32_t wanted) { return entry.id < wanted; });
+    return found != m_Entries.end() && found->id == id ? &*found : nullptr;
+}
+
+const RoutineScheduler::Entry* RoutineScheduler::Find(uint32_t id) const {
+    return const_cast<RoutineScheduler*>(this)->Find(id);
+}
+
+void RoutineScheduler::Enqueue(const Entry& entry) {
+    const Routine::promise_type& promise = entry.coroutine.promise();
     switch (promise.waitKind) {
         case Routine::WaitKind::None:
         case Routine::WaitKind::NextFrame:
-            return true;
+            m_NextFrame.push_back(entry.id);
+            return;
         case Routine::WaitKind::ScaledSeconds:
-            return Time::TimeSinceStart() + kWakeTolerance >= promise.wakeAt;
+            Push(m_ScaledWakes, {promise.wakeAt, entry.id});
+            return;
         case Routine::WaitKind::RealSeconds:
-            return Time::RealTimeSinceStartup() + kWakeTolerance >= promise.wakeAt;
+            Push(m_RealWakes, {promise.wakeAt, entry.id});
+            return;
     }
-    return true;
+}
+
+// A routine stopped while it waits leaves its wake behind until it falls due; when those outnumber
+// the routines, they go, so a queue never grows past twice what runs at once.
+void RoutineScheduler::Push(std::vector<Wake>& wakes, Wake wake) {
+    if (wakes.size() >= 2 * m_Entries.size() + 8) {
+        std::erase_if(wakes, [this](const Wake& queued) {
+            const Entry* entry = Find(queued.id);
+            return !entry || entry->isStopped;
+        });
+        std::make_heap(wakes.begin(), wakes.end(), LaterWake{});
+    }
+    wakes.push_back(wake);
+    std::push_heap(wakes.begin(), wakes.end(), LaterWake{});
+}
+
+// A wait never ends in the frame it began (a wait of 0 seconds waits one frame).
+void RoutineScheduler::TakeDue(std::vector<Wake>& wakes, double nowSeconds) {
+    const int64_t frame = Time::FrameCount();
+    m_NotYet.clear();
+    while (!wakes.empty() && nowSeconds + kWakeTolerance >= wakes.front().atSeconds) {
+        std::pop_heap(wakes.begin(), wakes.end(), LaterWake{});
+        const Wake wake = wakes.back();
+        wakes.pop_back();
+        const Entry* entry = Find(wake.id);
+        if (!entry || entry->isStopped) continue;
+        if (entry->coroutine.promise().suspendFrame < frame) {
+            m_Ready.push_back({wake.id, static_cast<uint32_t>(entry - m_Entries.data())});
+        } else {
+            m_NotYet.push_back(wake);
+        }
+    }
+    for (const Wake& wake : m_NotYet) Push(wakes, wake);
 }
 
 bool RoutineScheduler::Resume(size_t index) {
@@ -180,38 +228,71 @@ bool RoutineScheduler::Resume(size_t index) {
     --m_TickDepth;
     Entry& entry = m_Entries[index];
     entry.isRunning = false;
-    if (coroutine.done()) entry.isStopped = true;
+    if (coroutine.done()) MarkStopped(entry);
     return !entry.isStopped;
 }
 
 void RoutineScheduler::Tick() {
     ++m_TickDepth;
-    // Routines started during this tick wait for the next one.
-    const size_t count = m_Entries.size();
-    for (size_t i = 0; i < count; ++i) {
-        Entry& entry = m_Entries[i];
+    // Everything due now is gathered before anything resumes: routines started or suspended again
+    // during this tick wait for the next one.
+    const int64_t frame = Time::FrameCount();
+    m_Ready.clear();
+    size_t kept = 0;
+    for (const uint32_t id : m_NextFrame) {
+        const Entry* entry = Find(id);
+        if (!entry || entry->isStopped) continue;
+        if (entry->coroutine.promise().suspendFrame < frame) {
+            m_Ready.push_back({id, static_cast<uint32_t>(entry - m_Entries.data())});
+        } else {
+            m_NextFrame[kept++] = id;
+        }
+    }
+    m_NextFrame.resize(kept);
+    TakeDue(m_ScaledWakes, Time::TimeSinceStart());
+    TakeDue(m_RealWakes, Time::RealTimeSinceStartup());
+    std::sort(m_Ready.begin(), m_Ready.end(), [](const Due& a, const Due& b) { return a.id < b.id; });
+
+    // No entry is erased during a tick (Compact waits for its end), so the indexes hold.
+    for (const Due& due : m_Ready) {
+        Entry& entry = m_Entries[due.index];
+        assert(entry.id == due.id);
+        // Stopped by a routine resumed before it in this tick.
         if (entry.isStopped) continue;
         if (!entry.owner) {
-            entry.isStopped = true;
+            MarkStopped(entry);
             continue;
         }
-        if (IsReady(entry.coroutine.promise())) Resume(i);
+        if (Resume(due.index)) Enqueue(m_Entries[due.index]);
     }
     --m_TickDepth;
     if (m_TickDepth == 0) Compact();
 }
 
+void RoutineScheduler::MarkStopped(Entry& entry) {
+    entry.isStopped = true;
+    m_HasStopped = true;
+}
+
 void RoutineScheduler::Compact() {
+    if (!m_HasStopped) return;
     auto isOver = [](const Entry& entry) { return entry.isStopped && !entry.isRunning; };
     for (Entry& entry : m_Entries) {
         if (isOver(entry)) entry.coroutine.destroy();
     }
     std::erase_if(m_Entries, isOver);
+    // Outside a tick no routine is running, so nothing stopped is left.
+    m_HasStopped = false;
 }
 
 void RoutineScheduler::Clear() {
-    for (Entry& entry : m_Entries) entry.isStopped = true;
-    if (m_TickDepth == 0) Compact();
+    for (Entry& entry : m_Entries) MarkStopped(entry);
+    if (m_TickDepth == 0) {
+        Compact();
+        m_NextFrame.clear();
+        m_ScaledWakes.clear();
+        m_RealWakes.clear();
+    }
 }
 
 size_t RoutineScheduler::Count() const {

@@ -97,7 +97,9 @@ struct RoutineHandle {
     bool operator==(const RoutineHandle&) const = default;
 };
 
-// Runs the routines of one scene.
+// Runs the routines of one scene. Waiting routines sit in queues by what they wait for (the next
+// frame, or a wake time on the scaled or the real clock, in time order), so a frame looks only at
+// the routines whose wait is over; those then resume in the order they were started.
 class RoutineScheduler {
 public:
     RoutineScheduler() = default;
@@ -124,15 +126,43 @@ private:
         bool isStopped;
         bool isRunning;
     };
+    // A routine waiting for a time; the queues are min-heaps on (time, id).
+    struct Wake {
+        double atSeconds;
+        uint32_t id;
+    };
+    struct LaterWake {
+        bool operator()(const Wake& a, const Wake& b) const {
+            return a.atSeconds > b.atSeconds || (a.atSeconds == b.atSeconds && a.id > b.id);
+        }
+    };
 
-    static bool IsReady(const Routine::promise_type& promise);
+    // The entry of `id`, or nullptr once it is gone (entries are kept in id order).
+    Entry* Find(uint32_t id);
+    const Entry* Find(uint32_t id) const;
+    // Queues a suspended routine by what it now waits for.
+    void Enqueue(const Entry& entry);
+    void Push(std::vector<Wake>& wakes, Wake wake);
+    // Moves the routines of `wakes` due by `nowSeconds` to m_Ready.
+    void TakeDue(std::vector<Wake>& wakes, double nowSeconds);
     // Resumes entry `index`; false once the routine is over.
     bool Resume(size_t index);
+    void MarkStopped(Entry& entry);
     void Compact();
 
-    std::vector<Entry> m_Entries;
+    std::vector<Entry> m_Entries;  // in start order, which is id order
+    std::vector<uint32_t> m_NextFrame;
+    std::vector<Wake> m_ScaledWakes;
+    std::vector<Wake> m_RealWakes;
+    struct Due {
+        uint32_t id;
+        uint32_t index;  // in m_Entries, which keeps its indexes through a tick
+    };
+    std::vector<Due> m_Ready;    // scratch of Tick
+    std::vector<Wake> m_NotYet;  // scratch of TakeDue: due, but suspended in this very frame
     uint32_t m_LastId = 0;
     int m_TickDepth = 0;
+    bool m_HasStopped = false;  // an entry waits for Compact
 };
 
 }  // namespace engine

@@ -7,6 +7,14 @@
 
 namespace engine {
 
+namespace {
+
+// Destroyed components leave holes in the scene's list; sweeping them costs a pass over the whole
+// list, so it waits until they are a quarter of it (and at least this many).
+constexpr size_t kMinHolesToCompact = 64;
+
+}  // namespace
+
 struct Scene::CopyContext {
     CopyMap copies;
     std::vector<Component*> components;
@@ -37,6 +45,7 @@ std::unique_ptr<SceneObject> Scene::CopyTree(const SceneObject& prototype, Scene
     copy->m_Tag = prototype.m_Tag;
     copy->m_Layer = prototype.m_Layer;
     copy->m_IsActive = prototype.m_IsActive;
+    copy->m_IsActiveInHierarchy = copy->m_IsActive && (!parent || parent->m_IsActiveInHierarchy);
     copy->m_LocalPosition = prototype.m_LocalPosition;
     copy->m_LocalRotation = prototype.m_LocalRotation;
     copy->m_LocalScale = prototype.m_LocalScale;
@@ -115,7 +124,7 @@ void Scene::FlushDestroyed() {
     }
     m_PendingObjects.clear();
     m_PendingComponents.clear();
-    if (m_HasHoles) CompactComponents();
+    if (m_ComponentHoles >= kMinHolesToCompact && m_ComponentHoles * 4 >= m_Components.size()) CompactComponents();
 }
 
 void Scene::DestroyAllButSurvivors() {
@@ -160,7 +169,98 @@ bool Scene::IsFindable(const Component& component) {
 
 void Scene::Register(Component& component) {
     component.m_SceneIndex = m_Components.size();
+    component.m_Sequence = m_NextSequence++;
+    component.m_FrameHooks = component.GetFrameHooks();
+    if (component.m_FrameHooks & c_UpdateHook) m_Updaters.Join();
+    if (component.m_FrameHooks & c_LateUpdateHook) m_LateUpdaters.Join();
     m_Components.push_back(&component);
+    RefreshFrameHooks(component);
+}
+
+void Scene::RefreshFrameHooks(Component& component) {
+    if (component.m_Sequence == 0) return;  // not registered yet (a copy being made)
+    const bool isStepped = component.m_DidStart && component.m_IsEnabled && !component.m_IsSleeping &&
+                           !component.m_IsDestroyed && component.m_Owner->m_IsActiveInHierarchy;
+    if (component.m_FrameHooks & c_UpdateHook) {
+        isStepped ? m_Updaters.Add(component) : m_Updaters.Remove(component);
+    }
+    if (component.m_FrameHooks & c_LateUpdateHook) {
+        isStepped ? m_LateUpdaters.Add(component) : m_LateUpdaters.Remove(component);
+    }
+}
+
+// --- Hook lists ---
+
+namespace {
+
+template <class Entries>
+auto FindSequence(Entries& entries, uint64_t sequence) {
+    return std::lower_bound(entries.begin(), entries.end(), sequence,
+                            [](const auto& entry, uint64_t wanted) { return entry.sequence < wanted; });
+}
+
+}  // namespace
+
+void Scene::HookList::Join() {
+    ++members;
+    if (entries.capacity() < members) entries.reserve(std::max(members, 2 * entries.capacity()));
+}
+
+void Scene::HookList::Add(Component& component) {
+    // New components come last, so the common case is an append.
+    if (entries.empty() || entries.back().sequence < component.m_Sequence) {
+        entries.push_back({component.m_Sequence, &component});
+        return;
+    }
+    const auto found = FindSequence(entries, component.m_Sequence);
+    if (found != entries.end() && found->sequence == component.m_Sequence) {
+        if (!found->component) --blanks;
+        found->component = &component;
+        return;
+    }
+    entries.insert(found, {component.m_Sequence, &component});
+    ++version;
+}
+
+void Scene::HookList::Remove(const Component& component) {
+    const auto found = FindSequence(entries, component.m_Sequence);
+    if (found == entries.end() || found->sequence != component.m_Sequence || !found->component) return;
+    found->component = nullptr;
+    ++blanks;
+    if (walkDepth == 0 && blanks * 2 > entries.size()) SweepBlanks();
+}
+
+template <class Hook>
+void Scene::HookList::Run(uint64_t sequenceEnd, Hook hook) {
+    ++walkDepth;
+    uint64_t seenVersion = version;
+    for (size_t i = 0; i < entries.size();) {
+        const Entry entry = entries[i];
+        if (entry.sequence >= sequenceEnd) break;
+        if (!entry.component) {
+            ++i;
+            continue;
+        }
+        assert(entry.component->DidStart() && entry.component->IsActiveAndEnabled() && !entry.component->IsSleeping());
+        hook(*entry.component);
+        if (version == seenVersion) {
+            ++i;
+            continue;
+        }
+        // Something was inserted: go on after the entry just run, wherever it is now.
+        seenVersion = version;
+        i = static_cast<size_t>(
+            std::upper_bound(entries.begin(), entries.end(), entry.sequence,
+                             [](uint64_t wanted, const Entry& listed) { return wanted < listed.sequence; }) -
+            entries.begin());
+    }
+    if (--walkDepth == 0 && blanks > 0) SweepBlanks();
+}
+
+void Scene::HookList::SweepBlanks() {
+    std::erase_if(entries, [](const Entry& entry) { return entry.component == nullptr; });
+    blanks = 0;
+    ++version;
 }
 
 void Scene::AwakeComponent(Component& component) {
@@ -204,8 +304,11 @@ void Scene::DestroyComponentNow(Component& component) {
     component.m_IsDestroyed = true;
     if (component.m_DidAwake) component.OnDestroy();
     m_Routines.StopAllOf(component);
+    RefreshFrameHooks(component);
+    if (component.m_FrameHooks & c_UpdateHook) m_Updaters.Leave();
+    if (component.m_FrameHooks & c_LateUpdateHook) m_LateUpdaters.Leave();
     m_Components[component.m_SceneIndex] = nullptr;
-    m_HasHoles = true;
+    ++m_ComponentHoles;
 }
 
 void Scene::DestroyNow(SceneObject& object) {
@@ -227,7 +330,7 @@ void Scene::CompactComponents() {
         m_Components[kept++] = component;
     }
     m_Components.resize(kept);
-    m_HasHoles = false;
+    m_ComponentHoles = 0;
 }
 
 // --- Frames ---
@@ -239,21 +342,16 @@ void Scene::RunFrame() {
         Component* component = m_StartQueue[i].Get();
         if (!component || component->m_DidStart || !component->IsActiveAndEnabled()) continue;
         component->m_DidStart = true;
+        RefreshFrameHooks(*component);
         component->Start();
     }
     m_StartQueue.clear();
 
     // Components added during a step wait for the next frame's Start.
-    const size_t count = m_Components.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* component = m_Components[i];
-        if (component && component->m_DidStart && component->IsActiveAndEnabled()) component->Update();
-    }
+    const uint64_t sequenceEnd = m_NextSequence;
+    m_Updaters.Run(sequenceEnd, [](Component& component) { component.Update(); });
     m_Routines.Tick();
-    for (size_t i = 0; i < count; ++i) {
-        Component* component = m_Components[i];
-        if (component && component->m_DidStart && component->IsActiveAndEnabled()) component->LateUpdate();
-    }
+    m_LateUpdaters.Run(sequenceEnd, [](Component& component) { component.LateUpdate(); });
     FlushDestroyed();
     m_IsInFrame = false;
 }

@@ -4,10 +4,14 @@
 //
 // Order of one frame (RunFrame):
 //   1. Start of every component that has not started yet (in creation order),
-//   2. Update of every component,
+//   2. Update of every component (in creation order),
 //   3. routines whose wait is over,
-//   4. LateUpdate of every component,
+//   4. LateUpdate of every component (in creation order),
 //   5. destruction of everything Destroy was asked for during the frame.
+// Steps 2 and 4 walk only the components that override the hook and are started, enabled, awake
+// (not sleeping) and on an active object: the scene keeps one list per hook, right through adds,
+// start, destruction, enabling, sleeping and activation changes, so a frame costs what updates, not
+// what the scene holds.
 #pragma once
 
 #include <memory>
@@ -107,10 +111,39 @@ private:
     friend class Component;
     struct CopyContext;
 
+    // The components that run one per-frame hook, in creation order. An entry leaving the list is
+    // blanked (its sequence kept) and the blanks are swept when no step walks the list, so a step
+    // never sees an entry move under it except by an insertion, which `version` counts.
+    struct HookList {
+        struct Entry {
+            uint64_t sequence;
+            Component* component;  // nullptr: left
+        };
+        std::vector<Entry> entries;
+        uint64_t version = 0;
+        size_t blanks = 0;
+        int walkDepth = 0;
+        // Live components with the hook, stepped or not: the room kept for entries, so that waking,
+        // enabling or showing them again inside a frame allocates nothing.
+        size_t members = 0;
+
+        // A component with the hook joined the scene or left it.
+        void Join();
+        void Leave() { --members; }
+        void Add(Component& component);
+        void Remove(const Component& component);
+        // Runs `hook` on every started entry created before `sequenceEnd`, in order, through changes.
+        template <class Hook>
+        void Run(uint64_t sequenceEnd, Hook hook);
+        void SweepBlanks();
+    };
+
     std::unique_ptr<SceneObject> CopyTree(const SceneObject& prototype, SceneObject* parent, CopyContext& context);
 
     static bool IsFindable(const Component& component);
     void Register(Component& component);
+    // Puts the component in or out of the hook lists after its enabled, destroyed or active state changed.
+    void RefreshFrameHooks(Component& component);
     void RegisterTree(SceneObject& object);
     // Awake for every component of the tree whose object is active, then queue it for Start.
     void AwakeTree(SceneObject& object);
@@ -125,12 +158,15 @@ private:
 
     std::vector<std::unique_ptr<SceneObject>> m_Roots;
     std::vector<Component*> m_Components;  // creation order; nullptr where one was destroyed
+    size_t m_ComponentHoles = 0;           // the nullptrs in m_Components
+    uint64_t m_NextSequence = 1;
+    HookList m_Updaters;
+    HookList m_LateUpdaters;
     std::vector<Ref<Component>> m_StartQueue;
     std::vector<Ref<SceneObject>> m_PendingObjects;
     std::vector<Ref<Component>> m_PendingComponents;
     RoutineScheduler m_Routines;
     bool m_IsInFrame = false;
-    bool m_HasHoles = false;
 };
 
 }  // namespace engine

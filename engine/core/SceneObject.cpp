@@ -19,16 +19,20 @@ std::unique_ptr<SceneObject> SceneObject::CreatePrototype(std::string name) {
     return std::make_unique<SceneObject>(std::move(name));
 }
 
-bool SceneObject::IsActiveInHierarchy() const {
-    for (const SceneObject* object = this; object; object = object->m_Parent) {
-        if (!object->m_IsActive) return false;
+void SceneObject::RefreshActiveInHierarchy() {
+    const bool isActive = m_IsActive && (!m_Parent || m_Parent->m_IsActiveInHierarchy);
+    if (isActive == m_IsActiveInHierarchy) return;
+    m_IsActiveInHierarchy = isActive;
+    if (m_Scene) {
+        for (const auto& component : m_Components) m_Scene->RefreshFrameHooks(*component);
     }
-    return true;
+    for (const auto& child : m_Children) child->RefreshActiveInHierarchy();
 }
 
 void SceneObject::SetActive(bool isActive) {
     if (m_IsActive == isActive) return;
     m_IsActive = isActive;
+    RefreshActiveInHierarchy();
     if (!m_Scene) return;
     if (isActive) {
         if (IsActiveInHierarchy()) m_Scene->OnActivated(*this);
@@ -52,6 +56,7 @@ SceneObject& SceneObject::CreateChild(std::string name) {
     auto child = std::make_unique<SceneObject>(std::move(name));
     child->m_Scene = m_Scene;
     child->m_Parent = this;
+    child->m_IsActiveInHierarchy = m_IsActiveInHierarchy;
     m_Children.push_back(std::move(child));
     return *m_Children.back();
 }
@@ -80,12 +85,14 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldTransform) {
     auto& to = parent ? parent->m_Children : m_Scene->m_Roots;
     m_Parent = parent;
     to.push_back(std::move(self));
+    RefreshActiveInHierarchy();
 
+    MarkWorldDirty();
     if (keepWorldTransform) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
         const glm::vec3 parentScale = parent ? parent->GetLossyScale() : glm::vec3(1.0f);
-        m_LocalScale = worldScale / parentScale;
+        SetLocalScale(worldScale / parentScale);
     }
     if (m_Scene) {
         if (IsActiveInHierarchy()) {
@@ -101,29 +108,57 @@ glm::mat4 SceneObject::GetLocalMatrix() const {
            glm::scale(glm::mat4(1.0f), m_LocalScale);
 }
 
+void SceneObject::MarkSubtreeWorldDirty() {
+    m_WorldDirty = c_WorldAllDirty;
+    for (const auto& child : m_Children) child->MarkWorldDirty();
+}
+
+const glm::mat4& SceneObject::WorldMatrix() const {
+    if (m_WorldDirty & c_WorldMatrixDirty) {
+        m_WorldMatrix = m_Parent ? m_Parent->WorldMatrix() * GetLocalMatrix() : GetLocalMatrix();
+        m_WorldDirty &= ~c_WorldMatrixDirty;
+    }
+    return m_WorldMatrix;
+}
+
 glm::mat4 SceneObject::GetLocalToWorld() const {
-    return m_Parent ? m_Parent->GetLocalToWorld() * GetLocalMatrix() : GetLocalMatrix();
+    return WorldMatrix();
 }
 
-glm::vec3 SceneObject::GetPosition() const {
-    return m_Parent ? glm::vec3(m_Parent->GetLocalToWorld() * glm::vec4(m_LocalPosition, 1.0f)) : m_LocalPosition;
+glm::vec3 SceneObject::GetPositionUnderParent() const {
+    if (m_WorldDirty & c_WorldPositionDirty) {
+        m_WorldPosition = glm::vec3(m_Parent->WorldMatrix() * glm::vec4(m_LocalPosition, 1.0f));
+        m_WorldDirty &= ~c_WorldPositionDirty;
+    }
+    return m_WorldPosition;
 }
 
-void SceneObject::SetPosition(const glm::vec3& worldPosition) {
-    m_LocalPosition = m_Parent ? glm::vec3(glm::inverse(m_Parent->GetLocalToWorld()) * glm::vec4(worldPosition, 1.0f))
-                               : worldPosition;
+void SceneObject::SetPositionUnderParent(const glm::vec3& worldPosition) {
+    SetLocalPosition(glm::vec3(glm::inverse(m_Parent->WorldMatrix()) * glm::vec4(worldPosition, 1.0f)));
 }
 
-glm::quat SceneObject::GetRotation() const {
-    return m_Parent ? m_Parent->GetRotation() * m_LocalRotation : m_LocalRotation;
+glm::quat SceneObject::GetRotationUnderParent() const {
+    if (m_WorldDirty & c_WorldRotationDirty) {
+        m_WorldRotation = m_Parent->GetRotation() * m_LocalRotation;
+        m_WorldDirty &= ~c_WorldRotationDirty;
+    }
+    return m_WorldRotation;
 }
 
-void SceneObject::SetRotation(const glm::quat& worldRotation) {
-    m_LocalRotation = m_Parent ? glm::inverse(m_Parent->GetRotation()) * worldRotation : worldRotation;
+void SceneObject::SetRotationUnderParent(const glm::quat& worldRotation) {
+    SetLocalRotation(glm::inverse(m_Parent->GetRotation()) * worldRotation);
 }
 
 glm::vec3 SceneObject::GetLossyScale() const {
-    return m_Parent ? m_Parent->GetLossyScale() * m_LocalScale : m_LocalScale;
+    if (!m_Parent) {
+        m_WorldDirty &= ~c_WorldScaleDirty;
+        return m_LocalScale;
+    }
+    if (m_WorldDirty & c_WorldScaleDirty) {
+        m_WorldScale = m_Parent->GetLossyScale() * m_LocalScale;
+        m_WorldDirty &= ~c_WorldScaleDirty;
+    }
+    return m_WorldScale;
 }
 
 glm::vec3 SceneObject::GetForward() const {

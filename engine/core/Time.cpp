@@ -4,70 +4,30 @@
 
 namespace engine {
 
+namespace detail {
+constinit TimeState g_Time;
+}  // namespace detail
+
 namespace {
 
-struct TimeState {
-    // Unscaled and real time as sums of frames with the same step: count × step, not a running sum.
-    double segmentStep = 0.0;
-    int64_t segmentFrames = 0;
-    double unscaledBase = 0.0;
-    // Scaled time restarts its segment whenever the scale or the step changes.
-    double scaledBase = 0.0;
-    int64_t scaledSegmentFrames = 0;
-    double realBase = 0.0;
-    int64_t realSegmentFrames = 0;
-    double realSegmentStep = 0.0;
-
-    float timeScale = 1.0f;
-    float deltaTime = 0.0f;
-    float unscaledDeltaTime = 0.0f;
-    int64_t frameCount = 0;
-    int targetFrameRate = 0;
-    std::shared_ptr<LocalClock> clock = std::make_shared<SystemLocalClock>();
-
-    double Unscaled() const { return unscaledBase + segmentFrames * segmentStep; }
-    double Scaled() const { return scaledBase + scaledSegmentFrames * segmentStep * timeScale; }
-    double Real() const { return realBase + realSegmentFrames * realSegmentStep; }
-
-    void RestartScaledSegment() {
-        scaledBase = Scaled();
-        scaledSegmentFrames = 0;
-    }
-};
+using detail::TimeState;
 
 TimeState& State() {
-    static TimeState state;
-    return state;
+    return detail::g_Time;
+}
+
+std::shared_ptr<LocalClock>& Clock() {
+    static std::shared_ptr<LocalClock> clock = std::make_shared<SystemLocalClock>();
+    return clock;
 }
 
 }  // namespace
 
-float Time::DeltaTime() {
-    return State().deltaTime;
-}
-float Time::UnscaledDeltaTime() {
-    return State().unscaledDeltaTime;
-}
-double Time::TimeSinceStart() {
-    return State().Scaled();
-}
-double Time::UnscaledTime() {
-    return State().Unscaled();
-}
-double Time::RealTimeSinceStartup() {
-    return State().Real();
-}
-float Time::TimeScale() {
-    return State().timeScale;
-}
-int64_t Time::FrameCount() {
-    return State().frameCount;
-}
 int Time::TargetFrameRate() {
     return State().targetFrameRate;
 }
 DateTime Time::LocalNow() {
-    return State().clock->Now();
+    return Clock()->Now();
 }
 
 void Time::SetTimeScale(float timeScale) {
@@ -82,11 +42,11 @@ void Time::SetTargetFrameRate(int framesPerSecond) {
 }
 
 void Time::SetLocalClock(std::shared_ptr<LocalClock> clock) {
-    State().clock = clock ? std::move(clock) : std::make_shared<SystemLocalClock>();
+    Clock() = clock ? std::move(clock) : std::make_shared<SystemLocalClock>();
 }
 
 LocalClock& Time::GetLocalClock() {
-    return *State().clock;
+    return *Clock();
 }
 
 void Time::BeginFrame(double unscaledStep, double realStep) {
@@ -117,6 +77,7 @@ void Time::AdvanceRealTime(double seconds) {
 
 void Time::Reset() {
     State() = TimeState{};
+    Clock() = std::make_shared<SystemLocalClock>();
 }
 
 }  // namespace engine

@@ -12,16 +12,50 @@
 
 namespace engine {
 
+namespace detail {
+// The clock's state, written by Time.cpp alone; here so that reading the time, many times a frame,
+// is inlined: plain values, constant-initialised.
+struct TimeState {
+    // Unscaled and real time as sums of frames with the same step: count × step, not a running sum.
+    double segmentStep = 0.0;
+    int64_t segmentFrames = 0;
+    double unscaledBase = 0.0;
+    // Scaled time restarts its segment whenever the scale or the step changes.
+    double scaledBase = 0.0;
+    int64_t scaledSegmentFrames = 0;
+    double realBase = 0.0;
+    int64_t realSegmentFrames = 0;
+    double realSegmentStep = 0.0;
+
+    float timeScale = 1.0f;
+    float deltaTime = 0.0f;
+    float unscaledDeltaTime = 0.0f;
+    int64_t frameCount = 0;
+    int targetFrameRate = 0;
+
+    double Unscaled() const { return unscaledBase + segmentFrames * segmentStep; }
+    double Scaled() const { return scaledBase + scaledSegmentFrames * segmentStep * timeScale; }
+    double Real() const { return realBase + realSegmentFrames * realSegmentStep; }
+
+    void RestartScaledSegment() {
+        scaledBase = Scaled();
+        scaledSegmentFrames = 0;
+    }
+};
+extern constinit TimeState g_Time;
+}  // namespace detail
+
 class Time {
 public:
     // --- Reading ---
-    static float DeltaTime();              // scaled seconds of the current frame
-    static float UnscaledDeltaTime();      // unscaled seconds of the current frame
-    static double TimeSinceStart();        // scaled seconds since start
-    static double UnscaledTime();          // unscaled seconds since start
-    static double RealTimeSinceStartup();  // real seconds since start, also while in the background
-    static float TimeScale();
-    static int64_t FrameCount();
+    static float DeltaTime() { return detail::g_Time.deltaTime; }  // scaled seconds of the current frame
+    static float UnscaledDeltaTime() { return detail::g_Time.unscaledDeltaTime; }  // unscaled, of the current frame
+    static double TimeSinceStart() { return detail::g_Time.Scaled(); }             // scaled seconds since start
+    static double UnscaledTime() { return detail::g_Time.Unscaled(); }             // unscaled seconds since start
+    // Real seconds since start, also while in the background.
+    static double RealTimeSinceStartup() { return detail::g_Time.Real(); }
+    static float TimeScale() { return detail::g_Time.timeScale; }
+    static int64_t FrameCount() { return detail::g_Time.frameCount; }
     static int TargetFrameRate();  // frames per second the window loop aims at; 0 means as fast as it can
     static DateTime LocalNow();
 

@@ -28,9 +28,10 @@ constexpr int64_t kSchemaVersion = 1;
 constexpr int kDiskInt = 0;
 constexpr int kDiskFloat = 1;
 constexpr int kDiskString = 2;
+constexpr int kDiskDouble = 3;
 
-// A float keeps its bits in int_value: a REAL column turns -0 into 0 and cannot hold a NaN. Its
-// float_value is only there for people reading the file with other tools.
+// A float or a double keeps its bits in int_value: a REAL column turns -0 into 0 and cannot hold a
+// NaN. Its float_value is only there for people reading the file with other tools.
 constexpr const char* kCreateSchema =
     "BEGIN;"
     "CREATE TABLE entries ("
@@ -137,6 +138,10 @@ void BindWrite(sqlite3_stmt* upsert, const StoreWrite& write) {
         sqlite3_bind_int(upsert, 2, kDiskFloat);
         sqlite3_bind_int(upsert, 3, portable::BitCast<int32_t>(*value));
         if (!std::isnan(*value)) sqlite3_bind_double(upsert, 4, *value);
+    } else if (const double* value = std::get_if<double>(write.value)) {
+        sqlite3_bind_int(upsert, 2, kDiskDouble);
+        sqlite3_bind_int64(upsert, 3, std::bit_cast<int64_t>(*value));
+        if (!std::isnan(*value)) sqlite3_bind_double(upsert, 4, *value);
     } else {
         sqlite3_bind_int(upsert, 2, kDiskString);
         BindText(upsert, 5, std::get<std::string>(*write.value));
@@ -164,6 +169,9 @@ std::optional<StoreValue> ReadValue(sqlite3_stmt* select) {
         case kDiskString:
             if (sqlite3_column_type(select, 4) == SQLITE_NULL) return std::nullopt;
             return ColumnText(select, 4);
+        case kDiskDouble:
+            if (sqlite3_column_type(select, 2) != SQLITE_INTEGER) return std::nullopt;
+            return std::bit_cast<double>(sqlite3_column_int64(select, 2));
     }
     return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #include "engine/store/Store.h"
 
 #include <cassert>
+#include <chrono>
 #include <utility>
 
 #include "engine/core/Application.h"
@@ -43,6 +44,10 @@ bool IsSame(const StoreValue& stored, float value) {
     const float* held = std::get_if<float>(&stored);
     return held && portable::BitCast<uint32_t>(*held) == portable::BitCast<uint32_t>(value);
 }
+bool IsSame(const StoreValue& stored, double value) {
+    const double* held = std::get_if<double>(&stored);
+    return held && std::bit_cast<uint64_t>(*held) == std::bit_cast<uint64_t>(value);
+}
 bool IsSame(const StoreValue& stored, std::string_view value) {
     const std::string* held = std::get_if<std::string>(&stored);
     return held && *held == value;
@@ -52,6 +57,9 @@ StoreValue ToValue(int32_t value) {
     return value;
 }
 StoreValue ToValue(float value) {
+    return value;
+}
+StoreValue ToValue(double value) {
     return value;
 }
 StoreValue ToValue(std::string_view value) {
@@ -100,6 +108,11 @@ std::string Store::GetString(std::string_view key, std::string_view defaultValue
     return value ? *value : std::string(defaultValue);
 }
 
+double Store::GetDouble(std::string_view key, double defaultValue) const {
+    const double* value = Find<double>(m_Values, key);
+    return value ? *value : defaultValue;
+}
+
 void Store::SetInt(std::string_view key, int32_t value) {
     Set(key, value);
 }
@@ -107,6 +120,9 @@ void Store::SetFloat(std::string_view key, float value) {
     Set(key, value);
 }
 void Store::SetString(std::string_view key, std::string_view value) {
+    Set(key, value);
+}
+void Store::SetDouble(std::string_view key, double value) {
     Set(key, value);
 }
 
@@ -160,14 +176,25 @@ bool Store::HasPendingChanges() const {
     return m_IsDeleteAllPending || !m_PendingKeys.empty();
 }
 
+namespace {
+
+// Negative when the clock was reset under us (tests, a new session): treat as long ago.
+bool IsTooSoon(const std::optional<double>& lastSeconds, double nowSeconds) {
+    if (!lastSeconds) return false;
+    const double elapsed = nowSeconds - *lastSeconds;
+    return elapsed >= 0.0 && elapsed < Store::kCommitIntervalSeconds - kIntervalSlackSeconds;
+}
+
+}  // namespace
+
 void Store::EndOfFrame(double realNowSeconds) {
-    if (!HasPendingChanges()) return;
-    if (m_LastCommitSeconds) {
-        const double elapsed = realNowSeconds - *m_LastCommitSeconds;
-        // Negative when the clock was reset under us (tests, a new session): treat as long ago.
-        if (elapsed >= 0.0 && elapsed < kCommitIntervalSeconds - kIntervalSlackSeconds) return;
-    }
+    if (!HasPendingChanges() || IsTooSoon(m_LastCommitSeconds, realNowSeconds)) return;
+    if (m_WallClock && IsTooSoon(m_LastCommitWallSeconds, m_WallClock())) return;
     Commit(realNowSeconds);
+}
+
+double Store::SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 std::optional<std::string> Store::KeepBackup() {
@@ -184,6 +211,7 @@ bool Store::Flush() {
 bool Store::Commit(double realNowSeconds) {
     // Stamped even on failure: a failing disk is retried at the commit pace, not on every frame.
     m_LastCommitSeconds = realNowSeconds;
+    if (m_WallClock) m_LastCommitWallSeconds = m_WallClock();
     StoreBatch batch;
     batch.isDeleteAll = m_IsDeleteAllPending;
     for (const std::string& key : m_PendingKeys) {

@@ -48,9 +48,11 @@ public:
     int32_t GetInt(std::string_view key, int32_t defaultValue = 0) const;
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
     std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
+    double GetDouble(std::string_view key, double defaultValue = 0.0) const;
     void SetInt(std::string_view key, int32_t value);
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string_view value);
+    void SetDouble(std::string_view key, double value);
 
     bool HasKey(std::string_view key) const;
     std::optional<StoreKind> KindOf(std::string_view key) const;
@@ -62,8 +64,16 @@ public:
     // --- Committing ---
     bool HasPendingChanges() const;
     // Commits if something changed and kCommitIntervalSeconds of real time passed since the last
-    // commit (a store that never committed commits at its first dirty frame).
+    // commit (a store that never committed commits at its first dirty frame), and as much of the
+    // wall clock too when one is set.
     void EndOfFrame(double realNowSeconds);
+    // Headless tools run frames far faster than real time: there frame commits are also spaced by
+    // the machine's own clock (seconds), or a value saved on every coin would cost hundreds of
+    // transactions a second. nullptr: real time alone, as on a device.
+    using WallClock = double (*)();
+    void SpaceCommitsByWallClock(WallClock wallClock) { m_WallClock = wallClock; }
+    // The machine's steady clock in seconds, for SpaceCommitsByWallClock.
+    static double SteadySeconds();
     // Commits now if anything is pending. False when the backend failed; the changes stay pending.
     bool Flush();
     // Why the last failed commit failed (the backend's words, naming the save).
@@ -112,6 +122,8 @@ private:
     std::set<std::string, std::less<>> m_PendingKeys;
     bool m_IsDeleteAllPending = false;
     std::optional<double> m_LastCommitSeconds;
+    WallClock m_WallClock = nullptr;
+    std::optional<double> m_LastCommitWallSeconds;  // kept while a wall clock is set
 };
 
 }  // namespace engine

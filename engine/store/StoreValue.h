@@ -12,9 +12,9 @@
 namespace engine {
 
 // In the order of StoreValue's alternatives, so that a value's index is its kind.
-enum class StoreKind { Int, Float, String };
+enum class StoreKind { Int, Float, String, Double };
 
-using StoreValue = std::variant<int32_t, float, std::string>;
+using StoreValue = std::variant<int32_t, float, std::string, double>;
 
 // Every key with its value; transparent so lookups by string_view need no temporary string.
 using StoreValues = std::map<std::string, StoreValue, std::less<>>;
@@ -31,6 +31,8 @@ inline std::string_view KindName(StoreKind kind) {
             return "float";
         case StoreKind::String:
             return "string";
+        case StoreKind::Double:
+            return "double";
     }
     return "?";
 }

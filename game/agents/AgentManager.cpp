@@ -42,6 +42,13 @@ bool AgentManager::IsRegistered(const NodeAgent& agent) const {
 
 // By index over the agents listed when the call began: the status handlers only set animation
 // triggers, but a handler that played a new agent must not invalidate the loop.
+void AgentManager::OnNodeSettingChanged() {
+    ++m_SettingsVersion;
+    for (const engine::Ref<NodeAgent>& listed : m_Agents) {
+        if (NodeAgent* agent = listed.Get()) agent->Wake();
+    }
+}
+
 void AgentManager::Pause() {
     m_IsPaused = true;
     const size_t count = m_Agents.size();

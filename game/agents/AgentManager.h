@@ -35,6 +35,13 @@ public:
     // Every registered agent, in no promised order; some may be waiting for the end of the frame to go.
     const std::vector<engine::Ref<NodeAgent>>& GetAgents() const { return m_Agents; }
 
+    // --- Sleeping agents ---
+    // A node setting changed somewhere (NodeSetting): every agent asleep on the graph wakes, and
+    // nodes join their sources' watchers again at the next sleep.
+    void OnNodeSettingChanged();
+    // Counts the setting changes since the registry was made, from 1.
+    uint64_t GetSettingsVersion() const { return m_SettingsVersion; }
+
     // --- Generators ---
     // Copies the parking's generator list, once: generators added to the parking later are not seen.
     // Without a parking nothing is copied, and the next call tries again.
@@ -54,6 +61,7 @@ private:
     // In no promised order: leaving swaps the last agent into the gap, so it costs O(1).
     std::vector<engine::Ref<NodeAgent>> m_Agents;
     bool m_IsPaused = false;
+    uint64_t m_SettingsVersion = 1;
     std::vector<engine::Ref<NodeGenerator>> m_Generators;
     bool m_HasGenerators = false;  // the list was copied; it is never refreshed
 };

@@ -5,6 +5,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Random.h"
+#include "engine/core/Rotations.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Animator.h"
@@ -67,7 +68,7 @@ void CharacterModel::KeepUpright() {
     const float flatLengthSquared = glm::dot(flat, flat);
     // Facing straight up or down has no turn about the vertical to keep.
     if (flatLengthSquared < 1e-12f) return;
-    character.SetRotation(glm::quatLookAtLH(flat * glm::inversesqrt(flatLengthSquared), glm::vec3(0.0f, 1.0f, 0.0f)));
+    character.SetRotation(engine::YawRotation(flat * glm::inversesqrt(flatLengthSquared)));
 }
 
 // A turn about the vertical alone has nothing about x or z. A character is a root object, whose world

@@ -5,22 +5,31 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
+#include "game/agents/AgentManager.h"
 #include "game/agents/NodeAgent.h"
 
 namespace game {
 
+void NoteNodeSettingChanged() {
+    if (AgentManager* registry = AgentManager::Instance()) registry->OnNodeSettingChanged();
+}
+
 void Node::Reflect(engine::Reflector& r) {
-    r.Field("m_Capacity", m_Capacity);
-    r.Field("m_Nexts", m_Nexts);
-    r.Field("m_Exit", m_Exit);
-    r.Field("m_Locked", m_Locked);
+    r.Field("m_Capacity", m_Capacity.Raw());
+    r.Field("m_Nexts", m_Nexts.Raw());
+    r.Field("m_Exit", m_Exit.Raw());
+    r.Field("m_Locked", m_Locked.Raw());
     r.Field("m_Evaluation", m_Evaluation);
     r.Field("m_DirectionLerp", m_DirectionLerp);
     r.Field("m_SpeedMultiplier", m_SpeedMultiplier);
     r.Field("m_HasPathNoise", m_HasPathNoise);
     r.Field("m_PathNoise", m_PathNoise);
-    r.Field("m_SnapMode", m_SnapMode);
-    r.Field("m_AgentTypeForCount", m_AgentTypeForCount);
+    r.Field("m_SnapMode", m_SnapMode.Raw());
+    r.Field("m_AgentTypeForCount", m_AgentTypeForCount.Raw());
+}
+
+void Node::OnDestroy() {
+    TellWatchers();
 }
 
 // --- Capacity and count ---
@@ -86,6 +95,51 @@ Node* Node::EvaluateRandom() {
     return m_NodeBuffer[static_cast<size_t>(index)];
 }
 
+void Node::CollectTargetSources(std::vector<Node*>& sources) {
+    sources.push_back(this);
+}
+
+// --- Sleepers ---
+
+void Node::AddSleeper(NodeAgent& agent, uint64_t settingsVersion) {
+    m_Sleepers.emplace_back(&agent);
+    if (m_WatchedVersion == settingsVersion) return;
+    // The lists may have changed since the last time: join the watchers of what they name now.
+    m_WatchedVersion = settingsVersion;
+    m_NodeBuffer.clear();
+    for (const engine::Ref<Node>& next : m_Nexts) {
+        if (Node* node = next.Get()) node->CollectTargetSources(m_NodeBuffer);
+    }
+    const engine::Ref<Node> self(this);
+    for (Node* source : m_NodeBuffer) {
+        if (std::find(source->m_Watchers.begin(), source->m_Watchers.end(), self) == source->m_Watchers.end()) {
+            source->m_Watchers.push_back(self);
+        }
+    }
+}
+
+void Node::RemoveSleeper(const NodeAgent& agent) {
+    const auto found = std::find_if(m_Sleepers.begin(), m_Sleepers.end(),
+                                    [&agent](const auto& sleeper) { return sleeper.GetHandle() == agent.GetHandle(); });
+    if (found == m_Sleepers.end()) return;
+    *found = m_Sleepers.back();
+    m_Sleepers.pop_back();
+}
+
+void Node::WakeSleepers() {
+    // Waking only puts each back among the steps of the frame, so the list cannot change meanwhile.
+    for (const engine::Ref<NodeAgent>& sleeper : m_Sleepers) {
+        if (NodeAgent* agent = sleeper.Get()) agent->OnWoken();
+    }
+    m_Sleepers.clear();
+}
+
+void Node::TellWatchers() {
+    for (const engine::Ref<Node>& watcher : m_Watchers) {
+        if (Node* node = watcher.Get()) node->WakeSleepers();
+    }
+}
+
 // --- Segment hooks ---
 
 void Node::EnterSegment(NodeAgent& agent) {
@@ -111,6 +165,7 @@ void Node::ClearSegment() {
         if (NodeAgent* agent = listed.Get()) agent->m_IndexOnNode = -1;
     }
     m_Agents.clear();
+    TellWatchers();
 }
 
 // --- The agent list ---
@@ -118,6 +173,9 @@ void Node::ClearSegment() {
 void Node::AddAgent(NodeAgent& agent) {
     agent.m_IndexOnNode = static_cast<int32_t>(m_Agents.size());
     m_Agents.emplace_back(&agent);
+    // The agents asleep here are listed here: room for as many, taken when the list grows, so
+    // that falling asleep allocates nothing once the node has held its most.
+    if (m_Sleepers.capacity() < m_Agents.capacity()) m_Sleepers.reserve(m_Agents.capacity());
 }
 
 bool Node::RemoveAgent(NodeAgent& agent) {
@@ -138,6 +196,8 @@ bool Node::RemoveAgent(NodeAgent& agent) {
     }
     m_Agents.pop_back();
     agent.m_IndexOnNode = -1;
+    // One fewer here is the only way a count frees a place: an agent coming never does.
+    TellWatchers();
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
+#include "game/agents/NodeSetting.h"
 
 namespace game {
 
@@ -33,6 +34,8 @@ public:
                        {"AFTER_REACH", SnapMode::AFTER_REACH})
 
     void Reflect(engine::Reflector& r) override;
+    // A node that goes frees up whatever group counted it.
+    void OnDestroy() override;
 
     // --- Capacity and count ---
     virtual int32_t GetCapacity() const;
@@ -42,6 +45,12 @@ public:
     // --- What agents call ---
     // The next node for an agent standing here, or none: the agent then waits here (blocked).
     virtual Node* EvaluateNexts(NodeAgent& agent);
+    // Whether an evaluation that found nothing does nothing else and finds nothing again until one
+    // of the nodes it reads frees up or a node setting changes: then an agent blocked here sleeps
+    // until woken (NodeAgent). A kind whose evaluation counts time or reports progress says no.
+    virtual bool LetsBlockedAgentsSleep() const { return true; }
+    // The nodes whose state decides CanBeTargeted: this one, and for a group the members it sums.
+    virtual void CollectTargetSources(std::vector<Node*>& sources);
     // The agent chose this node: listed here, then onNodeTargeted.
     virtual void EnterSegment(NodeAgent& agent);
     // The agent sets out from here (or from its way here): no longer listed, then onNodePassed.
@@ -62,17 +71,18 @@ public:
     OnNodeTargeted onNodeTargeted;
 
     // --- Authored; venues write m_Capacity, m_Nexts and m_Locked at run time ---
-    int32_t m_Capacity = -1;  // most agents listed at once; -1 = unlimited
-    std::vector<engine::Ref<Node>> m_Nexts;
-    engine::Ref<Node> m_Exit;  // when no next will take the agent; taken without any test
-    bool m_Locked = false;
+    // What decides an evaluation is a NodeSetting: a write wakes the agents asleep on the graph.
+    NodeSetting<int32_t> m_Capacity = -1;  // most agents listed at once; -1 = unlimited
+    NodeSettingList<engine::Ref<Node>> m_Nexts;
+    NodeSetting<engine::Ref<Node>> m_Exit;  // when no next will take the agent; taken without any test
+    NodeSetting<bool> m_Locked = false;
     Evaluation m_Evaluation = Evaluation::MIN_COUNT;
     float m_DirectionLerp = 20.0f;   // heading smoothing rate, per second, of agents walking here
     float m_SpeedMultiplier = 1.0f;  // of agents walking here
     bool m_HasPathNoise = false;
     float m_PathNoise = 0.0f;  // sideways jitter, as a fraction of the segment's horizontal length
-    SnapMode m_SnapMode = SnapMode::NONE;
-    int32_t m_AgentTypeForCount = -1;  // -1: GetCount counts every agent, else only that type
+    NodeSetting<SnapMode> m_SnapMode = SnapMode::NONE;
+    NodeSetting<int32_t> m_AgentTypeForCount = -1;  // -1: GetCount counts every agent, else only that type
 
 protected:
     // A destroyed agent leaves quietly: no event. Kinds that keep their own lists of agents extend it.
@@ -82,6 +92,8 @@ protected:
     void AddAgent(NodeAgent& agent);
     bool RemoveAgent(NodeAgent& agent);
     int32_t GetListedCount() const { return static_cast<int32_t>(m_Agents.size()); }
+    // Something agents blocked here wait for may have changed (a kind's own state): they wake.
+    void WakeSleepers();
 
 private:
     friend class NodeAgent;
@@ -89,8 +101,19 @@ private:
     Node* EvaluateMinCount() const;
     Node* EvaluateRandom();
 
+    // --- Sleepers ---
+    // `agent` sleeps here; from now on every node this one's evaluation reads tells it when it frees.
+    void AddSleeper(NodeAgent& agent, uint64_t settingsVersion);
+    void RemoveSleeper(const NodeAgent& agent);
+    // This node freed up (an agent left its list, or it went): the sleepers of its watchers wake.
+    void TellWatchers();
+
     std::vector<engine::Ref<NodeAgent>> m_Agents;
     std::vector<Node*> m_NodeBuffer;  // scratch of the RANDOM draw; cleared at each use, never read after
+    std::vector<engine::Ref<NodeAgent>> m_Sleepers;
+    // Nodes whose evaluation reads this one (it is one of their nexts, or a member of one of them).
+    std::vector<engine::Ref<Node>> m_Watchers;
+    uint64_t m_WatchedVersion = 0;  // the settings version at which this node last joined its sources' watchers
 };
 
 }  // namespace game

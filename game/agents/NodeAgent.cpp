@@ -1,7 +1,8 @@
 #include "game/agents/NodeAgent.h"
 
 #include <algorithm>
-#include <optional>
+#include <cmath>
+#include <cstring>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -30,12 +31,32 @@ glm::vec3 NormalizedOrZero(const glm::vec3& v) {
     return lengthSquared > 0.0f ? v * glm::inversesqrt(lengthSquared) : glm::vec3(0.0f);
 }
 
-// The rotation whose forward (+Z) is `direction` (a unit vector) and whose up is world up; none for a
-// zero or vertical heading, which has no such rotation: the agent then keeps the one it has.
-std::optional<glm::quat> LookRotation(const glm::vec3& direction) {
+// A zero or vertical heading has no rotation whose forward (+Z) is the heading and whose up is
+// world up: the agent then keeps the one it has.
+bool HasLookRotation(const glm::vec3& direction) {
     const glm::vec3 right = glm::cross(kWorldUp, direction);
-    if (glm::dot(right, right) < 1e-12f) return std::nullopt;
-    return glm::quatLookAtLH(direction, kWorldUp);
+    return glm::dot(right, right) >= 1e-12f;
+}
+
+// The rotation whose forward (+Z) is `direction` (a unit vector that HasLookRotation) and whose up
+// is world up. On level ground, where agents walk, the heading's turn alone is the whole rotation.
+glm::quat LookRotation(const glm::vec3& direction) {
+    return direction.y == 0.0f ? engine::YawRotation(direction) : glm::quatLookAtLH(direction, kWorldUp);
+}
+
+// Bit for bit, so that a step that turned +0 into -0 is not taken for one that changed nothing.
+template <class T>
+bool IsSame(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+// The blend towards a rotation may end bouncing between neighbouring floats instead of reaching a
+// fixed point; a turn smaller than this per step has stopped for every eye.
+constexpr float kStillTurn = 1e-6f;
+
+bool IsStill(const glm::quat& before, const glm::quat& after) {
+    return std::fabs(after.w - before.w) <= kStillTurn && std::fabs(after.x - before.x) <= kStillTurn &&
+           std::fabs(after.y - before.y) <= kStillTurn && std::fabs(after.z - before.z) <= kStillTurn;
 }
 
 bool PathSearch(const Node& root, const Node& current, const Node& to, std::vector<Node*>& path) {
@@ -59,6 +80,7 @@ void NodeAgent::Reflect(engine::Reflector& r) {
 }
 
 void NodeAgent::OnDestroy() {
+    Wake();
     // Silently: a destroyed agent is no one's business any more.
     if (Node* listedOn = m_NextNode.Get()) listedOn->ForgetAgent(*this);
     if (AgentManager* registry = m_Registry.Get()) registry->UnregisterAgent(*this);
@@ -80,6 +102,7 @@ NodeAgent* NodeAgent::SpawnAt(engine::Scene& scene, const NodeAgent& prototype, 
 }
 
 void NodeAgent::Play(Node& node) {
+    Wake();
     m_Node = &node;
     // Whatever was left of an earlier segment is abandoned: the agent now stands at `node`.
     m_HasSegmentToWalk = false;
@@ -94,6 +117,7 @@ void NodeAgent::Play(Node& node) {
 }
 
 void NodeAgent::Pause() {
+    Wake();
     m_Status = Status::PAUSED;
 }
 
@@ -102,12 +126,42 @@ void NodeAgent::Resume() {
 }
 
 void NodeAgent::ChangeStatus(Status status) {
+    Wake();
+    SetStatus(status);
+}
+
+void NodeAgent::SetStatus(Status status) {
     if (status == Status::BLOCKED && m_Status != Status::BLOCKED) OnBlock.Raise(m_Node.Get());
     if (status == Status::WALKING && m_Status != Status::WALKING) OnWalk.Raise();
     m_Status = status;
 }
 
+void NodeAgent::Wake() {
+    if (!IsSleeping()) return;
+    if (Node* node = m_SleepNode.Get()) node->RemoveSleeper(*this);
+    OnWoken();
+}
+
+void NodeAgent::OnWoken() {
+    m_SleepNode = nullptr;
+    SetSleeping(false);
+}
+
+// An agent pulled onto its node keeps stepping: anything may move it, and it must be pulled back.
+bool NodeAgent::CanSleep() const {
+    const Node* node = m_Node.Get();
+    return node && m_Registry && m_Path.empty() && node->m_SnapMode != Node::SnapMode::AFTER_REACH &&
+           node->LetsBlockedAgentsSleep();
+}
+
+void NodeAgent::Sleep(Node& node, AgentManager& registry) {
+    node.AddSleeper(*this, registry.GetSettingsVersion());
+    m_SleepNode = &node;
+    SetSleeping(true);
+}
+
 bool NodeAgent::SetPathTo(Node* from, Node* to) {
+    Wake();
     m_Path.clear();
     m_PathBuffer.clear();
     if (!Pathfind(from, to, m_PathBuffer)) return false;
@@ -120,6 +174,7 @@ bool NodeAgent::Pathfind(Node* from, Node* to, std::vector<Node*>& path) {
 }
 
 void NodeAgent::SaveAnchor(Node* nodeAnchor, NodeAgent* agentAnchor) {
+    Wake();
     m_AgentAnchor.m_NodeAnchor = nodeAnchor;
     m_AgentAnchor.m_AgentAnchor = agentAnchor;
 }
@@ -160,21 +215,41 @@ void NodeAgent::StepWaiting(float deltaTime) {
     EvaluateNode();
 }
 
+// The pull converges in floating point to a place where a step moves nothing (and a rotation that no
+// longer turns); from there, with the same node placement and the same step, every further step
+// would change nothing either, so it is skipped. The place must be exact, since a segment later
+// starts from it; only a root's own values are the whole input of the step.
 void NodeAgent::SnapAfterReach(float deltaTime) {
     const Node* node = m_Node.Get();
     if (!node || node->m_SnapMode != Node::SnapMode::AFTER_REACH) return;
     const float t = std::clamp(deltaTime * kSnapRate, 0.0f, 1.0f);
     engine::SceneObject& object = GetSceneObject();
+    const glm::vec3 nodePosition = node->GetPosition();
+    const glm::quat nodeRotation = node->GetRotation();
     const glm::vec3 position = object.GetPosition();
-    object.SetPosition(position + (node->GetPosition() - position) * t);
-    object.SetRotation(engine::Nlerp(object.GetRotation(), node->GetRotation(), t));
+    const glm::quat rotation = object.GetRotation();
+    if (m_Rest.isResting && IsSame(m_Rest.t, t) && IsSame(m_Rest.position, position) &&
+        IsSame(m_Rest.rotation, rotation) && IsSame(m_Rest.nodePosition, nodePosition) &&
+        IsSame(m_Rest.nodeRotation, nodeRotation)) {
+        return;
+    }
+    object.SetPosition(position + (nodePosition - position) * t);
+    object.SetRotation(engine::Nlerp(rotation, nodeRotation, t));
+    m_Rest.isResting = !object.GetParent() && IsSame(object.GetLocalPosition(), position) &&
+                       IsStill(rotation, object.GetLocalRotation());
+    if (m_Rest.isResting) m_Rest = {position, object.GetLocalRotation(), nodePosition, nodeRotation, t, true};
+}
+
+bool NodeAgent::IsResting() const {
+    return m_Rest.isResting;
 }
 
 // The position is rebuilt from the segment's start along the smoothed heading, so an agent turning onto
 // a new segment sweeps a short arc instead of pivoting.
 void NodeAgent::Move(float deltaTime) {
-    m_ElapsedDistance += (m_Speed * m_SpeedMultiplier) * deltaTime;
-    if (m_ElapsedDistance > m_SegmentDistance) {
+    const float elapsed = m_ElapsedDistance + (m_Speed * m_SpeedMultiplier) * deltaTime;
+    m_ElapsedDistance = elapsed;
+    if (elapsed > m_SegmentDistance) {
         // The agent stays where its last step left it: the overshoot is dropped, not carried on.
         if (const Node* next = m_NextNode.Get(); next && next->m_SnapMode == Node::SnapMode::BEFORE_REACH) {
             GetSceneObject().SetPosition(next->GetPosition());
@@ -185,10 +260,21 @@ void NodeAgent::Move(float deltaTime) {
         return;
     }
     const float t = std::clamp(deltaTime * m_DirectionLerp, 0.0f, 1.0f);
-    m_LerpedDirection = NormalizedOrZero(m_LerpedDirection + (m_Direction - m_LerpedDirection) * t);
+    // Worked on in locals: read back from the agent after the object's writes (which may alias it,
+    // for all the compiler knows), a value would wait for its own half-finished store.
+    const glm::vec3 previous = m_LerpedDirection;
+    const glm::vec3 heading = NormalizedOrZero(previous + (m_Direction - previous) * t);
+    m_LerpedDirection.x = heading.x;
+    m_LerpedDirection.y = heading.y;
+    m_LerpedDirection.z = heading.z;
     engine::SceneObject& object = GetSceneObject();
-    object.SetPosition(m_From + m_LerpedDirection * m_ElapsedDistance);
-    if (const std::optional<glm::quat> rotation = LookRotation(m_LerpedDirection)) object.SetRotation(*rotation);
+    object.SetPosition(m_From + heading * elapsed);
+    if (!HasLookRotation(heading)) return;
+    // A heading settled on its segment's gives the rotation written last time: unless something else
+    // turned the object since (or it has a parent, which turns it too), it is not worked out again.
+    if (IsSame(heading, previous) && !object.GetParent() && IsSame(object.GetLocalRotation(), m_LookRotation)) return;
+    m_LookRotation = LookRotation(heading);
+    object.SetRotation(m_LookRotation);
 }
 
 void NodeAgent::ReachSegmentEnd() {
@@ -209,13 +295,15 @@ void NodeAgent::EvaluateNode() {
         next = node->EvaluateNexts(*this);
     }
     if (!next) {
-        // It stays listed on the node it reached.
-        ChangeStatus(Status::BLOCKED);
+        // It stays listed on the node it reached. Asleep before OnBlock is heard: whatever a listener
+        // changes then wakes it.
+        if (CanSleep()) Sleep(*m_Node.Get(), *m_Registry.Get());
+        SetStatus(Status::BLOCKED);
         return;
     }
     ChangeSegment(m_Node.Get(), *next, 0.0f);
     // A paused agent keeps its new segment and stays paused.
-    if (m_Status != Status::PAUSED) ChangeStatus(Status::WALKING);
+    if (m_Status != Status::PAUSED) SetStatus(Status::WALKING);
 }
 
 Node* NodeAgent::TakeNextPathNode() {

@@ -1,11 +1,16 @@
 // A car or a person walking the waypoint graph: it moves in straight segments towards the node it
 // targets, chooses its next node on arrival, and waits in place (blocked) while no next node will take
 // it. Generators, anchors and teleports start agents with Play; venues read their type and level.
+//
+// A blocked agent whose node lets it (Node::LetsBlockedAgentsSleep, no pull onto the node, no forced
+// path) sleeps instead of evaluating every frame to find nothing again: it is woken when a node its
+// evaluation reads frees up, when any node setting changes, and by every command below.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
@@ -41,6 +46,8 @@ public:
     static NodeAgent* SpawnAt(engine::Scene& scene, const NodeAgent& prototype, Node& start);
     // Freezes the agent where it is; no event.
     void Pause();
+    // Steps again at once, if it was asleep (see above).
+    void Wake();
     // Walks on; an agent that had already arrived (or never had a target) goes back to waiting instead,
     // so an arrival is never repeated.
     void Resume();
@@ -62,6 +69,9 @@ public:
     const std::vector<engine::Ref<Node>>& GetPath() const { return m_Path; }
     // Whether the agent is on its way to its target (it has not arrived at it yet).
     bool HasSegmentToWalk() const { return m_HasSegmentToWalk; }
+    // Whether the pull towards an AFTER_REACH node it waits on has come to rest: its last step
+    // moved nothing.
+    bool IsResting() const;
 
     // --- Authored ---
     int32_t m_AgentType = 0;
@@ -77,6 +87,12 @@ private:
     friend class Node;
 
     // --- Step ---
+    // The status change and its events, without waking: EvaluateNode falls asleep first.
+    void SetStatus(Status status);
+    bool CanSleep() const;
+    void Sleep(Node& node, AgentManager& registry);
+    // The node it slept on let it go (and forgot it).
+    void OnWoken();
     void StepWaiting(float deltaTime);
     void Move(float deltaTime);
     void EvaluateNode();
@@ -95,18 +111,31 @@ private:
     float m_DirectionLerp = 0.0f;    // of the current segment, from its target
     glm::vec3 m_From{0.0f};
     glm::vec3 m_Direction{0.0f};
-    glm::vec3 m_LerpedDirection{0.0f};  // smoothed heading, carried from segment to segment
-    glm::vec3 m_Segment{0.0f};          // aimed point minus the position at the segment's start
-    engine::Ref<Node> m_Node;           // where the segment starts: the last node reached
-    engine::Ref<Node> m_NextNode;       // where it leads; still the node reached until the agent sets out
+    glm::vec3 m_LerpedDirection{0.0f};                 // smoothed heading, carried from segment to segment
+    glm::vec3 m_Segment{0.0f};                         // aimed point minus the position at the segment's start
+    glm::quat m_LookRotation{1.0f, 0.0f, 0.0f, 0.0f};  // the rotation the step last gave the object
+    engine::Ref<Node> m_Node;                          // where the segment starts: the last node reached
+    engine::Ref<Node> m_NextNode;  // where it leads; still the node reached until the agent sets out
     AgentAnchor m_AgentAnchor;
     std::vector<engine::Ref<Node>> m_Path;  // forced route, consumed from the front
     std::vector<Node*> m_PathBuffer;        // scratch of SetPathTo; cleared at each use, never read after
+
+    // The last pull towards an AFTER_REACH node that moved nothing, and what it was computed from.
+    struct Rest {
+        glm::vec3 position{0.0f};
+        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::vec3 nodePosition{0.0f};
+        glm::quat nodeRotation{1.0f, 0.0f, 0.0f, 0.0f};
+        float t = 0.0f;
+        bool isResting = false;
+    };
+    Rest m_Rest;
 
     // Bookkeeping of the lists this agent is in, so that leaving them costs O(1).
     int32_t m_IndexOnNode = -1;  // in m_NextNode's agent list; a hint the node checks
     int32_t m_RegistryIndex = -1;
     engine::Ref<AgentManager> m_Registry;
+    engine::Ref<Node> m_SleepNode;  // the node it sleeps on, while asleep
 };
 
 }  // namespace game

@@ -156,6 +156,8 @@ void NodeAnchor::DropPlaceholders(engine::Handle car) {
     if (!save) return;
     std::erase_if(save->m_Passengers, [](const auto& entry) { return IsNone(entry.GetHandle()); });
     FreeSaveIfDone(*save, engine::Object::Resolve(car) == nullptr);
+    // A car waits here for its group: with fewer to wait for it may go.
+    WakeSleepers();
 }
 
 void NodeAnchor::ForgetPassenger(const NodeAgent& passenger, engine::Handle car) {
@@ -164,6 +166,7 @@ void NodeAnchor::ForgetPassenger(const NodeAgent& passenger, engine::Handle car)
     std::erase_if(save->m_Passengers,
                   [&passenger](const auto& entry) { return entry.GetHandle() == passenger.GetHandle(); });
     FreeSaveIfDone(*save, engine::Object::Resolve(car) == nullptr);
+    WakeSleepers();
 }
 
 // A car destroyed while it stands here: its entry stays while passengers are out, so that their

@@ -21,11 +21,13 @@ public:
     int32_t GetCount() const override;
     // Only the sums decide: the node's own capacity of -1 does not mean unlimited here.
     bool CanBeTargeted() const override;
+    // Itself and every member of both lists, and theirs.
+    void CollectTargetSources(std::vector<Node*>& sources) override;
 
-    bool m_IncludeSelfInCapacity = false;
-    std::vector<engine::Ref<Node>> m_CapacityGroup;
-    bool m_IncludeSelfInCount = false;
-    std::vector<engine::Ref<Node>> m_CountGroup;
+    NodeSetting<bool> m_IncludeSelfInCapacity = false;
+    NodeSettingList<engine::Ref<Node>> m_CapacityGroup;
+    NodeSetting<bool> m_IncludeSelfInCount = false;
+    NodeSettingList<engine::Ref<Node>> m_CountGroup;
 };
 
 }  // namespace game

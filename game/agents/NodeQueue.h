@@ -20,6 +20,8 @@ public:
     void ResetTimer();
     // Releases the agent at the head of the waiting order once the wait is over, through the base rule.
     Node* EvaluateNexts(NodeAgent& agent) override;
+    // Its evaluation counts the pass rate down and reports it every frame.
+    bool LetsBlockedAgentsSleep() const override { return false; }
     void Reach(NodeAgent& agent) override;
 
     int GetWaitingCount() const { return static_cast<int>(m_Agents.size()); }

@@ -133,13 +133,16 @@ void SaveManager::Flush() {
 
 // --- Missions ---
 
+// Progress is a number; saves written before it was kept as text hold it as text, which still reads.
 double SaveManager::GetMissionProgress(const std::string& missionTag) const {
+    if (Store().KindOf(missionTag) == engine::StoreKind::Double) return Store().GetDouble(missionTag);
     return engine::Culture::ParseDouble(Store().GetString(missionTag, "0")).value_or(0.0);
 }
 
+// A gold mission's progress moves with every coin: a number costs no formatting.
 void SaveManager::SaveMissionProgress(const std::string& missionTag, double progress) {
     if (m_IsSealedByReset) return;
-    Store().SetString(missionTag, engine::Culture::FormatGeneral(progress));
+    Store().SetDouble(missionTag, progress);
 }
 
 int SaveManager::GetMissionState(const std::string& missionTag) const {

@@ -55,7 +55,12 @@ void MissionUIComponent::Init(Mission& mission) {
 
 void MissionUIComponent::RefreshObjective(const Mission& mission) {
     const bool isDone = mission.GetState() == EMissionState::DONE;
-    if (engine::TextLabel* current = m_CurrentValue.Get()) current->SetText(mission.GetCurrentObjective());
+    // A gold mission moves with every coin: formatting it for a panel nobody sees is most of its cost.
+    if (m_IsSeen) {
+        WriteCurrentValue(mission);
+    } else {
+        m_IsCurrentValueStale = true;
+    }
     if (engine::TextLabel* objective = m_ObjectiveValue.Get()) objective->SetText("");
     if (engine::Image* fill = m_FillImage.Get()) {
         fill->SetFillAmount(static_cast<float>(mission.GetProgress() / mission.GetData().m_ObjectiveCount));
@@ -64,6 +69,17 @@ void MissionUIComponent::RefreshObjective(const Mission& mission) {
     if (engine::Button* claim = m_ClaimButton.Get()) claim->SetInteractable(isDone);
     if (engine::Image* front = m_FrontButton.Get()) front->SetColor(isDone ? m_FrontActiveColor : m_FrontInactiveColor);
     if (engine::Image* back = m_BackButton.Get()) back->SetColor(isDone ? m_BackActiveColor : m_BackInactiveColor);
+}
+
+void MissionUIComponent::WriteCurrentValue(const Mission& mission) {
+    if (engine::TextLabel* current = m_CurrentValue.Get()) current->SetText(mission.GetCurrentObjective());
+    m_IsCurrentValueStale = false;
+}
+
+void MissionUIComponent::SetSeen(bool isSeen) {
+    m_IsSeen = isSeen;
+    const Mission* mission = m_Mission.Get();
+    if (m_IsSeen && m_IsCurrentValueStale && mission) WriteCurrentValue(*mission);
 }
 
 void MissionUIComponent::ClaimReward() {
@@ -81,6 +97,8 @@ std::string MissionUIComponent::GetDescriptionText() const {
 }
 
 std::string MissionUIComponent::GetCurrentValueText() const {
+    if (const Mission* mission = m_Mission.Get(); mission && m_IsCurrentValueStale)
+        return mission->GetCurrentObjective();
     const engine::TextLabel* label = m_CurrentValue.Get();
     return label ? label->GetText() : std::string();
 }

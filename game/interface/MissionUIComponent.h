@@ -28,11 +28,15 @@ public:
     // Shows `mission` and becomes the one listener of its progress.
     void Init(Mission& mission);
     void RefreshObjective(const Mission& mission);
+    // Whether the panel is on screen (shown or fading). Unseen, the entry keeps its state (the bar,
+    // the star, the claim button) but formats no progress text; it writes it when seen again.
+    void SetSeen(bool isSeen);
     // The claim button's action.
     void ClaimReward();
 
     Mission* GetMission() const { return m_Mission.Get(); }
     std::string GetDescriptionText() const;
+    // The progress text the entry shows, or would show once seen.
     std::string GetCurrentValueText() const;
     std::string GetRewardText() const;
     float GetFill() const;
@@ -58,7 +62,11 @@ public:
 private:
     void StopListening();
 
+    void WriteCurrentValue(const Mission& mission);
+
     engine::Ref<Mission> m_Mission;
+    bool m_IsSeen = false;
+    bool m_IsCurrentValueStale = false;  // the progress moved while unseen
     engine::EventToken m_ProgressToken = 0;
     engine::EventToken m_ClaimToken = 0;
 };

@@ -14,6 +14,20 @@ namespace game {
 void MissionView::Awake() {
     View::Awake();
     if (engine::Button* close = m_CloseButton.Get()) m_CloseToken = close->OnClick().Add([this] { Hide(); });
+    // The end of a fade-out takes the panel off screen.
+    OnTransitionFinished.Add([this] { TellEntriesSeen(); });
+}
+
+void MissionView::Show() {
+    View::Show();
+    TellEntriesSeen();
+}
+
+void MissionView::TellEntriesSeen() {
+    const bool isSeen = IsSeen();
+    for (const engine::Ref<MissionUIComponent>& entry : m_MissionsComponents) {
+        if (entry) entry->SetSeen(isSeen);
+    }
 }
 
 void MissionView::OnDestroySpecific() {
@@ -66,6 +80,7 @@ void MissionView::Refresh(const std::vector<Mission*>& missions) {
         entry->GetSceneObject().SetActive(true);
         entry->Init(*missions[i]);
         entry->RefreshObjective(*missions[i]);
+        entry->SetSeen(IsSeen());
     }
 }
 

@@ -35,6 +35,7 @@ public:
     }
 
     void Awake() override;
+    void Show() override;
     void Hide() override;
 
     // Shows one entry per mission, in order, and hides the others.
@@ -61,6 +62,10 @@ protected:
     void OnDestroySpecific() override;
 
 private:
+    // On screen: shown, or fading in or out.
+    bool IsSeen() const { return IsVisible() || IsInTransition(); }
+    void TellEntriesSeen();
+
     std::vector<engine::Ref<MissionUIComponent>> m_MissionsComponents;  // created on first use
     engine::EventToken m_CloseToken = 0;
 };

@@ -41,11 +41,15 @@ void CinemaUnlockButton::StopListening() {
     m_ClickToken = 0;
 }
 
+// The room asks again at every change of the balance; the price itself rarely moves.
 void CinemaUnlockButton::RefreshPrice(double price) {
+    if (m_ShownPrice == price) return;
     RefreshUnlockLabel(Constants::c_Coin + ExtensionInt::Format(price));
+    m_ShownPrice = price;
 }
 
 void CinemaUnlockButton::RefreshUnlockLabel(const std::string& text) {
+    m_ShownPrice.reset();
     if (engine::TextLabel* label = m_Price.Get()) label->SetText(text);
 }
 

@@ -7,6 +7,7 @@
 // shows on a disabled button).
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -68,6 +69,7 @@ private:
     }
     void StopListening();
 
+    std::optional<double> m_ShownPrice;  // the price the label shows; none once it shows other text
     engine::Ref<UIFullUpgradeButton> m_ListenedButton;
     engine::EventToken m_ClickToken = 0;
 };

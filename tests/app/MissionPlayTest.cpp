@@ -195,6 +195,35 @@ TEST_F(MissionPlayTest, GoldCountsEveryEarningAndNoSpending) {
     EXPECT_DOUBLE_EQ(Get(0).GetProgress(), start + 1100) << "a done mission stops counting";
 }
 
+// A gold mission moves with every coin: the entry of a panel nobody sees keeps its bar and its
+// button right but formats no text until the panel shows.
+TEST_F(MissionPlayTest, AnEntryOfTheHiddenPanelFormatsItsProgressOnlyOnceSeen) {
+    WriteMissions({R"("m_BaseResource": "GOLD", "m_ObjectiveCount": 1000)"});
+    Launch();
+    game::MissionView& panel = *game::MissionView::Instance();
+    game::MissionUIComponent* entry = panel.FindEntry(&Get(0));
+    ASSERT_TRUE(entry);
+    const std::string written = entry->m_CurrentValue->GetText();
+    Earn(400);
+    EXPECT_EQ(entry->m_CurrentValue->GetText(), written) << "hidden: nothing formatted";
+    EXPECT_EQ(entry->GetCurrentValueText(), Get(0).GetCurrentObjective()) << "but it says what it would show";
+
+    panel.Show();
+    EXPECT_EQ(entry->m_CurrentValue->GetText(), Get(0).GetCurrentObjective());
+    Earn(100);
+    EXPECT_EQ(entry->m_CurrentValue->GetText(), Get(0).GetCurrentObjective()) << "seen: at once";
+
+    panel.Hide();
+    Earn(10);
+    EXPECT_EQ(entry->m_CurrentValue->GetText(), Get(0).GetCurrentObjective()) << "still fading out";
+    Play(60);
+    const std::string faded = entry->m_CurrentValue->GetText();
+    Earn(600);
+    EXPECT_EQ(entry->m_CurrentValue->GetText(), faded);
+    EXPECT_TRUE(entry->IsClaimInteractable()) << "the button follows the mission, seen or not";
+    EXPECT_FLOAT_EQ(entry->GetFill(), 1.0f);
+}
+
 TEST_F(MissionPlayTest, CustomersCountSinceLaunchOrOnlyOnceShownAndParkingLeavesVipCarsOut) {
     WriteMissions({R"("m_BaseResource": "GOLD", "m_ObjectiveCount": 1)", FarGold(4), FarGold(5),
                    R"("m_BaseResource": "AGENT_REACH", "m_StartCondition": "SINCE_SHOWN", "m_Location": "TICKET_OFFICE",

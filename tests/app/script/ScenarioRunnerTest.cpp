@@ -45,13 +45,14 @@ TEST_F(ScenarioRunnerTest, ABadLineNamesItselfAndEndsWithTwo) {
         const char* script;
         const char* message;
     };
-    for (const Case c : {Case{"jump 3\n", "line 1: unknown verb 'jump'\n"},
-                         Case{"frames many\n", "line 1: the frame count must be a number, not 'many'\n"},
-                         Case{"print weather\n", "line 1: unknown query 'weather'\n"},
-                         Case{"store set text k v\n", "line 1: store set needs int, float or string, not 'text'\n"},
-                         Case{"print store \"open\n", "line 1: a quote is not closed\n"},
-                         Case{"launch\nlaunch\n", "line 2: launch: the game is already running\n"},
-                         Case{"expect time ~ 3\n", "line 1: unknown comparison '~' (use == != < <= > >=)\n"}}) {
+    for (const Case c :
+         {Case{"jump 3\n", "line 1: unknown verb 'jump'\n"},
+          Case{"frames many\n", "line 1: the frame count must be a number, not 'many'\n"},
+          Case{"print weather\n", "line 1: unknown query 'weather'\n"},
+          Case{"store set text k v\n", "line 1: store set needs int, float, double or string, not 'text'\n"},
+          Case{"print store \"open\n", "line 1: a quote is not closed\n"},
+          Case{"launch\nlaunch\n", "line 2: launch: the game is already running\n"},
+          Case{"expect time ~ 3\n", "line 1: unknown comparison '~' (use == != < <= > >=)\n"}}) {
         EXPECT_EQ(Run(c.script), 2) << c.script;
         EXPECT_EQ(output, c.message);
     }

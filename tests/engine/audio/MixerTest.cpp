@@ -94,6 +94,33 @@ TEST(MixerTest, TheMusicLoopsFadesInAndOutAndRestartsFromItsBeginning) {
     EXPECT_NEAR(again[50], (50.0f / 1000.0f) * 0.050f, 1e-4f);
 }
 
+// A recording that keeps no mix skips: every voice, the music and its fade must end up where mixing
+// would have left them, so the next sound takes the same voice and the music resumes at the same point.
+TEST(MixerTest, SkippingMovesVoicesMusicAndFadesOnAsMixingWould) {
+    const auto shortClip = Constant("short", 0.2f, 300, 22050);
+    const auto longClip = Constant("long", 0.1f, 5000, 22050);
+    auto loop = Constant("music", 0.0f, 700, 16000);
+    for (size_t i = 0; i < loop->samples.size(); ++i) loop->samples[i] = std::sin(static_cast<float>(i) * 0.05f);
+    Mixer mixed(44100);
+    Mixer skipped(44100);
+    for (Mixer* mixer : {&mixed, &skipped}) {
+        mixer->PlayMusic(*loop, 0.5f, 0.02f);
+        mixer->Play(*shortClip, 1.0f, 1.0f);
+        mixer->Play(*longClip, 1.0f, 0.9f);
+    }
+    for (const size_t frames : {size_t{400}, size_t{300}, size_t{1234}}) {
+        MixFrames(mixed, frames);
+        skipped.Skip(frames);
+        EXPECT_EQ(skipped.GetActiveVoiceCount(), mixed.GetActiveVoiceCount()) << "after " << frames;
+    }
+    for (Mixer* mixer : {&mixed, &skipped}) mixer->StopMusic(0.01f);
+    MixFrames(mixed, 200);
+    skipped.Skip(200);
+    const std::vector<float> fromMixed = MixFrames(mixed, 300);
+    const std::vector<float> fromSkipped = MixFrames(skipped, 300);
+    for (size_t i = 0; i < fromMixed.size(); i += 50) EXPECT_NEAR(fromSkipped[i], fromMixed[i], 1e-4f) << i;
+}
+
 TEST(MixerTest, MixingAllocatesNothing) {
     const auto clip = Constant("c", 0.1f, 20000, 22050);
     Mixer mixer(48000);

@@ -1,3 +1,4 @@
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -51,6 +52,25 @@ struct SelfStopper : Component {
             co_await engine::NextFrame{};
         }
     }
+};
+
+// Notes, for each routine, the frame and the name it resumed under.
+struct Sequencer : Component {
+    ENGINE_COMPONENT(Sequencer)
+    std::vector<std::string> resumed;
+    Routine Scaled(std::string name, float seconds) {
+        co_await engine::WaitSeconds{seconds};
+        Note(name);
+    }
+    Routine Real(std::string name, float seconds) {
+        co_await engine::WaitRealSeconds{seconds};
+        Note(name);
+    }
+    Routine Frames(std::string name, int count) {
+        for (int i = 0; i < count; ++i) co_await engine::NextFrame{};
+        Note(name);
+    }
+    void Note(const std::string& name) { resumed.push_back(std::to_string(engine::Time::FrameCount()) + " " + name); }
 };
 
 class RoutineTest : public testsupport::EngineFixture {
@@ -130,6 +150,22 @@ TEST_F(RoutineTest, ARoutineMayStopItselfAndStartOthers) {
     RunFrames(4);
     EXPECT_EQ(stopper.stretches, 2);
     EXPECT_EQ(stopper.childStretches, 4);
+}
+
+// Waits queue by their wake time, yet routines whose waits end in the same frame resume in the
+// order they were started, whatever they wait for and however long.
+TEST_F(RoutineTest, RoutinesDueInOneFrameResumeInTheOrderTheyStarted) {
+    auto& sequencer = GetScene().CreateObject("s").AddComponent<Sequencer>();
+    RunFrames(1);  // frame 1
+    sequencer.StartRoutine(sequencer.Scaled("long", 0.499f));
+    sequencer.StartRoutine(sequencer.Frames("frames", 30));
+    sequencer.StartRoutine(sequencer.Scaled("short", 0.49f));
+    sequencer.StartRoutine(sequencer.Real("real", 0.495f));
+    sequencer.StartRoutine(sequencer.Scaled("early", 0.2f));
+    sequencer.StartRoutine(sequencer.Scaled("late", 0.6f));
+    RunFrames(40);
+    const std::vector<std::string> expected = {"13 early", "31 long", "31 frames", "31 short", "31 real", "37 late"};
+    EXPECT_EQ(sequencer.resumed, expected);
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
+#include <cmath>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -42,6 +45,23 @@ struct Killer : Component {
     Ref<SceneObject> victim;
     void Update() override {
         if (victim) GetScene()->Destroy(*victim);
+    }
+};
+
+// Runs the test's action in its Update: a step that changes other components mid-frame.
+struct Switcher : Component {
+    ENGINE_COMPONENT(Switcher)
+    std::function<void()> action;
+    void Update() override {
+        if (action) std::exchange(action, nullptr)();
+    }
+};
+
+// Overrides only the after-frame hook.
+struct LateOnly : Component {
+    ENGINE_COMPONENT(LateOnly)
+    void LateUpdate() override {
+        if (g_Journal) g_Journal->push_back(GetSceneObject().GetName() + ".LateOnly");
     }
 };
 
@@ -90,6 +110,87 @@ TEST_F(SceneTest, InactiveObjectRunsNoHooksUntilActivated) {
     RunFrames(1);
     const std::vector<std::string> expected = {"sleeper.Awake", "sleeper.Start", "sleeper.Update",
                                                "sleeper.LateUpdate"};
+    EXPECT_EQ(journal, expected);
+}
+
+// The frame steps walk lists of the components that override them; changes made by a step take
+// effect for what comes after it in creation order, as if every component were asked in turn.
+TEST_F(SceneTest, StepsFollowEnablingActivationAndParentsChangedMidFrameInCreationOrder) {
+    Recorder& first = AddRecorder(GetScene().CreateObject("a"));
+    Switcher& switcher = GetScene().CreateObject("switch").AddComponent<Switcher>();
+    SceneObject& later = GetScene().CreateObject("c");
+    AddRecorder(later);
+    GetScene().CreateObject("late").AddComponent<LateOnly>();
+    SceneObject& holder = GetScene().CreateObject("holder");
+    SceneObject& child = GetScene().CreateObject("d", &holder);
+    AddRecorder(child);
+    SceneObject& shelf = GetScene().CreateObject("shelf");
+    shelf.SetActive(false);
+    RunFrames(1);
+
+    struct Case {
+        const char* what;
+        std::function<void()> action;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"an earlier one disabled keeps its Update, loses its LateUpdate; a later one deactivated loses both",
+         [&] {
+             first.SetEnabled(false);
+             later.SetActive(false);
+         },
+         {"a.Update", "d.Update", "late.LateOnly", "d.LateUpdate"}},
+        {"both back: the earlier one waits for LateUpdate, the later one runs at once",
+         [&] {
+             first.SetEnabled(true);
+             later.SetActive(true);
+         },
+         {"c.Update", "d.Update", "a.LateUpdate", "c.LateUpdate", "late.LateOnly", "d.LateUpdate"}},
+        {"a parent deactivated stops its child",
+         [&] { holder.SetActive(false); },
+         {"a.Update", "c.Update", "a.LateUpdate", "c.LateUpdate", "late.LateOnly"}},
+        {"moved under an active parent it runs again, in its own place",
+         [&] { child.SetParent(&later); },
+         {"a.Update", "c.Update", "d.Update", "a.LateUpdate", "c.LateUpdate", "late.LateOnly", "d.LateUpdate"}},
+        {"moved under an inactive one it stops",
+         [&] { child.SetParent(&shelf); },
+         {"a.Update", "c.Update", "a.LateUpdate", "c.LateUpdate", "late.LateOnly"}},
+        {"the inactive parent shown: the child comes back",
+         [&] { shelf.SetActive(true); },
+         {"a.Update", "c.Update", "d.Update", "a.LateUpdate", "c.LateUpdate", "late.LateOnly", "d.LateUpdate"}},
+    };
+    for (const Case& testCase : cases) {
+        journal.clear();
+        switcher.action = testCase.action;
+        RunFrames(1);
+        EXPECT_EQ(journal, testCase.expected) << testCase.what;
+    }
+    EXPECT_EQ(switcher.GetFrameHooks(), engine::c_UpdateHook);
+    EXPECT_EQ(GetScene().FindFirst<LateOnly>()->GetFrameHooks(), engine::c_LateUpdateHook);
+}
+
+TEST_F(SceneTest, ActiveInHierarchyFollowsParentsOnTemplatesAndCopies) {
+    auto prototype = SceneObject::CreatePrototype("car");
+    SceneObject& body = prototype->CreateChild("body");
+    SceneObject& wheel = body.CreateChild("wheel");
+    body.SetActive(false);
+    EXPECT_FALSE(wheel.IsActiveInHierarchy());
+    EXPECT_TRUE(wheel.IsActiveSelf());
+
+    SceneObject& hidden = GetScene().CreateObject("hidden");
+    hidden.SetActive(false);
+    SceneObject& copy = GetScene().Instantiate(*prototype, &hidden);
+    EXPECT_FALSE(copy.IsActiveInHierarchy());
+    SceneObject* copiedWheel = copy.FindChild("body/wheel");
+    ASSERT_NE(copiedWheel, nullptr);
+    AddRecorder(*copiedWheel);
+    hidden.SetActive(true);
+    EXPECT_TRUE(copy.IsActiveInHierarchy());
+    EXPECT_FALSE(copiedWheel->IsActiveInHierarchy());
+    copy.FindChild("body")->SetActive(true);
+    EXPECT_TRUE(copiedWheel->IsActiveInHierarchy());
+    RunFrames(1);
+    const std::vector<std::string> expected = {"wheel.Awake", "wheel.Start", "wheel.Update", "wheel.LateUpdate"};
     EXPECT_EQ(journal, expected);
 }
 
@@ -172,6 +273,46 @@ TEST_F(SceneTest, WorldTransformFollowsParents) {
     child.SetParent(nullptr, true);
     EXPECT_NEAR(child.GetPosition().x, 12.0f, 1e-5f);
     EXPECT_NEAR(child.GetLossyScale().x, 2.0f, 1e-5f);
+}
+
+// World values are kept once derived: every way an object or a parent moves must reach them.
+TEST_F(SceneTest, KeptWorldTransformsFollowEveryMoveOfTheObjectOrAParent) {
+    const glm::quat quarterTurn = glm::angleAxis(glm::radians(90.0f), glm::vec3(0.0f, 1.0f, 0.0f));
+    SceneObject& root = GetScene().CreateObject("root");
+    SceneObject& middle = GetScene().CreateObject("middle", &root);
+    SceneObject& leaf = GetScene().CreateObject("leaf", &middle);
+    leaf.SetLocalPosition({0.0f, 0.0f, 1.0f});
+    SceneObject& other = GetScene().CreateObject("other");
+    other.SetLocalPosition({0.0f, 5.0f, 0.0f});
+
+    auto expectLeaf = [&](glm::vec3 position, float yawDegrees, float scale, const char* after) {
+        const glm::vec3 world = leaf.GetPosition();
+        EXPECT_NEAR(world.x, position.x, 1e-5f) << after;
+        EXPECT_NEAR(world.y, position.y, 1e-5f) << after;
+        EXPECT_NEAR(world.z, position.z, 1e-5f) << after;
+        const glm::vec3 forward = leaf.GetForward();
+        EXPECT_NEAR(forward.x, std::sin(glm::radians(yawDegrees)), 1e-5f) << after;
+        EXPECT_NEAR(leaf.GetLossyScale().x, scale, 1e-5f) << after;
+        EXPECT_NEAR(leaf.GetLocalToWorld()[3].z, position.z, 1e-5f) << after;
+    };
+    expectLeaf({0.0f, 0.0f, 1.0f}, 0.0f, 1.0f, "at first");
+    root.SetLocalRotation(quarterTurn);
+    expectLeaf({1.0f, 0.0f, 1e-7f}, 90.0f, 1.0f, "the root turned");
+    middle.SetLocalPosition({2.0f, 0.0f, 0.0f});
+    expectLeaf({1.0f, 0.0f, -2.0f}, 90.0f, 1.0f, "the middle moved");
+    root.SetLocalScale(glm::vec3(2.0f));
+    expectLeaf({2.0f, 0.0f, -4.0f}, 90.0f, 2.0f, "the root grew");
+    middle.SetParent(&other, false);
+    expectLeaf({2.0f, 5.0f, 1.0f}, 0.0f, 1.0f, "the middle moved to another parent");
+    other.SetRotation(quarterTurn);
+    expectLeaf({1.0f, 5.0f, -2.0f}, 90.0f, 1.0f, "the new parent turned");
+
+    // Only rotations read: the root's own rotation is never derived, yet the child's must follow it.
+    SceneObject& turner = GetScene().CreateObject("turner");
+    SceneObject& pointer = GetScene().CreateObject("pointer", &turner);
+    EXPECT_NEAR(pointer.GetForward().z, 1.0f, 1e-5f);
+    turner.SetLocalRotation(quarterTurn);
+    EXPECT_NEAR(pointer.GetForward().x, 1.0f, 1e-5f);
 }
 
 TEST_F(SceneTest, FindsComponentsOnActiveObjectsOnly) {

@@ -135,7 +135,7 @@ TEST_F(SqliteStoreBackendTest, CommittedValuesSurviveAReopenInAVersionedWalFile)
     EXPECT_EQ(raw.Query("PRAGMA user_version"), "1");
 }
 
-TEST_F(SqliteStoreBackendTest, FloatsAndIntsComeBackBitForBit) {
+TEST_F(SqliteStoreBackendTest, NumbersComeBackBitForBit) {
     const std::vector<float> floats = {
         0.0f,
         -0.0f,
@@ -151,10 +151,20 @@ TEST_F(SqliteStoreBackendTest, FloatsAndIntsComeBackBitForBit) {
         std::bit_cast<float>(0xffc12345u),  // a negative NaN with a payload
     };
     const std::vector<int32_t> ints = {0, -1, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()};
+    const std::vector<double> doubles = {
+        -0.0,
+        0.1,
+        123456789.12345678,  // more digits than the 15 a text of the culture keeps
+        std::numeric_limits<double>::denorm_min(),
+        std::numeric_limits<double>::max(),
+        -std::numeric_limits<double>::infinity(),
+        std::bit_cast<double>(0xfff8000000012345ull),  // a negative NaN with a payload
+    };
     {
         std::unique_ptr<Store> store = OpenStore();
         for (size_t i = 0; i < floats.size(); ++i) store->SetFloat("f" + std::to_string(i), floats[i]);
         for (size_t i = 0; i < ints.size(); ++i) store->SetInt("i" + std::to_string(i), ints[i]);
+        for (size_t i = 0; i < doubles.size(); ++i) store->SetDouble("d" + std::to_string(i), doubles[i]);
     }
     {
         std::unique_ptr<Store> store = OpenStore();
@@ -165,6 +175,12 @@ TEST_F(SqliteStoreBackendTest, FloatsAndIntsComeBackBitForBit) {
         }
         for (size_t i = 0; i < ints.size(); ++i) {
             EXPECT_EQ(store->GetInt("i" + std::to_string(i), 42), ints[i]);
+        }
+        for (size_t i = 0; i < doubles.size(); ++i) {
+            EXPECT_EQ(store->KindOf("d" + std::to_string(i)), StoreKind::Double);
+            EXPECT_EQ(std::bit_cast<uint64_t>(store->GetDouble("d" + std::to_string(i), 42.0)),
+                      std::bit_cast<uint64_t>(doubles[i]))
+                << "double " << i;
         }
 
         store->SetFloat("f0", -0.0f);

@@ -129,6 +129,39 @@ TEST_F(StoreTest, FrameCommitsComeAtMostEveryQuarterSecondAndOnlyWhenSomethingCh
     EXPECT_EQ(disk->CommitCount(), 2) << "no change, or the same value again, costs no commit";
 }
 
+double g_WallSeconds = 0.0;
+
+// Frames of a headless tool pass far faster than the machine's clock: commits wait for both.
+TEST_F(StoreTest, WithAWallClockFrameCommitsAlsoWaitForAQuarterSecondOfIt) {
+    g_WallSeconds = 100.0;
+    store->SpaceCommitsByWallClock([] { return g_WallSeconds; });
+    store->SetInt("coins", 1);
+    store->EndOfFrame(1.0);
+    EXPECT_EQ(disk->CommitCount(), 1);
+
+    store->SetInt("coins", 2);
+    g_WallSeconds += 0.1;
+    store->EndOfFrame(5.0);
+    EXPECT_EQ(disk->CommitCount(), 1) << "seconds of game time, a tenth of a second of the machine's";
+    g_WallSeconds += 0.15;
+    store->EndOfFrame(5.1);
+    EXPECT_EQ(disk->CommitCount(), 2);
+
+    store->SetInt("coins", 3);
+    g_WallSeconds += 1.0;
+    store->EndOfFrame(5.2);
+    EXPECT_EQ(disk->CommitCount(), 2) << "and real time is still asked for";
+    store->EndOfFrame(5.35);
+    EXPECT_EQ(disk->CommitCount(), 3);
+
+    store->SetInt("coins", 4);
+    EXPECT_TRUE(store->Flush()) << "a flush still commits at once";
+    EXPECT_EQ(disk->CommitCount(), 4);
+    store->SetInt("coins", 5);
+    store->EndOfFrame(99.0);
+    EXPECT_EQ(disk->CommitCount(), 4) << "and holds back the next frame commit by the wall clock too";
+}
+
 TEST_F(StoreTest, FlushCommitsAtOnceAndHoldsBackTheNextFrameCommit) {
     EXPECT_TRUE(store->Flush());
     EXPECT_EQ(disk->CommitCount(), 0);

@@ -283,6 +283,38 @@ TEST_F(NodeAgentTest, BeforeReachSnapsOntoTheNodeAndAfterReachPullsABlockedAgent
     EXPECT_NEAR(sitter.GetSceneObject().GetPosition().x, 0.0f, 1e-3f);
 }
 
+// A pull that has come to rest costs nothing, but only while nothing it is computed from moves.
+TEST_F(NodeAgentTest, APulledAgentComesToRestAndIsPulledAgainWhenItOrItsNodeMoves) {
+    Node& bench = AddNode("Bench", {0.0f, 0.0f, 0.0f});
+    bench.m_SnapMode = Node::SnapMode::AFTER_REACH;
+    bench.GetSceneObject().SetRotation(glm::angleAxis(glm::radians(70.0f), glm::normalize(glm::vec3(0.2f, 1, 0))));
+    NodeAgent& sitter = Spawn(bench);
+    engine::SceneObject& body = sitter.GetSceneObject();
+    body.SetPosition({3.0f, 0.0f, 0.0f});
+    RunFrames(2000);
+    EXPECT_TRUE(sitter.IsResting());
+    const glm::vec3 rested = body.GetPosition();
+    const glm::quat restedRotation = body.GetRotation();
+    EXPECT_NEAR(rested.x, 0.0f, 1e-6f);
+    EXPECT_NEAR(glm::dot(restedRotation, bench.GetRotation()), 1.0f, 1e-6f) << "turned onto the bench too";
+    RunFrames(10);
+    EXPECT_EQ(body.GetPosition(), rested);
+    EXPECT_EQ(body.GetRotation(), restedRotation);
+
+    bench.GetSceneObject().SetPosition({5.0f, 0.0f, 0.0f});
+    RunFrames(1);
+    EXPECT_FALSE(sitter.IsResting()) << "the node moved";
+    EXPECT_GT(body.GetPosition().x, 0.3f);
+    RunFrames(2000);
+    EXPECT_TRUE(sitter.IsResting());
+    EXPECT_NEAR(body.GetPosition().x, 5.0f, 1e-5f);
+
+    body.SetPosition({5.0f, 0.0f, 2.0f});
+    RunFrames(1);
+    EXPECT_FALSE(sitter.IsResting()) << "the agent was moved";
+    EXPECT_LT(body.GetPosition().z, 2.0f);
+}
+
 TEST_F(NodeAgentTest, PathNoiseAimsOnAHorizontalLineThroughTheNodeAcrossTheSegment) {
     bool sawOffset = false;
     for (int i = 0; i < 8; ++i) {

@@ -112,6 +112,19 @@ TEST_F(SaveManagerTest, AmountsAreStoredAsGeneralNumericText) {
     }
 }
 
+// Progress moves with every coin, so it is kept as a number; saves that kept it as text still load.
+TEST_F(SaveManagerTest, MissionProgressIsANumberAndOldTextProgressStillReads) {
+    Manager().SaveMissionProgress("Mission_Gold_3", 123456789.125);
+    EXPECT_EQ(Save().KindOf("Mission_Gold_3"), engine::StoreKind::Double);
+    EXPECT_EQ(Manager().GetMissionProgress("Mission_Gold_3"), 123456789.125);
+
+    Save().SetString("Mission_Gold_4", "2500.75");
+    EXPECT_EQ(Manager().GetMissionProgress("Mission_Gold_4"), 2500.75) << "an older save's text";
+    Save().SetString("Mission_Gold_4", "lots");
+    EXPECT_EQ(Manager().GetMissionProgress("Mission_Gold_4"), 0.0);
+    EXPECT_EQ(Manager().GetMissionProgress("Mission_Absent"), 0.0);
+}
+
 TEST_F(SaveManagerTest, TextThatDoesNotParseReadsAsAbsent) {
     Save().SetString("0", "12,5 coins");
     EXPECT_EQ(Manager().GetCurrencyAmount(ECurrency::PrimacyCurrency), 0.0);

@@ -116,6 +116,10 @@ TEST_F(CinemaWingTest, AtLevelZeroFourRoomsExistRoomZeroIsOpenAndOnlyRoomOneOffe
     EXPECT_TRUE(Button(1).IsShown());
     EXPECT_FALSE(Button(1).IsInteractable()) << "the player cannot pay for it yet";
     EXPECT_EQ(Button(1).GetLabel(), "<sprite=0>70");
+    // The price is formatted once, not at every coin; a label that showed other text gets it back.
+    Button(1).RefreshUnlockLabel("00:00:01");
+    AddMoney(1);
+    EXPECT_EQ(Button(1).GetLabel(), "<sprite=0>70");
     EXPECT_FALSE(Button(2).IsShown());
     EXPECT_FALSE(Button(3).IsShown());
     for (int i = 4; i < 8; ++i) {
