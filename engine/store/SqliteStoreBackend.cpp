@@ -140,7 +140,7 @@ void BindWrite(sqlite3_stmt* upsert, const StoreWrite& write) {
         if (!std::isnan(*value)) sqlite3_bind_double(upsert, 4, *value);
     } else if (const double* value = std::get_if<double>(write.value)) {
         sqlite3_bind_int(upsert, 2, kDiskDouble);
-        sqlite3_bind_int64(upsert, 3, std::bit_cast<int64_t>(*value));
+        sqlite3_bind_int64(upsert, 3, portable::BitCast<int64_t>(*value));
         if (!std::isnan(*value)) sqlite3_bind_double(upsert, 4, *value);
     } else {
         sqlite3_bind_int(upsert, 2, kDiskString);
@@ -171,7 +171,7 @@ std::optional<StoreValue> ReadValue(sqlite3_stmt* select) {
             return ColumnText(select, 4);
         case kDiskDouble:
             if (sqlite3_column_type(select, 2) != SQLITE_INTEGER) return std::nullopt;
-            return std::bit_cast<double>(sqlite3_column_int64(select, 2));
+            return portable::BitCast<double>(sqlite3_column_int64(select, 2));
     }
     return std::nullopt;
 }

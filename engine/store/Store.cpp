@@ -46,7 +46,7 @@ bool IsSame(const StoreValue& stored, float value) {
 }
 bool IsSame(const StoreValue& stored, double value) {
     const double* held = std::get_if<double>(&stored);
-    return held && std::bit_cast<uint64_t>(*held) == std::bit_cast<uint64_t>(value);
+    return held && portable::BitCast<uint64_t>(*held) == portable::BitCast<uint64_t>(value);
 }
 bool IsSame(const StoreValue& stored, std::string_view value) {
     const std::string* held = std::get_if<std::string>(&stored);
