@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 
 #include "app/CommandLine.h"
 #include "app/CurveTool.h"
@@ -14,6 +15,7 @@
 #include "app/Screenshot.h"
 #include "app/TemporarySaveDir.h"
 #include "app/script/ScenarioRunner.h"
+#include "app/sim/BalanceReport.h"
 #include "app/sim/Simulator.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/BuildInfo.h"
@@ -72,7 +74,30 @@ int RunScript(const app::CommandLine& line, const std::filesystem::path& dataDir
     return runner.Run(file == "-" ? std::cin : input);
 }
 
+// `sim --report`: every strategy with the offers taken, then ignored, each on a fresh save.
+int RunBalanceReport(app::SimulatorOptions options, const std::filesystem::path& dataDir) {
+    std::vector<app::SimulationSummary> runs;
+    for (const std::string& strategy : app::BalanceReport::Strategies()) {
+        for (const bool accepts : {true, false}) {
+            options.strategy = strategy;
+            options.acceptsBonuses = accepts;
+            std::cerr << "sim --report: " << strategy << ", offers " << (accepts ? "taken" : "ignored") << '\n';
+            const app::TemporarySaveDir temporary("cinema-sim");
+            std::ostringstream progress;
+            runs.push_back(app::Simulator(options, dataDir, temporary.Path(), progress).Run());
+        }
+    }
+    std::cout << "Balance report: seed " << options.seed << ", " << options.minutes << " minutes of play each"
+              << (options.prestige ? ", prestige on" : ", prestige off") << '\n';
+    app::BalanceReport(std::move(runs)).Write(std::cout);
+    return 0;
+}
+
 int RunSimulator(const app::CommandLine& line, const std::filesystem::path& dataDir) {
+    if (line.sim.report) {
+        if (line.saveDir) throw app::UsageError("--report plays on fresh saves: no --save");
+        return RunBalanceReport(line.sim, dataDir);
+    }
     // Without --save the run starts from a fresh save and leaves nothing behind.
     std::optional<app::TemporarySaveDir> temporary;
     if (!line.saveDir) temporary.emplace("cinema-sim");

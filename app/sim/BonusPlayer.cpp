@@ -1,5 +1,6 @@
 #include "app/sim/BonusPlayer.h"
 
+#include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIHitTest.h"
 #include "game/interface/BonusButton.h"
@@ -29,6 +30,7 @@ bool Tap(engine::Button* button) {
 BonusPlayer::BonusPlayer(bool accepts) : m_Accepts(accepts) {}
 
 void BonusPlayer::Begin() {
+    m_BeginSeconds = engine::Time::RealTimeSinceStartup();
     m_Watched.clear();
     m_Offers.clear();
     const game::BonusManager* bonuses = game::BonusManager::Instance();
@@ -37,7 +39,7 @@ void BonusPlayer::Begin() {
         game::Bonus* bonus = ref.Get();
         if (!bonus) continue;
         m_Watched.push_back({ref, bonus->GetState()});
-        m_Offers.push_back({bonus->GetTag(), std::string(bonus->TypeName()), 0, 0});
+        m_Offers.push_back({bonus->GetTag(), std::string(bonus->TypeName()), 0, 0, {}, 0.0});
     }
 }
 
@@ -54,7 +56,7 @@ void BonusPlayer::Rewatch() {
         if (!bonus) continue;
         size_t i = 0;
         while (i < m_Offers.size() && m_Offers[i].tag != bonus->GetTag()) ++i;
-        if (i == m_Offers.size()) m_Offers.push_back({bonus->GetTag(), std::string(bonus->TypeName()), 0, 0});
+        if (i == m_Offers.size()) m_Offers.push_back({bonus->GetTag(), std::string(bonus->TypeName()), 0, 0, {}, 0.0});
         if (i >= m_Watched.size()) m_Watched.resize(i + 1, {engine::Ref<game::Bonus>(), bonus->GetState()});
         m_Watched[i] = {ref, bonus->GetState()};
     }
@@ -68,8 +70,12 @@ void BonusPlayer::Count() {
         if (!bonus) continue;
         const game::Bonus::EState state = bonus->GetState();
         const game::Bonus::EState last = m_Watched[i].lastState;
+        if (state == game::Bonus::EState::ACTIVE) m_Offers[i].activeSeconds += engine::Time::UnscaledDeltaTime();
         if (state == last) continue;
-        if (state == game::Bonus::EState::WAITING) ++m_Offers[i].seen;
+        if (state == game::Bonus::EState::WAITING) {
+            ++m_Offers[i].seen;
+            m_Offers[i].shownSeconds.push_back(engine::Time::RealTimeSinceStartup() - m_BeginSeconds);
+        }
         // An accepted offer leaves the popup as a running reward, or at once for the next cycle.
         if (last == game::Bonus::EState::OFFERED && m_Accepts &&
             (state == game::Bonus::EState::ACTIVE || state == game::Bonus::EState::HIDDEN)) {

@@ -21,6 +21,8 @@ public:
         std::string kind;  // the bonus's component type: "SpeedUpBonus"
         int64_t seen = 0;
         int64_t accepted = 0;
+        std::vector<double> shownSeconds;  // real seconds since Begin at which the offer appeared
+        double activeSeconds = 0.0;        // real seconds its reward ran
     };
 
     // `accepts`: take every offer, else only watch.
@@ -45,6 +47,7 @@ private:
     void Rewatch();
 
     bool m_Accepts;
+    double m_BeginSeconds = 0.0;  // real time
     std::vector<Watched> m_Watched;
     std::vector<Offer> m_Offers;  // in the manager's order, like m_Watched
     int64_t m_StackPortions = 0;

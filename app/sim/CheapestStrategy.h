@@ -1,51 +1,16 @@
 // The simplest player who spends: whenever the balance covers it, buys the cheapest purchase on offer,
-// a level of an open venue or the room the wing offers for sale (the first in panel order among equal
-// prices, levels before the room), one purchase a frame, through the entry points a player uses: the
-// buy button's (UpgradePurchase::TryBuy) and the room's button, pressed and released like a finger.
-// A room whose construction is over is opened at once, through the same button.
+// a level of an open venue or the room the wing offers for sale (PurchaseStrategy says how).
 #pragma once
 
-#include <limits>
-#include <vector>
-
-#include "app/sim/Strategy.h"
-#include "app/sim/ZoneTracks.h"
-#include "engine/core/Object.h"
-#include "game/economy/ZoneManager.h"
-#include "game/venues/CinemaRoomZone.h"
+#include "app/sim/PurchaseStrategy.h"
 
 namespace app {
 
-class CheapestStrategy : public Strategy {
-public:
-    // Prices change with purchases, which the strategy sees; a zone that opens or a level set
-    // elsewhere is picked up by a fresh look this often.
-    static constexpr int c_RescanFrames = 60;
-
-    void Begin() override;
-    // Most frames cost one comparison of the balance with the cheapest price found, and a look at the
-    // room under construction, if there is one.
-    void OnFrame() override;
-
-    // Presses and releases the room's button as a finger does; false (and nothing happens) when a
-    // finger could not: no button, a hidden canvas or a button that is not interactable.
-    static bool TapRoomButton(const game::CinemaRoomZone& room);
-
-private:
-    // Finds the cheapest track that an open zone offers below its maximum, and the room for sale.
-    void Scan();
-    void Buy();
-    // Opens the bought room once its construction is over.
-    void OpenBuiltRoom();
-
-    engine::Ref<game::ZoneManager> m_ZoneManager;  // the scene the tracks were collected in
-    std::vector<ZoneTrack> m_Tracks;
-    std::vector<engine::Ref<game::CinemaRoomZone>> m_Rooms;  // every room of the wing, in order
-    const ZoneTrack* m_Cheapest = nullptr;                   // invalidated by every Scan
-    engine::Ref<game::CinemaRoomZone> m_RoomForSale;         // the cheapest purchase when set
-    engine::Ref<game::CinemaRoomZone> m_RoomBought;          // bought, not yet open
-    double m_CheapestCost = std::numeric_limits<double>::infinity();
-    int m_FramesSinceScan = 0;
+class CheapestStrategy : public PurchaseStrategy {
+protected:
+    std::optional<double> Rank(const ZoneTrack*, const game::CinemaRoomZone*, double cost) const override {
+        return -cost;
+    }
 };
 
 }  // namespace app

@@ -3,9 +3,13 @@
 #include "app/WidgetTap.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
+#include "game/core/CurrencyManager.h"
+#include "game/core/SaveManager.h"
+#include "game/economy/ZoneManager.h"
 #include "game/interface/MainMenuView.h"
 #include "game/interface/PrestigeView.h"
 #include "game/interface/SpeechView.h"
+#include "game/progression/PrestigeData.h"
 #include "game/progression/PrestigeManager.h"
 
 namespace app {
@@ -15,6 +19,19 @@ bool PrestigeStrategy::IsPrestigeInvited() {
     const game::PrestigeManager* prestige = game::PrestigeManager::Instance();
     return menu && prestige && menu->IsPastillePrestigeShown() &&
            prestige->CheckPurchase() != game::EPrestigeCheck::LAST;
+}
+
+bool PrestigeStrategy::IsSavingForPrestige() {
+    if (!IsPrestigeInvited()) return false;
+    const game::PrestigeManager& prestige = *game::PrestigeManager::Instance();
+    const game::SaveManager* save = game::SaveManager::Instance();
+    const game::CurrencyManager* currency = game::CurrencyManager::Instance();
+    const game::ZoneManager* zones = game::ZoneManager::Instance();
+    const game::PrestigeData* next = save ? prestige.GetPrestigeData(save->GetPrestigeLevel() + 1) : nullptr;
+    if (!next || !currency || !zones) return false;
+    const double incomePerSecond = zones->GetTotalEarnings() * static_cast<double>(currency->GetMultiplier(true));
+    return currency->GetCurrentCurrency(game::ECurrency::PrimacyCurrency) + c_SavingSeconds * incomePerSecond >=
+           next->m_Price;
 }
 
 void PrestigeStrategy::BeforeFrame() {
@@ -43,7 +60,12 @@ void PrestigeStrategy::OnFrame() {
         m_Inner->OnFrame();
         return;
     }
-    if (!IsPrestigeInvited()) {
+    // Looked at once a second: the income moves slowly, and the look reads every venue.
+    if (++m_FramesSinceLook >= 60) {
+        m_FramesSinceLook = 0;
+        m_IsSaving = IsSavingForPrestige();
+    }
+    if (!m_IsSaving) {
         m_Inner->OnFrame();
         return;
     }

@@ -20,6 +20,7 @@
 #include "engine/core/Time.h"
 #include "engine/store/Store.h"
 #include "game/agents/AgentManager.h"
+#include "game/core/Constants.h"
 #include "game/core/CurrencyManager.h"
 #include "game/core/ExtensionInt.h"
 #include "game/core/SaveManager.h"
@@ -283,13 +284,16 @@ public:
         if (!file) return;
         m_File.open(*file);
         if (!m_File) throw std::runtime_error("cannot write the CSV file " + file->string());
-        m_File << "game_seconds,balance,income_nominal_per_second,income_earned_per_second,agents\n";
+        m_File << "game_seconds,balance,income_nominal_per_second,income_earned_per_second,agents,"
+                  "play_seconds,income_customers_per_second,income_nominal_mean_per_second,prestige_level\n";
     }
-    void Row(double gameSeconds, double balance, double nominal, double earned, int agents) {
+    void Row(const SimulationSummary::Minute& minute, int agents) {
         if (!m_File.is_open()) return;
-        m_File << engine::Culture::FormatGeneral(gameSeconds) << ',' << engine::Culture::FormatGeneral(balance) << ','
-               << engine::Culture::FormatGeneral(nominal) << ',' << engine::Culture::FormatGeneral(earned) << ','
-               << agents << '\n';
+        const auto text = [](double value) { return engine::Culture::FormatGeneral(value); };
+        m_File << text(minute.gameSeconds) << ',' << text(minute.balance) << ',' << text(minute.nominalPerSecond) << ','
+               << text(minute.earned / kSecondsPerMinute) << ',' << agents << ',' << text(minute.playSeconds) << ','
+               << text(minute.customerIncome / kSecondsPerMinute) << ',' << text(minute.meanNominalPerSecond) << ','
+               << minute.prestigeLevel << '\n';
     }
     // Throws when the rows did not all reach the file.
     void Close(const std::filesystem::path& file) {
@@ -300,6 +304,124 @@ public:
 
 private:
     std::ofstream m_File;
+};
+
+// What customers pay the venues, apart from gifts and rewards: the venues count what each payment
+// credited. Followed every frame, so a prestige loses nothing but its own frame.
+class CustomerIncomeRecorder {
+public:
+    void OnFrame() {
+        if (game::ZoneManager* manager = game::ZoneManager::Instance(); manager != m_Manager.Get()) {
+            m_Manager = manager;
+            m_Zones = CollectZones();
+            m_LastSum = 0.0;
+            m_AtMinute.assign(m_Zones.size(), 0.0);
+            m_BeforeMinute = m_AtMinute;
+        }
+        double sum = 0.0;
+        for (const engine::Ref<game::Zone>& zone : m_Zones) {
+            if (const game::Zone* venue = zone.Get()) sum += venue->GetIncomeCredited();
+        }
+        m_Total += sum - m_LastSum;
+        m_ThisMinute += sum - m_LastSum;
+        m_LastSum = sum;
+    }
+    double GetTotal() const { return m_Total; }
+    // Paid since the last call.
+    double TakeThisMinute() {
+        m_BeforeMinute = m_AtMinute;
+        for (size_t i = 0; i < m_Zones.size(); ++i) {
+            if (const game::Zone* venue = m_Zones[i].Get()) m_AtMinute[i] = venue->GetIncomeCredited();
+        }
+        return std::exchange(m_ThisMinute, 0.0);
+    }
+    // What the venue was paid between the last two calls of TakeThisMinute.
+    double GetLastMinute(const game::Zone& zone) const {
+        for (size_t i = 0; i < m_Zones.size(); ++i) {
+            if (m_Zones[i].Get() == &zone) return m_AtMinute[i] - m_BeforeMinute[i];
+        }
+        return 0.0;
+    }
+
+private:
+    engine::Ref<game::ZoneManager> m_Manager;
+    std::vector<engine::Ref<game::Zone>> m_Zones;
+    std::vector<double> m_AtMinute;      // each venue's income at the last minute mark
+    std::vector<double> m_BeforeMinute;  // and at the mark before
+    double m_LastSum = 0.0;
+    double m_Total = 0.0;
+    double m_ThisMinute = 0.0;
+};
+
+// How quickly a fresh road gets going: the first car on a place and the first level the balance
+// covers. Looks only until both are seen, in the launch's scene.
+class QuickStartRecorder {
+public:
+    QuickStartRecorder(double startSeconds, std::vector<ZoneTrack> tracks)
+        : m_StartSeconds(startSeconds), m_Tracks(std::move(tracks)) {
+        for (const ZoneTrack& track : m_Tracks) {
+            if (track.zone && track.zone->GetTag() == game::Constants::ZoneTag::c_Parking) m_Parking = track.zone;
+        }
+    }
+    void OnFrame() {
+        if (m_CarParked && m_Affordable) return;
+        const double now = engine::Time::TimeSinceStart() - m_StartSeconds;
+        if (const game::Zone* parking = m_Parking.Get(); !m_CarParked && parking && parking->GetCustomerCount() > 0)
+            m_CarParked = now;
+        if (!m_Affordable && IsALevelAffordable()) m_Affordable = now;
+    }
+    void Fill(SimulationSummary& summary) const {
+        summary.firstCarParkedSeconds = m_CarParked;
+        summary.firstAffordableSeconds = m_Affordable;
+    }
+
+private:
+    bool IsALevelAffordable() const {
+        const double balance = Balance();
+        for (const ZoneTrack& candidate : m_Tracks) {
+            const game::Upgrade* track = candidate.Get();
+            if (track && candidate.zone->IsUnlock() && !track->IsMaxLevel() && track->GetCurrentCost() <= balance)
+                return true;
+        }
+        return false;
+    }
+
+    double m_StartSeconds;
+    std::vector<ZoneTrack> m_Tracks;
+    engine::Ref<game::Zone> m_Parking;
+    std::optional<double> m_CarParked;
+    std::optional<double> m_Affordable;
+};
+
+// The tables of the summary follow the scene being played: a prestige reloads it with zones, rooms
+// and tracks of its own, counted from the reload on.
+class SceneTables {
+public:
+    explicit SceneTables(double startSeconds) : m_StartSeconds(startSeconds) { Follow(); }
+
+    // Called every frame; most frames it compares two handles. A reloaded scene's zones build their
+    // tracks on its first frame: until then there is nothing to follow yet.
+    void Follow() {
+        game::ZoneManager* manager = game::ZoneManager::Instance();
+        if (manager == m_Manager.Get() && !m_Tracks.empty()) return;
+        std::vector<ZoneTrack> tracks = CollectZoneTracks();
+        if (tracks.empty() && m_Rooms) return;
+        m_Manager = manager;
+        m_Tracks = std::move(tracks);
+        m_StartLevels.clear();
+        for (const ZoneTrack& track : m_Tracks) m_StartLevels.push_back(track.Get()->GetLevel());
+        m_Rooms = std::make_unique<RoomRecorder>(m_StartSeconds);
+    }
+    const std::vector<ZoneTrack>& GetTracks() const { return m_Tracks; }
+    RoomRecorder& GetRooms() { return *m_Rooms; }
+    void Fill(SimulationSummary& summary, const CustomerIncomeRecorder& customers) const;
+
+private:
+    double m_StartSeconds;
+    engine::Ref<game::ZoneManager> m_Manager;
+    std::vector<ZoneTrack> m_Tracks;
+    std::vector<int> m_StartLevels;
+    std::unique_ptr<RoomRecorder> m_Rooms;
 };
 
 // --- Running ---
@@ -316,6 +438,12 @@ void StartAsReturningPlayer(HeadlessGame& game) {
     store.SetString(key, game.GetClock().Now().ToText());
 }
 
+// A room beyond the wing's count at this prestige level does not exist for the player.
+bool IsShownInTables(const game::Zone& zone) {
+    const auto* room = dynamic_cast<const game::CinemaRoomZone*>(&zone);
+    return !room || room->IsFocusable();
+}
+
 // A new player: a save that has never been played, so the launch starts the tutorial.
 void StartAsNewPlayer(const std::filesystem::path& saveDir) {
     const engine::Store& store = engine::Store::Get();
@@ -330,29 +458,36 @@ std::vector<SimulationSummary::Track> TracksNow(const std::vector<ZoneTrack>& tr
     std::vector<SimulationSummary::Track> rows;
     for (size_t i = 0; i < tracks.size(); ++i) {
         const game::Upgrade* track = tracks[i].Get();
-        if (!track) continue;
+        if (!track || !IsShownInTables(*tracks[i].zone)) continue;
         rows.push_back({ZoneLabel(*tracks[i].zone) + " " + track->GetTag(), track->GetLevel() - startLevels[i],
                         track->GetLevel()});
     }
     return rows;
 }
 
-std::vector<SimulationSummary::Venue> VenuesNow() {
+std::vector<SimulationSummary::Venue> VenuesNow(const CustomerIncomeRecorder& customers) {
     std::vector<SimulationSummary::Venue> rows;
+    const double multiplier = Multiplier();
     for (const engine::Ref<game::Zone>& zone : CollectZones()) {
-        rows.push_back({ZoneLabel(*zone), zone->IsUnlock(), zone->GetPaymentCount(), zone->GetCustomerCount()});
+        if (!IsShownInTables(*zone)) continue;
+        rows.push_back({ZoneLabel(*zone), zone->IsUnlock(), zone->GetPaymentCount(), zone->GetCustomerCount(),
+                        zone->GetIncomeCredited(), customers.GetLastMinute(*zone) / kSecondsPerMinute,
+                        zone->IsUnlock() ? zone->GetEarnings() * multiplier : 0.0});
     }
     return rows;
 }
 
-// What the game shows at the end of the run, while its scene still runs.
-void FillEndFigures(SimulationSummary& summary, const std::vector<ZoneTrack>& tracks,
-                    const std::vector<int>& startLevels) {
-    summary.balance = Balance();
-    summary.zoneEarnings = ZoneEarnings();
-    summary.multiplier = Multiplier();
-    summary.venues = VenuesNow();
-    summary.tracks = TracksNow(tracks, startLevels);
+void SceneTables::Fill(SimulationSummary& summary, const CustomerIncomeRecorder& customers) const {
+    const game::SaveManager* save = game::SaveManager::Instance();
+    summary.prestigeLevel = save ? save->GetPrestigeLevel() : 0;
+    summary.venues = VenuesNow(customers);
+    summary.tracks = TracksNow(m_Tracks, m_StartLevels);
+    m_Rooms->Fill(summary);
+}
+
+int PrestigeLevel() {
+    const game::SaveManager* save = game::SaveManager::Instance();
+    return save ? save->GetPrestigeLevel() : 0;
 }
 
 }  // namespace
@@ -388,12 +523,11 @@ SimulationSummary Simulator::Run() {
     game.Launch();
 
     const double start = engine::Time::TimeSinceStart();
-    const std::vector<ZoneTrack> tracks = CollectZoneTracks();
-    std::vector<int> startLevels;
-    for (const ZoneTrack& track : tracks) startLevels.push_back(track.Get()->GetLevel());
+    SceneTables tables(start);
+    QuickStartRecorder quickStart(start, tables.GetTracks());
+    CustomerIncomeRecorder customers;
     const double playStart = engine::Time::RealTimeSinceStartup();
     MoneyRecorder money(start, playStart, m_Options.tutorial);
-    RoomRecorder rooms(start);
     strategy->Begin();
     BonusPlayer bonuses(m_Options.acceptsBonuses);
     bonuses.Begin();
@@ -417,18 +551,30 @@ SimulationSummary Simulator::Run() {
     int64_t agentFrames = 0;
     for (int64_t minute = 1; minute <= m_Options.minutes; ++minute) {
         const double mark = playStart + static_cast<double>(minute) * kSecondsPerMinute;
+        // The nominal income moves with every purchase: the minute's earnings compare with its mean.
+        double nominalSum = 0.0;
+        int nominalLooks = 0;
+        double nextLook = engine::Time::RealTimeSinceStartup();
         while (engine::Time::RealTimeSinceStartup() + kTimeTolerance < mark) {
             strategy->BeforeFrame();
             game.RunFrame();
             money.Follow();
+            tables.Follow();
+            customers.OnFrame();
+            quickStart.OnFrame();
             strategy->OnFrame();
             bonuses.OnFrame();
             missions.OnFrame();
             ++summary.frames;
             agentFrames += AgentCount();
+            if (engine::Time::RealTimeSinceStartup() + kTimeTolerance >= nextLook) {
+                nominalSum += ZoneEarnings() * Multiplier();
+                ++nominalLooks;
+                nextLook += 1.0;
+            }
             if (money.GetPurchases() != purchasesSeen) {
                 purchasesSeen = money.GetPurchases();
-                rooms.OnPurchase();
+                tables.GetRooms().OnPurchase();
             }
             stalledFrames = engine::Time::TimeScale() > 0.0f ? 0 : stalledFrames + 1;
             if (stalledFrames > kMaxStalledFrames) {
@@ -436,20 +582,28 @@ SimulationSummary Simulator::Run() {
                                          FormatGameTime(engine::Time::TimeSinceStart() - start));
             }
         }
-        const double gameSeconds = engine::Time::TimeSinceStart() - start;
-        const double playSeconds = engine::Time::RealTimeSinceStartup() - playStart;
-        const double balance = Balance();
-        const double nominal = ZoneEarnings() * Multiplier();
-        summary.earnedLastMinutePerSecond = money.TakeEarnedThisMinute() / kSecondsPerMinute;
-        csv.Row(gameSeconds, balance, nominal, summary.earnedLastMinutePerSecond, AgentCount());
-        m_Progress << "sim " << FormatGameTime(playSeconds) << " of " << totalText << "  balance " << Fixed(balance)
-                   << std::endl;
+        SimulationSummary::Minute row;
+        row.gameSeconds = engine::Time::TimeSinceStart() - start;
+        row.playSeconds = engine::Time::RealTimeSinceStartup() - playStart;
+        row.balance = Balance();
+        row.nominalPerSecond = ZoneEarnings() * Multiplier();
+        row.meanNominalPerSecond = nominalLooks > 0 ? nominalSum / nominalLooks : row.nominalPerSecond;
+        row.earned = money.TakeEarnedThisMinute();
+        row.customerIncome = customers.TakeThisMinute();
+        row.prestigeLevel = PrestigeLevel();
+        summary.earnedLastMinutePerSecond = row.earned / kSecondsPerMinute;
+        summary.customerIncomeLastMinutePerSecond = row.customerIncome / kSecondsPerMinute;
+        csv.Row(row, AgentCount());
+        summary.timeline.push_back(row);
+        m_Progress << "sim " << FormatGameTime(row.playSeconds) << " of " << totalText << "  balance "
+                   << Fixed(row.balance) << std::endl;
     }
     summary.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     summary.gameSeconds = engine::Time::TimeSinceStart() - start;
     summary.playSeconds = engine::Time::RealTimeSinceStartup() - playStart;
     for (const BonusPlayer::Offer& offer : bonuses.GetOffers()) {
-        summary.offers.push_back({offer.tag + " (" + offer.kind + ")", offer.seen, offer.accepted});
+        summary.offers.push_back(
+            {offer.tag + " (" + offer.kind + ")", offer.seen, offer.accepted, offer.shownSeconds, offer.activeSeconds});
     }
     summary.stackPortions = bonuses.GetStackPortions();
     summary.missionsClaimed = missions.GetClaims();
@@ -464,9 +618,13 @@ SimulationSummary Simulator::Run() {
         summary.firstCarAfterFarewellSeconds = tutorial->GetFirstCarSeconds();
         summary.tutorialTaps = tutorial->GetTaps();
     }
-    FillEndFigures(summary, tracks, startLevels);
+    summary.balance = Balance();
+    summary.zoneEarnings = ZoneEarnings();
+    summary.multiplier = Multiplier();
+    summary.customerIncome = customers.GetTotal();
+    tables.Fill(summary, customers);
+    quickStart.Fill(summary);
     money.Fill(summary);
-    rooms.Fill(summary);
     log.Fill(summary);
     // The game goes to the background and quits, which commits the save where a player's would be.
     m_SaveFailure = game.Shutdown();
@@ -543,9 +701,15 @@ void SimulationSummary::Write(std::ostream& out, bool withSpeed) const {
     std::snprintf(multiplierText, sizeof multiplierText, "%g", multiplier);
     out << "Income per second: " << Fixed(GetNominalIncomePerSecond()) << " nominal (zones " << Fixed(zoneEarnings)
         << " x multiplier " << multiplierText << "), " << Fixed(earnedLastMinutePerSecond)
-        << " earned in the last minute\n";
-    out << "Money earned: " << Fixed(earned) << ", spent: " << Fixed(spent) << " on " << purchases
+        << " earned in the last minute, " << Fixed(customerIncomeLastMinutePerSecond) << " of it from customers\n";
+    out << "Money earned: " << Fixed(earned) << " (" << Fixed(customerIncome)
+        << " from customers), spent: " << Fixed(spent) << " on " << purchases
         << (purchases == 1 ? " purchase\n" : " purchases\n");
+    const auto seconds = [](const std::optional<double>& value) {
+        return value ? Fixed(*value) + " s" : std::string("never");
+    };
+    out << "Quick start: first car parked at " << seconds(firstCarParkedSeconds) << ", first level affordable at "
+        << seconds(firstAffordableSeconds) << '\n';
     if (purchases >= 2) {
         out << "Longest wait between two purchases: " << Fixed(longestWaitSeconds) << " s (from "
             << Simulator::FormatGameTime(longestWaitEndSeconds - longestWaitSeconds, 2) << " to "
@@ -586,13 +750,16 @@ void SimulationSummary::Write(std::ostream& out, bool withSpeed) const {
     for (const Venue& venue : venues) width = std::max(width, venue.label.size() + (venue.isOpen ? 0 : 9));
     for (const Track& track : tracks) width = std::max(width, track.label.size());
     width += 2;
+    if (prestigeLevel > 0) out << "The tables below are the scene of prestige level " << prestigeLevel << '\n';
     out << "Venues:" << (venues.empty() ? " none" : "") << '\n';
     if (!venues.empty()) {
-        out << "  " << Padded("", width) << Padded("payments", 10, true) << Padded("customers", 11, true) << '\n';
+        out << "  " << Padded("", width) << Padded("payments", 10, true) << Padded("customers", 11, true)
+            << Padded("income", 16, true) << Padded("last min/s", 13, true) << Padded("nominal/s", 13, true) << '\n';
         for (const Venue& venue : venues) {
             out << "  " << Padded(venue.label + (venue.isOpen ? "" : " (locked)"), width)
                 << Padded(std::to_string(venue.payments), 10, true) << Padded(std::to_string(venue.customers), 11, true)
-                << '\n';
+                << Padded(Fixed(venue.income), 16, true) << Padded(Fixed(venue.incomeLastMinutePerSecond), 13, true)
+                << Padded(Fixed(venue.nominalPerSecond), 13, true) << '\n';
         }
     }
     // "start" for what the launch already had, "-" for what has not happened.

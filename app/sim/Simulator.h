@@ -27,6 +27,9 @@ struct SimulationSummary {
         bool isOpen = false;
         int64_t payments = 0;
         int64_t customers = 0;
+        double income = 0.0;                     // what its customers paid, after the multiplier
+        double incomeLastMinutePerSecond = 0.0;  // of which in the run's last minute, per second
+        double nominalPerSecond = 0.0;           // its income per second at the end, times the multiplier
     };
     // A room of the wing at this prestige level. Times are game seconds since the launch.
     struct Room {
@@ -49,6 +52,20 @@ struct SimulationSummary {
         std::string label;  // "SpeedUp (SpeedUpBonus)": the tag, then the kind
         int64_t seen = 0;
         int64_t accepted = 0;
+        std::vector<double> shownSeconds;  // play time of each appearance
+        double activeSeconds = 0.0;        // play time its reward ran
+    };
+
+    // One minute of play, as the CSV writes it and the report reads it.
+    struct Minute {
+        double playSeconds = 0.0;
+        double gameSeconds = 0.0;
+        double balance = 0.0;
+        double nominalPerSecond = 0.0;      // at the minute's end
+        double meanNominalPerSecond = 0.0;  // over the minute, looked at once a second
+        double earned = 0.0;                // every amount credited during the minute: customers, gifts, rewards
+        double customerIncome = 0.0;        // what customers paid the venues during the minute
+        int prestigeLevel = 0;              // at the minute's end
     };
 
     int64_t minutes = 0;
@@ -61,7 +78,9 @@ struct SimulationSummary {
     double zoneEarnings = 0.0;  // per second, before the multiplier
     double multiplier = 0.0;
     double earnedLastMinutePerSecond = 0.0;
+    double customerIncomeLastMinutePerSecond = 0.0;
     double earned = 0.0;
+    double customerIncome = 0.0;  // the part of `earned` that customers paid
     double spent = 0.0;
     int64_t purchases = 0;
     double longestWaitSeconds = 0.0;     // between two purchases; 0 with fewer than two
@@ -88,6 +107,13 @@ struct SimulationSummary {
     int64_t logWarnings = 0;  // lines the game wrote to its log during the run
     int64_t logErrors = 0;
     std::string firstLogError;
+    std::vector<Minute> timeline;
+    // The quick start of the launch, in game seconds: the first car on a place, and the first moment
+    // the balance covers a level of an open venue. None when it did not happen.
+    std::optional<double> firstCarParkedSeconds;
+    std::optional<double> firstAffordableSeconds;
+    // The venues, rooms and tracks of the scene played last (after a prestige, the new level's).
+    int prestigeLevel = 0;
     std::vector<Venue> venues;
     std::vector<Room> rooms;
     std::vector<Track> tracks;

@@ -19,6 +19,10 @@ struct SimulatorOptions {
     std::optional<std::filesystem::path> csvFile;  // one row per game minute
     bool prestige = false;                         // buy each prestige once the badge invites it
     bool tutorial = false;                         // a new player's first launch: the tutorial played first
+    // --report: each strategy with the offers taken and ignored, on fresh saves, --minutes
+    // c_ReportMinutes unless told, then the economy's targets against them (BalanceReport).
+    bool report = false;
+    static constexpr int64_t c_ReportMinutes = 240;
 
     // The options of `sim`, read into this.
     void Declare(CommandOptions& sim);

@@ -1,6 +1,7 @@
 #include "app/sim/Strategy.h"
 
 #include "app/sim/CheapestStrategy.h"
+#include "app/sim/GreedyStrategy.h"
 
 namespace app {
 
@@ -15,12 +16,13 @@ public:
 }  // namespace
 
 const std::vector<std::string_view>& Strategy::Names() {
-    static const std::vector<std::string_view> names = {"cheapest", "none"};
+    static const std::vector<std::string_view> names = {"cheapest", "greedy", "none"};
     return names;
 }
 
 std::unique_ptr<Strategy> Strategy::Make(std::string_view name) {
     if (name == "cheapest") return std::make_unique<CheapestStrategy>();
+    if (name == "greedy") return std::make_unique<GreedyStrategy>();
     if (name == "none") return std::make_unique<IdleStrategy>();
     return nullptr;
 }

@@ -101,11 +101,14 @@ public:
     // --- Income ---
     // What designers count per venue since it was created (the runner's `served`, the simulator's
     // summary): a venue calls CountPayment at each payment and CountCustomer for each customer it
-    // serves (a car parking, a ticket sold, a snack, a seat left).
+    // serves (a car parking, a ticket sold, a snack, a seat left), and CountIncome with what a payment
+    // credited (after the income multiplier).
     void CountPayment() { ++m_PaymentCount; }
     void CountCustomer() { ++m_CustomerCount; }
+    void CountIncome(double credited) { m_IncomeCredited += credited; }
     int64_t GetPaymentCount() const { return m_PaymentCount; }
     int64_t GetCustomerCount() const { return m_CustomerCount; }
+    double GetIncomeCredited() const { return m_IncomeCredited; }
 
     // --- Decor ---
     // The copies spawned by the last InitVisualLevels and the steps since, oldest first; a copy
@@ -142,6 +145,7 @@ private:
     int m_ZoneID = 0;
     int64_t m_PaymentCount = 0;
     int64_t m_CustomerCount = 0;
+    double m_IncomeCredited = 0.0;
 };
 
 }  // namespace game

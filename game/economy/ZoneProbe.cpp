@@ -19,8 +19,10 @@ void ZoneProbe::Update() {
         m_SecondsSincePayment -= m_PaymentPeriod;
         CurrencyManager* currency = CurrencyManager::Instance();
         if (!currency) return;
+        const double before = currency->GetCurrentCurrency(ECurrency::PrimacyCurrency);
         currency->AddCurrency(ECurrency::PrimacyCurrency, GetEarnings() * m_PaymentPeriod,
                               GetSceneObject().GetPosition(), 0);
+        CountIncome(currency->GetCurrentCurrency(ECurrency::PrimacyCurrency) - before);
         CountPayment();
         CountCustomer();
     }

@@ -54,7 +54,9 @@ void Collector::Pay() {
     if (!parking || !currency) return;
     const double price = parking->GetCurrentReward(Constants::Parking::Tag::c_TagParkingPrice);
     const glm::vec3 position = GetSceneObject().GetPosition() + glm::vec3(0.0f, 2.0f, 0.0f);
+    const double before = currency->GetCurrentCurrency(ECurrency::PrimacyCurrency);
     currency->AddCurrency(ECurrency::PrimacyCurrency, price, position, m_Priority);
+    parking->CountIncome(currency->GetCurrentCurrency(ECurrency::PrimacyCurrency) - before);
     parking->CountPayment();
 }
 

@@ -13,7 +13,8 @@ struct CustomerPayment {
 
     // `price` (before the income multiplier) through the positioned income: the pop-up 2 units above
     // the customer, the customer's agent level as the priority (a VIP pays double in banknotes).
-    // Counted as one payment and one customer of `venue`. Nothing without a currency manager.
+    // Counted as one payment and one customer of `venue`, with what it credited. Nothing without a
+    // currency manager.
     static void Pay(Zone& venue, const NodeAgent& customer, double price);
 };
 

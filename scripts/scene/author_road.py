@@ -51,19 +51,24 @@ SNACKS_GROUP = (5.0, 0.0, 0.5)
 PLACE_COLUMNS = [-13.8 - 2.25 * i for i in range(6)]
 PLACE_ROWS = [(-4.3, 0.0), (2.3, 180.0)]  # anchor z, turn about y (the back row faces the aisle too)
 AISLE_Z = -1.0
-LOT_GATE = (-26.9, AISLE_Z)
+# Cars turn in at the lot's end nearest the hall, where the first places open, and leave at the far
+# end, on their way left: a fresh road has its first car on a place within 3 s.
+LOT_GATE = (-12.1, AISLE_Z)
 OVERFLOW = (-29.3, AISLE_Z)
 OVERFLOW_DOOR = (-27.3, -2.6)
-LOT_EXIT = (-12.1, AISLE_Z)
-EXIT_LANE = (-12.1, -13.2)
+LOT_EXIT = (-26.9, AISLE_Z)
+EXIT_LANE = (-26.9, -13.2)
 ROAD_LEAVE = (-60.0, -13.2)
 ROAD_TURN = (LOT_GATE[0], -11.0)
-GENERATORS = [(45.0, -11.0), (53.0, -11.0)]
+# (position, period, noise), both just off the left edge of the opening view, beside the turn: the
+# first sends the odd car (the VIP bonus turns its cars into VIP cars, and the tutorial follows its
+# first car to a place), the second brings the crowd.
+GENERATORS = [((-11.8, -11.0), 5.0, 2.0), ((-11.2, -11.0), 0.8, 0.4)]
 # Where the cars already on their way when the tutorial ends set out: near the turn into the lot, so
-# the first of them parks within seconds (the road generators' own cars take about ten).
+# the first of them parks within seconds, in view.
 CARS_ON_THE_WAY = [(-4.0, -11.0), (8.0, -11.0)]
 LOT_WALK = (-10.6, -2.2)
-PARKING_SIGN = (-14.4, -7.6)  # beside the lot's exit, by the pavement
+PARKING_SIGN = (-14.4, -7.6)  # beside the way into the lot, by the pavement
 
 OFFICE = (-5.0, 0.5)
 OFFICE_SPOTS = [(-5.7, -2.5), (-4.3, -2.5)]
@@ -83,6 +88,9 @@ PLAZA_WALK = (0.8, -8.3)
 BACK_TO_CAR = (-10.5, -8.3)
 
 PASSENGERS = [{"template": "templates/passenger"}, {"template": "templates/vip_passenger"}]
+# Passengers per car: 3 or 4. With the places the track opens this is the crowd that keeps the
+# venues' counters busy, customers' stops to show what they feel included (docs/balance.md).
+CAR_GROUPS = [{"m_Count": 3, "m_Weight": 1}, {"m_Count": 4, "m_Weight": 1}]
 
 # Where customers show what they feel (the emotion records are authored by author_characters.py).
 # A random trigger draws every frame while a customer waits at its node, from its delay on: 1 in 600
@@ -250,8 +258,7 @@ def parking_place_template():
             {"id": "anchor", "name": "Anchor", "components": [{
                 "type": "NodeAnchor", "m_Capacity": 1, "m_AgentTypeForCount": 0, "m_Nexts": ["out"], "m_StartNode": "door",
                 "m_AgentsToGenerate": PASSENGERS, "m_StartDelayRange": [0.4, 0.8], "m_DelayRange": [0.3, 0.6],
-                "m_Counts": [{"m_Count": 1, "m_Weight": 1}, {"m_Count": 2, "m_Weight": 2},
-                             {"m_Count": 3, "m_Weight": 2}, {"m_Count": 4, "m_Weight": 1}]}]},
+                "m_Counts": CAR_GROUPS}]},
             # Targetable only while the place is open and free: its capacity is the anchor's.
             {"id": "in", "name": "In", "position": [-0.45, 0, 3.3], "components": [{
                 "type": "NodeGroup", "m_CapacityGroup": ["anchor"], "m_CountGroup": ["anchor"],
@@ -302,6 +309,7 @@ def parking_group():
     g = PARKING_GROUP
     lot = places()
     anchors = [p[0] + "/Anchor" for p in lot] + ["overflow"]
+    entries = [p[0] + "/In" for p in lot] + ["overflow"]  # each entry counts its own place's car too
     children = [{
         "id": "parking", "name": "Parking Lot", "position": local((LOT_ORIGIN[0], LOT_ORIGIN[2]), g),
         "components": [
@@ -336,12 +344,14 @@ def parking_group():
         {"id": "overflow", "name": "Underground Parking", "position": local(OVERFLOW, g), "components": [{
             "type": "NodeAnchor", "m_Capacity": 0, "m_AgentTypeForCount": 0, "m_Nexts": ["lotExit"], "m_StartNode": "overflowDoor",
             "m_AgentsToGenerate": PASSENGERS, "m_StartDelayRange": [0.4, 0.8], "m_DelayRange": [0.3, 0.6],
-            "m_Counts": [{"m_Count": 1, "m_Weight": 1}, {"m_Count": 2, "m_Weight": 2},
-                         {"m_Count": 3, "m_Weight": 2}, {"m_Count": 4, "m_Weight": 1}]}]},
+            "m_Counts": CAR_GROUPS}]},
         {"id": "overflowDoor", "name": "Underground Door", "position": local(OVERFLOW_DOOR, g),
          "components": [{"type": "Node", "m_Nexts": ["lotWalk"]}]},
+        # Every car from the turn into the lot on counts against the places (on its way to the gate, to a
+        # place's entry, on the place), so that no more turn in than the lot holds: the others drive on
+        # instead of waiting at the gate, and the sign never shows more cars than places.
         {"id": "lotGate", "name": "Parking Entrance", "position": local(LOT_GATE, g), "components": [{
-            "type": "NodeGroup", "m_CapacityGroup": anchors, "m_CountGroup": anchors,
+            "type": "NodeGroup", "m_CapacityGroup": anchors, "m_CountGroup": entries, "m_IncludeSelfInCount": True,
             "m_Nexts": [p[0] + "/In" for p in lot] + ["overflow"]}]},
         {"id": "lotExit", "name": "Parking Exit", "position": local(LOT_EXIT, g),
          "components": [{"type": "Node", "m_Nexts": ["exitLane"]}]},
@@ -355,12 +365,11 @@ def parking_group():
         {"id": "lotWalk", "name": "Parking Walk", "position": local(LOT_WALK, g),
          "components": [{"type": "Node", "m_Nexts": ["lineEntry"], "m_HasPathNoise": True, "m_PathNoise": 0.1}]},
     ]
-    # Two road generators, a car every 5 to 7 s from each. Entry 0 is the ordinary car, entry 1 the VIP
-    # car that the VIP bonus weighs in.
-    for i, at in enumerate(GENERATORS):
+    # Two road generators. Entry 0 is the ordinary car, entry 1 the VIP car that the VIP bonus weighs in.
+    for i, (at, period, noise) in enumerate(GENERATORS):
         children.append({"id": "roadGenerator" + str(i), "name": "Road Generator " + str(i),
                          "position": local(at, g), "rotation": [0, -90, 0], "components": [{
-                             "type": "NodeGenerator", "m_PlayAtStart": True, "m_Frequency": 5, "m_Noise": 2,
+                             "type": "NodeGenerator", "m_PlayAtStart": True, "m_Frequency": period, "m_Noise": noise,
                              "m_Nexts": ["roadTurn"],
                              "m_AgentsToGenerate": [{"m_Weight": 1, "m_Agent": {"template": "templates/car"}},
                                                     {"m_Weight": 0, "m_Agent": {"template": "templates/vip_car"}}]}]})

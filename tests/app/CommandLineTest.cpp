@@ -101,7 +101,7 @@ TEST(CommandLineTest, ARefusalCarriesTheUsageOfItsCommand) {
         ParseLine({"sim", "--minutes", "1", "--minutes", "2"});
         ADD_FAILURE() << "a repeated --minutes was read";
     } catch (const app::UsageError& error) {
-        EXPECT_TRUE(error.Usage().starts_with("usage: cinema [--save DIR] [--data DIR] sim --minutes M"))
+        EXPECT_TRUE(error.Usage().starts_with("usage: cinema [--save DIR] [--data DIR] sim [--minutes M]"))
             << error.Usage();
         EXPECT_EQ(error.Usage().find("script"), std::string::npos) << "only the command's own form";
     }
@@ -116,7 +116,8 @@ TEST(CommandLineTest, EveryCommandAnswersHelpWithItsUsageAndOptions) {
         {{"--help"}, {"usage: cinema [--save DIR]", "script FILE|-", "save restore N", "--version"}},
         {{"-h"}, {"usage: cinema [--save DIR]"}},
         {{"script", "--help"}, {"usage: cinema [--save DIR] [--data DIR] [--lang CODE]", "script FILE|-", "--sound"}},
-        {{"sim", "--help"}, {"usage: cinema [--save DIR] [--data DIR] sim --minutes M", "--strategy cheapest|none"}},
+        {{"sim", "--help"},
+         {"usage: cinema [--save DIR] [--data DIR] sim [--minutes M]", "--strategy cheapest|greedy|none"}},
         {{"sim", "--minutes", "5", "-h"}, {"usage: cinema [--save DIR] [--data DIR] sim"}},
         {{"format", "--help"}, {"usage: cinema format X"}},
         {{"curve", "--help"}, {"usage: cinema curve FILE [--from A] [--to B]"}},

@@ -131,8 +131,8 @@ protected:
 TEST_F(DebugOptionsTest, TwoPeoplePerCarFillEveryPlaceAndSurviveARestart) {
     Launch();
     const std::vector<std::string> authored = Tables();
-    EXPECT_EQ(authored.front(), "1:1 2:2 3:2 4:1 ");
-    EXPECT_EQ(Options().GetAmountOfPeopleByCar(), 1) << "the first place's first entry";
+    EXPECT_EQ(authored.front(), "3:1 4:1 ");
+    EXPECT_EQ(Options().GetAmountOfPeopleByCar(), 3) << "the first place's first entry";
 
     Options().SetAmountOfPeopleByCar(2);
     EXPECT_EQ(Tables(), std::vector<std::string>(authored.size(), "2:1 "));
@@ -167,7 +167,7 @@ TEST_F(DebugOptionsTest, ValuesTheGameCannotRunWithAreRefusedAndLeaveTheOptionAs
 TEST_F(DebugOptionsTest, SavedValuesOutOfRangeAreNotAppliedAtStart) {
     engine::LogCapture log;
     Launch({{"DEBUG_PEOPLE_IN_CAR", int32_t{0}}, {"DEBUG_TIMESCALE", -2.0f}});
-    EXPECT_EQ(Tables().front(), "1:1 2:2 3:2 4:1 ");
+    EXPECT_EQ(Tables().front(), "3:1 4:1 ");
     EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
     EXPECT_TRUE(log.Contains("DebugManager : a car brings 1 to 100 people, not 0"));
     EXPECT_TRUE(log.Contains("DebugManager : the saved time scale -2 is not a finite number of 0 or more"));
@@ -194,12 +194,13 @@ TEST_F(DebugOptionsTest, TimeScaleThreeSpeedsTheGameButTheBonusTimersKeepRealSec
     const double frames = static_cast<double>(engine::Time::FrameCount() - framesBefore);
     EXPECT_NEAR(frames * 3.0 / 60.0, parkedAtOne - startedAt, 0.2);
 
-    // The speed-up bonus offers itself after a minute of play: real seconds, whatever the speed.
+    // The speed-up bonus offers itself after its hidden time of play: real seconds, whatever the speed.
     const game::Bonus* speedUp = game::BonusManager::Instance()->FindBonus("SpeedUp");
     ASSERT_TRUE(speedUp);
-    while (engine::Time::RealTimeSinceStartup() < 59.0) m_Game->RunFrame();
+    const double hidden = speedUp->GetBonusData()->m_HiddenTimerInSeconds;
+    while (engine::Time::RealTimeSinceStartup() < hidden - 1.0) m_Game->RunFrame();
     EXPECT_NE(speedUp->GetState(), game::Bonus::EState::WAITING);
-    while (engine::Time::RealTimeSinceStartup() < 62.0) m_Game->RunFrame();
+    while (engine::Time::RealTimeSinceStartup() < hidden + 2.0) m_Game->RunFrame();
     EXPECT_EQ(speedUp->GetState(), game::Bonus::EState::WAITING);
 
     Relaunch();

@@ -232,7 +232,10 @@ TEST_F(MissionPlayTest, CustomersCountSinceLaunchOrOnlyOnceShownAndParkingLeaves
                       "m_Location": "TICKET_OFFICE", "m_ObjectiveCount": 2)",
                    R"("m_BaseResource": "AGENT_REACH", "m_Location": "PARKING", "m_ObjectiveCount": 1000000)"});
     Boot();
+    // Twelve places, and the stands' five counters each, so customers keep coming to the office.
     engine::Store::Get().SetInt("Parking_Slot_0", 10);
+    engine::Store::Get().SetInt("Food&Drinks_SaleSpots_0", 4);
+    engine::Store::Get().SetInt("Food&Drinks_SaleSpots_1", 4);
     Launch();
     Play(90 * 60);
     EXPECT_EQ(Get(3).GetProgress(), 0) << "not shown yet: its customers do not count";

@@ -66,16 +66,25 @@ protected:
     int m_InnerFrames = 0;
 };
 
-TEST_F(PrestigeStrategyTest, SavesOnceInvitedBuysThroughThePanelAndGoesOnInTheNewLevel) {
+TEST_F(PrestigeStrategyTest, SavesOnceInvitedAndNearBuysThroughThePanelAndGoesOnInTheNewLevel) {
     Play(30);
     EXPECT_EQ(m_InnerFrames, 30) << "no invitation yet: the other strategy plays";
     game::MainMenuView::Instance()->AddPastilleOnPresigeButton();
     Play(60);
-    EXPECT_EQ(m_InnerFrames, 30) << "invited: it saves instead of buying levels";
+    EXPECT_EQ(m_InnerFrames, 90) << "invited, but the price is hours of income away: levels still bring it nearer";
     EXPECT_EQ(Level(), 0);
 
+    // Within reach (a few seconds of income short, and no ticket sold yet): it saves instead of
+    // buying levels.
     const double price = game::PrestigeManager::Instance()->GetPrestigeData(1)->m_Price;
-    game::CurrencyManager::Instance()->AddCurrency(game::ECurrency::PrimacyCurrency, price);
+    game::CurrencyManager::Instance()->AddCurrency(game::ECurrency::PrimacyCurrency, price - 1000.0);
+    Play(60);
+    const int framesWhenSaving = m_InnerFrames;
+    Play(60);
+    EXPECT_EQ(m_InnerFrames, framesWhenSaving) << "saving";
+    EXPECT_EQ(Level(), 0);
+
+    game::CurrencyManager::Instance()->AddCurrency(game::ECurrency::PrimacyCurrency, 1000.0);
     Play(120);  // the menu's button, the panel's fade, the buy button
     EXPECT_EQ(Level(), 1);
     EXPECT_EQ(game::CurrencyManager::Instance()->GetCurrentCurrency(game::ECurrency::PrimacyCurrency), 0.0);

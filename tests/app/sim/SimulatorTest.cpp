@@ -89,7 +89,8 @@ TEST_F(SimulatorTest, AcceptingBonusesTakesEveryOfferAndPlaysMoreGameTimeThanPla
             EXPECT_EQ(offer.accepted, accepts ? offer.seen : 0) << offer.label;
         }
         if (accepts) {
-            EXPECT_GT(summary.gameSeconds, summary.playSeconds + 60.0) << "the speed-up ran";
+            // Two speed-ups of 20 s at 1.75 in the 20 minutes: 30 s of game time more.
+            EXPECT_GT(summary.gameSeconds, summary.playSeconds + 25.0) << "the speed-up ran";
             EXPECT_GT(summary.stackPortions, 0);
         } else {
             EXPECT_NEAR(summary.gameSeconds, summary.playSeconds, 0.05);
@@ -124,6 +125,9 @@ TEST_F(SimulatorTest, TheSummaryCountsVenuesMoneyAndPurchases) {
     EXPECT_FALSE(summary.venues[1].isOpen);
     EXPECT_DOUBLE_EQ(summary.multiplier, 2);
     EXPECT_DOUBLE_EQ(summary.earnedLastMinutePerSecond, 14);
+    EXPECT_DOUBLE_EQ(summary.customerIncomeLastMinutePerSecond, 14) << "all of it paid by the stand";
+    EXPECT_DOUBLE_EQ(summary.venues[2].income, summary.customerIncome) << "the one venue that pays";
+    EXPECT_DOUBLE_EQ(summary.venues[2].incomeLastMinutePerSecond, 14);
     EXPECT_NEAR(summary.balance, summary.earned - summary.spent, 1e-9);
     EXPECT_GT(summary.purchases, 20);
     EXPECT_GE(summary.longestWaitSeconds, 2.0);
@@ -200,10 +204,15 @@ TEST_F(SimulatorTest, TheCsvHasARowPerGameMinute) {
     std::vector<std::string> lines;
     for (std::string line; std::getline(file, line);) lines.push_back(line);
     ASSERT_EQ(lines.size(), 4u);
-    EXPECT_EQ(lines[0], "game_seconds,balance,income_nominal_per_second,income_earned_per_second,agents");
+    EXPECT_EQ(lines[0],
+              "game_seconds,balance,income_nominal_per_second,income_earned_per_second,agents,play_seconds,"
+              "income_customers_per_second,income_nominal_mean_per_second,prestige_level");
     EXPECT_TRUE(lines[1].starts_with("60,"));
     EXPECT_TRUE(lines[3].starts_with("180," + engine::Culture::FormatGeneral(summary.balance) + ","));
-    EXPECT_TRUE(lines[3].ends_with(",14,0"));
+    // The stand's 14 a second are customers' money; no agent, no prestige.
+    EXPECT_TRUE(lines[3].ends_with(",14,0,180,14," +
+                                   engine::Culture::FormatGeneral(summary.timeline[2].meanNominalPerSecond) + ",0"))
+        << lines[3];
 
     EXPECT_THROW(
         {
@@ -240,6 +249,8 @@ TEST(SimulatorOptionsTest, ReadsTheSimulatorsWordsAndRefusesBadOnes) {
     EXPECT_TRUE(parse({"--minutes", "1", "--prestige"}).sim.prestige);
     EXPECT_TRUE(parse({"--minutes", "1", "--bonuses", "accept"}).sim.acceptsBonuses);
     EXPECT_EQ(testsupport::ParseLine({"--save", "a", "sim", "--minutes", "1"}).saveDir, std::filesystem::path("a"));
+    EXPECT_EQ(parse({"--report"}).sim.minutes, app::SimulatorOptions::c_ReportMinutes) << "a report plays 240 minutes";
+    EXPECT_EQ(parse({"--report", "--minutes", "60"}).sim.minutes, 60);
 
     struct Case {
         std::vector<std::string> words;
@@ -251,13 +262,14 @@ TEST(SimulatorOptionsTest, ReadsTheSimulatorsWordsAndRefusesBadOnes) {
           Case{{"--minutes", "0"}, "--minutes needs a whole number of minutes of play, 1 or more, not '0'"},
           Case{{"--minutes", "1.5"}, "--minutes needs a whole number of minutes of play, 1 or more, not '1.5'"},
           Case{{"--minutes", "1", "--minutes", "2"}, "--minutes is given twice"},
-          Case{{"--minutes", "1", "--strategy", "richest"}, "--strategy needs cheapest or none, not 'richest'"},
+          Case{{"--minutes", "1", "--strategy", "richest"}, "--strategy needs cheapest, greedy or none, not 'richest'"},
           Case{{"--minutes", "1", "--save", ""}, "--save needs a folder, not an empty path"},
           Case{{"--minutes", "1", "--seed", "-1"}, "--seed needs a whole number from 0 to 4294967295, not '-1'"},
           Case{{"--minutes", "1", "--csv"}, "--csv needs a value"},
           Case{{"--minutes", "1", "--bonuses", "all"}, "--bonuses needs accept or ignore, not 'all'"},
           Case{{"--minutes", "1", "--prestige", "--prestige"}, "--prestige is given twice"},
-          Case{{"--minutes", "1", "--fast"}, "sim does not know '--fast'"}}) {
+          Case{{"--minutes", "1", "--fast"}, "sim does not know '--fast'"},
+          Case{{"--report", "--csv", "m.csv"}, "--report plays four runs: no --csv"}}) {
         std::vector<std::string> words = c.words;
         words.insert(words.begin(), "sim");
         EXPECT_EQ(testsupport::RefusalOf(words), c.reason);

@@ -1,4 +1,4 @@
-#include "app/sim/CheapestStrategy.h"
+#include "app/sim/PurchaseStrategy.h"
 
 #include "engine/ui/Button.h"
 #include "game/core/CurrencyManager.h"
@@ -43,7 +43,7 @@ bool IsWaitingToOpen(const game::CinemaRoomZone& room) {
 
 }  // namespace
 
-bool CheapestStrategy::TapRoomButton(const game::CinemaRoomZone& room) {
+bool PurchaseStrategy::TapRoomButton(const game::CinemaRoomZone& room) {
     const game::CinemaUnlockButton* button = room.GetUnlockButton();
     const game::UIFullUpgradeButton* face = button ? button->GetButton() : nullptr;
     // The finger lands on the engine button under the room's button, as the event system delivers it.
@@ -54,16 +54,16 @@ bool CheapestStrategy::TapRoomButton(const game::CinemaRoomZone& room) {
     return true;
 }
 
-void CheapestStrategy::Begin() {
+void PurchaseStrategy::Begin() {
     Scan();
 }
 
-void CheapestStrategy::OnFrame() {
+void PurchaseStrategy::OnFrame() {
     if (++m_FramesSinceScan >= c_RescanFrames) Scan();
     if (m_RoomBought) OpenBuiltRoom();
     const game::CurrencyManager* currency = game::CurrencyManager::Instance();
-    if ((!m_Cheapest && !m_RoomForSale) || !currency ||
-        !currency->HaveEnoughCurrency(game::ECurrency::PrimacyCurrency, m_CheapestCost)) {
+    if ((!m_Best && !m_RoomForSale) || !currency ||
+        !currency->HaveEnoughCurrency(game::ECurrency::PrimacyCurrency, m_BestCost)) {
         return;
     }
     // The price in hand may be a few frames old: look again before buying.
@@ -71,7 +71,7 @@ void CheapestStrategy::OnFrame() {
     Buy();
 }
 
-void CheapestStrategy::Buy() {
+void PurchaseStrategy::Buy() {
     if (game::CinemaRoomZone* room = m_RoomForSale.Get()) {
         if (TapRoomButton(*room) && room->IsCinemaBought()) {
             m_RoomBought = room;
@@ -79,11 +79,11 @@ void CheapestStrategy::Buy() {
         }
         return;
     }
-    if (!m_Cheapest) return;
-    if (game::UpgradePurchase::TryBuy(*m_Cheapest->zone, *m_Cheapest->Get()) == game::EPurchaseCheck::OK) Scan();
+    if (!m_Best) return;
+    if (game::UpgradePurchase::TryBuy(*m_Best->zone, *m_Best->Get()) == game::EPurchaseCheck::OK) Scan();
 }
 
-void CheapestStrategy::OpenBuiltRoom() {
+void PurchaseStrategy::OpenBuiltRoom() {
     game::CinemaRoomZone* room = m_RoomBought.Get();
     // Asked first and on every frame of the construction: the routine's state costs nothing, while
     // the purchase and open states read the save under keys built as text.
@@ -92,25 +92,28 @@ void CheapestStrategy::OpenBuiltRoom() {
     if (!room || !IsWaitingToOpen(*room) || TapRoomButton(*room)) m_RoomBought = nullptr;
 }
 
-void CheapestStrategy::Scan() {
+void PurchaseStrategy::Scan() {
     m_FramesSinceScan = 0;
-    // A reloaded scene (a prestige) has zones of its own.
-    if (m_ZoneManager.Get() != game::ZoneManager::Instance()) {
+    // A reloaded scene (a prestige) has zones of its own, whose tracks are built on its first frame.
+    if (m_ZoneManager.Get() != game::ZoneManager::Instance() || m_Tracks.empty()) {
         m_ZoneManager = game::ZoneManager::Instance();
         m_Tracks = CollectZoneTracks();
         m_Rooms = CollectRooms();
         m_RoomBought = nullptr;
     }
-    m_Cheapest = nullptr;
+    m_Best = nullptr;
     m_RoomForSale = nullptr;
-    m_CheapestCost = std::numeric_limits<double>::infinity();
+    m_BestCost = std::numeric_limits<double>::infinity();
+    std::optional<double> bestRank;
     for (const ZoneTrack& candidate : m_Tracks) {
         const game::Upgrade* track = candidate.Get();
         if (!track || !candidate.zone->IsUnlock() || track->IsMaxLevel()) continue;
         const double cost = track->GetCurrentCost();
-        if (cost < m_CheapestCost) {
-            m_Cheapest = &candidate;
-            m_CheapestCost = cost;
+        const std::optional<double> rank = Rank(&candidate, nullptr, cost);
+        if (rank && (!bestRank || *rank > *bestRank)) {
+            m_Best = &candidate;
+            m_BestCost = cost;
+            bestRank = rank;
         }
     }
     for (const engine::Ref<game::CinemaRoomZone>& ref : m_Rooms) {
@@ -120,10 +123,12 @@ void CheapestStrategy::Scan() {
         if (!m_RoomBought && IsWaitingToOpen(*room)) m_RoomBought = room;
         if (!IsForSale(*room)) continue;
         const auto price = static_cast<double>(room->GetRoomData()->m_SellPrice);
-        if (price < m_CheapestCost) {
-            m_Cheapest = nullptr;
+        const std::optional<double> rank = Rank(nullptr, room, price);
+        if (rank && (!bestRank || *rank > *bestRank)) {
+            m_Best = nullptr;
             m_RoomForSale = room;
-            m_CheapestCost = price;
+            m_BestCost = price;
+            bestRank = rank;
         }
     }
 }
