@@ -5,14 +5,12 @@
 
 #include <cstdlib>
 
+#include "support/Sanitizer.h"
+
 namespace testsupport {
 
 inline void AvoidGlJitUnderSanitizers() {
-#if defined(__SANITIZE_ADDRESS__) || defined(__has_feature)
-#if defined(__SANITIZE_ADDRESS__) || __has_feature(address_sanitizer)
-    setenv("GALLIUM_DRIVER", "softpipe", 0);
-#endif
-#endif
+    if constexpr (kIsSanitized) setenv("GALLIUM_DRIVER", "softpipe", 0);
 }
 
 }  // namespace testsupport

@@ -15,21 +15,12 @@
 #include "engine/core/Time.h"
 
 #include "game/startup/GameServices.h"
+#include "support/Sanitizer.h"
 #include "support/TempFolder.h"
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kIsSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kIsSanitized = true;
-#else
-constexpr bool kIsSanitized = false;
-#endif
-#else
-constexpr bool kIsSanitized = false;
-#endif
+using testsupport::kIsSanitized;
 
 class RoomSimulationTest : public ::testing::Test {
 protected:
