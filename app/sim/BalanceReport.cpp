@@ -75,7 +75,8 @@ std::string Minutes(double seconds) {
 // a fourth digit ("1000.00Q") and goes on lengthening.
 bool IsWithinSuffixes(double amount) {
     const std::string text = game::ExtensionInt::Format(amount);
-    const auto digits = std::find_if(text.begin(), text.end(), [](char c) { return !std::isdigit(c); });
+    const auto digits =
+        std::find_if(text.begin(), text.end(), [](char c) { return !std::isdigit(static_cast<unsigned char>(c)); });
     return amount < 1e6 || digits - text.begin() <= 3;
 }
 
