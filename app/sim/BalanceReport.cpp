@@ -1,8 +1,11 @@
 #include "app/sim/BalanceReport.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <ostream>
+
+#include "game/core/ExtensionInt.h"
 
 namespace app {
 
@@ -68,6 +71,31 @@ std::string Minutes(double seconds) {
     return Fixed(seconds / kSecondsPerMinute, 1) + " min";
 }
 
+// Whether a screen can show the amount: past the formatter's last suffix the figure before it grows
+// a fourth digit ("1000.00Q") and goes on lengthening.
+bool IsWithinSuffixes(double amount) {
+    const std::string text = game::ExtensionInt::Format(amount);
+    const auto digits =
+        std::find_if(text.begin(), text.end(), [](char c) { return !std::isdigit(static_cast<unsigned char>(c)); });
+    return amount < 1e6 || digits - text.begin() <= 3;
+}
+
+// Everything earned in each whole hour of play after the run's last prestige.
+std::vector<double> EarnedPerHourAfterLastPrestige(const SimulationSummary& run) {
+    std::vector<double> hours;
+    if (run.prestiges.empty()) return hours;
+    const double start = run.prestiges.back().seconds;
+    size_t minutesAfter = 0;
+    for (const SimulationSummary::Minute& row : run.timeline) {
+        if (row.playSeconds <= start) continue;
+        if (minutesAfter % 60 == 0) hours.push_back(0.0);
+        hours.back() += row.earned;
+        ++minutesAfter;
+    }
+    if (minutesAfter % 60 != 0) hours.pop_back();
+    return hours;
+}
+
 Target::EVerdict Verdict(bool isHeld) {
     return isHeld ? Target::EVerdict::HELD : Target::EVerdict::NOT_HELD;
 }
@@ -86,6 +114,7 @@ BalanceReport::BalanceReport(std::vector<SimulationSummary> runs) : m_Runs(std::
     AddPrestige();
     AddGrowth();
     AddQuickStart();
+    AddLateGame();
 }
 
 const SimulationSummary* BalanceReport::Find(const std::string& strategy, bool acceptsBonuses) const {
@@ -242,6 +271,42 @@ void BalanceReport::AddQuickStart() {
     }
     m_Targets.push_back(car);
     m_Targets.push_back(level);
+}
+
+void BalanceReport::AddLateGame() {
+    Target shown{"Late game: balance and income within the last suffix the screens show (every run)", "",
+                 Target::EVerdict::NOT_MEASURED};
+    Target growth{"Late game: each hour after the last prestige earns 1x to 10x the one before (every run)", "",
+                  Target::EVerdict::NOT_MEASURED};
+    bool isShown = true;
+    bool isGrowthHeld = true;
+    for (const SimulationSummary& run : m_Runs) {
+        double balance = run.balance;
+        double income = run.GetNominalIncomePerSecond();
+        for (const SimulationSummary::Minute& row : run.timeline) {
+            balance = std::max(balance, row.balance);
+            income = std::max({income, row.nominalPerSecond, row.earned / kSecondsPerMinute});
+        }
+        shown.measured += (shown.measured.empty() ? "" : "; ") + RunName(run) + " balance up to " +
+                          game::ExtensionInt::Format(balance) + ", income up to " + game::ExtensionInt::Format(income) +
+                          "/s";
+        isShown = isShown && IsWithinSuffixes(balance) && IsWithinSuffixes(income);
+        shown.verdict = Verdict(isShown);
+
+        const std::vector<double> hours = EarnedPerHourAfterLastPrestige(run);
+        if (hours.size() < 2) continue;
+        growth.measured += (growth.measured.empty() ? "" : "; ") + RunName(run) + " after prestige " +
+                           std::to_string(run.prestiges.back().level) + ":";
+        for (size_t h = 1; h < hours.size(); ++h) {
+            const double ratio = hours[h - 1] > 0.0 ? hours[h] / hours[h - 1] : 0.0;
+            growth.measured += " " + Fixed(ratio) + "x";
+            isGrowthHeld = isGrowthHeld && ratio >= 1.0 && ratio <= 10.0;
+        }
+        growth.verdict = Verdict(isGrowthHeld);
+    }
+    if (growth.measured.empty()) growth.measured = "no run with two whole hours after its last prestige";
+    m_Targets.push_back(shown);
+    m_Targets.push_back(growth);
 }
 
 // --- Text ---

@@ -40,6 +40,7 @@ private:
     void AddPrestige();
     void AddGrowth();
     void AddQuickStart();
+    void AddLateGame();
 
     std::vector<SimulationSummary> m_Runs;
     std::vector<Target> m_Targets;
