@@ -1,8 +1,6 @@
 #include "app/sim/PrestigeStrategy.h"
 
-#include "app/WidgetTap.h"
 #include "engine/core/SceneObject.h"
-#include "engine/input/Input.h"
 #include "game/core/CurrencyManager.h"
 #include "game/core/SaveManager.h"
 #include "game/economy/ZoneManager.h"
@@ -35,23 +33,15 @@ bool PrestigeStrategy::IsSavingForPrestige() {
 }
 
 void PrestigeStrategy::BeforeFrame() {
-    if (m_Input.HasPending()) {
-        m_Input.FeedNextFrame();
-        return;
-    }
-    if (m_IsTapping) {
-        // The release was seen last frame; this one starts with nothing held.
-        engine::Input::NewFrame();
-        m_IsTapping = false;
-    }
+    m_Finger.FeedFrame();
 }
 
 void PrestigeStrategy::TapOn(const engine::SceneObject* widget) {
-    if (widget && PlanTap(m_Input, *widget)) m_IsTapping = true;
+    if (widget) m_Finger.TapOn(*widget);
 }
 
 void PrestigeStrategy::OnFrame() {
-    if (m_IsTapping) return;
+    if (m_Finger.IsTapping()) return;
     // The welcome after a prestige holds the main menu back: a player reads it and taps on.
     if (const game::SpeechView* speech = game::SpeechView::Instance();
         speech && speech->GetCurrentSpeechAction() != game::ESpeechAction::NONE) {

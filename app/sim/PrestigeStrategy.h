@@ -9,8 +9,8 @@
 
 #include <memory>
 
+#include "app/sim/SimFinger.h"
 #include "app/sim/Strategy.h"
-#include "engine/input/ScriptedInput.h"
 
 namespace engine {
 class SceneObject;
@@ -40,9 +40,8 @@ private:
     void TapOn(const engine::SceneObject* widget);
 
     std::unique_ptr<Strategy> m_Inner;
-    engine::ScriptedInput m_Input;
-    bool m_IsTapping = false;  // a planned tap is being fed, frame by frame
-    bool m_IsSaving = false;   // last seen IsSavingForPrestige
+    SimFinger m_Finger;
+    bool m_IsSaving = false;  // last seen IsSavingForPrestige
     int m_FramesSinceLook = 0;
 };
 

@@ -1,8 +1,6 @@
 #include "app/sim/TutorialStrategy.h"
 
-#include "app/WidgetTap.h"
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
 #include "game/economy/Zone.h"
 #include "game/economy/ZoneManager.h"
 #include "game/progression/FinalStepTuto.h"
@@ -31,16 +29,7 @@ void TutorialStrategy::Begin() {
 }
 
 void TutorialStrategy::BeforeFrame() {
-    if (m_Input.HasPending()) {
-        m_Input.FeedNextFrame();
-        return;
-    }
-    if (m_IsTapping) {
-        // The release was seen last frame; this one starts with nothing held.
-        engine::Input::NewFrame();
-        m_IsTapping = false;
-        return;
-    }
+    if (m_Finger.FeedFrame()) return;
     if (m_IsOver) m_Inner->BeforeFrame();
 }
 
@@ -50,7 +39,7 @@ void TutorialStrategy::OnFrame() {
         m_Inner->OnFrame();
         return;
     }
-    if (m_IsTapping) return;
+    if (m_Finger.IsTapping()) return;
     if (!IsTutorialRunning()) {
         OnTutorialEnd();
         return;
@@ -71,11 +60,10 @@ void TutorialStrategy::PlayTutorial() {
     // Each tap waits its own moment: a button that stays usable after a purchase is read again.
     m_ReadySince.reset();
     if (target.wait == TutorialWait::VENUE) {
-        m_Input.Tap(target.screenPoint);
-    } else if (!target.widget || !PlanTap(m_Input, *target.widget)) {
+        m_Finger.TapAt(target.screenPoint);
+    } else if (!target.widget || !m_Finger.TapOn(*target.widget)) {
         return;
     }
-    m_IsTapping = true;
     ++m_Taps;
 }
 

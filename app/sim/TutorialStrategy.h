@@ -10,9 +10,9 @@
 #include <optional>
 
 #include "app/TutorialTaps.h"
+#include "app/sim/SimFinger.h"
 #include "app/sim/Strategy.h"
 #include "engine/core/Object.h"
-#include "engine/input/ScriptedInput.h"
 
 namespace game {
 class Zone;
@@ -49,8 +49,7 @@ private:
     void WatchFirstCar();
 
     std::unique_ptr<Strategy> m_Inner;
-    engine::ScriptedInput m_Input;
-    bool m_IsTapping = false;  // a planned tap is being fed, frame by frame
+    SimFinger m_Finger;
     bool m_IsOver = false;
     // Real time since which the current target could be tapped.
     std::optional<double> m_ReadySince;
