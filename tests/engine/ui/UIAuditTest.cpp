@@ -13,18 +13,11 @@
 #include "engine/ui/UIHitTest.h"
 #include "engine/ui/UIOverlapAllowed.h"
 #include "support/EngineFixture.h"
+#include "support/UiElements.h"
 
 namespace {
 
 using engine::SceneObject;
-
-// Every character half a font size wide; capitals 0.7 high, descenders 0.2 deep.
-class FakeMetrics : public engine::TextMetrics {
-public:
-    float Advance(char32_t, bool) const override { return 0.5f; }
-    float Ascent() const override { return 0.7f; }
-    float Descent() const override { return 0.2f; }
-};
 
 // A 540 x 960 screen (one canvas unit is half a pixel) with one screen-space canvas.
 class UIAuditTest : public testsupport::EngineFixture {
@@ -38,13 +31,7 @@ protected:
     }
 
     SceneObject& Element(const char* name, glm::vec2 min, glm::vec2 size, SceneObject* parent = nullptr) {
-        SceneObject& object = GetScene().CreateObject(name, parent ? parent : m_Canvas);
-        auto& rect = object.AddComponent<engine::RectTransform>();
-        rect.SetAnchors({0, 0}, {0, 0});
-        rect.SetPivot({0, 0});
-        rect.SetAnchoredPosition(min);
-        rect.SetSizeDelta(size);
-        return object;
+        return testsupport::AddPlacedElement(GetScene(), name, parent ? *parent : *m_Canvas, min, size);
     }
     SceneObject& ButtonAt(const char* name, glm::vec2 min, glm::vec2 size, SceneObject* parent = nullptr) {
         SceneObject& object = Element(name, min, size, parent);
@@ -74,7 +61,7 @@ protected:
         return pairs;
     }
 
-    FakeMetrics m_Metrics;
+    testsupport::FixedTextMetrics m_Metrics{0.2f};
     SceneObject* m_Canvas = nullptr;
 };
 

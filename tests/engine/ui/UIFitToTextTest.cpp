@@ -8,19 +8,11 @@
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/UIHitTest.h"
 #include "support/EngineFixture.h"
+#include "support/UiElements.h"
 
 namespace {
 
 using engine::SceneObject;
-
-// Every character half a font size wide; capitals 0.7 high, descenders 0.3 deep: a line of one font
-// size, and lines a font size and a fifth apart.
-class FakeMetrics : public engine::TextMetrics {
-public:
-    float Advance(char32_t, bool) const override { return 0.5f; }
-    float Ascent() const override { return 0.7f; }
-    float Descent() const override { return 0.3f; }
-};
 
 class UIFitToTextTest : public testsupport::EngineFixture {
 protected:
@@ -60,7 +52,8 @@ protected:
         return found;
     }
 
-    FakeMetrics m_Metrics;
+    // Descenders 0.3 deep: a line of one font size, and lines a font size and a fifth apart.
+    testsupport::FixedTextMetrics m_Metrics{0.3f};
     const engine::TextMetrics* m_Previous = nullptr;
     engine::Canvas* m_Canvas = nullptr;
     SceneObject* m_Bubble = nullptr;

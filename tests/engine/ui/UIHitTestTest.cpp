@@ -17,6 +17,7 @@
 #include "engine/ui/UIGroup.h"
 #include "support/AllocationCounter.h"
 #include "support/EngineFixture.h"
+#include "support/UiElements.h"
 
 namespace {
 
@@ -39,12 +40,7 @@ protected:
 
     // An element with its top-left corner at `min` (canvas units) and that size.
     SceneObject& Element(const char* name, glm::vec2 min, glm::vec2 size, SceneObject* parent = nullptr) {
-        SceneObject& object = GetScene().CreateObject(name, parent ? parent : m_Canvas);
-        auto& rect = object.AddComponent<engine::RectTransform>();
-        rect.SetAnchors({0, 0}, {0, 0});
-        rect.SetPivot({0, 0});
-        rect.SetAnchoredPosition(min);
-        rect.SetSizeDelta(size);
+        SceneObject& object = testsupport::AddPlacedElement(GetScene(), name, parent ? *parent : *m_Canvas, min, size);
         object.AddComponent<engine::Image>();
         return object;
     }
