@@ -1300,6 +1300,20 @@ def emoji_face(c, colour=FACE_YELLOW, rim=FACE_RIM):
     c.fill_circle(64, 56, 39, colour)
 
 
+def emoji_canvas():
+    """A 128x128 emoji with its bubble drawn."""
+    c = Canvas(128, 128)
+    emoji_bubble(c)
+    return c
+
+
+def face_emoji_canvas(colour=FACE_YELLOW, rim=FACE_RIM):
+    """An emoji's bubble with a face in it, for the features to go on."""
+    c = emoji_canvas()
+    emoji_face(c, colour, rim)
+    return c
+
+
 def heart_shape(cx, cy, s):
     """A heart about 2s wide whose dip is at (cx, cy)."""
     return union(circle(cx - s * 0.5, cy, s * 0.55), circle(cx + s * 0.5, cy, s * 0.55),
@@ -1329,18 +1343,14 @@ def happy_eyes(c, y=46):
 
 
 def make_emoji_happy():
-    c = Canvas(128, 128)
-    emoji_bubble(c)
-    emoji_face(c)
+    c = face_emoji_canvas()
     dot_eyes(c)
     smile(c)
     return c
 
 
 def make_emoji_yum():
-    c = Canvas(128, 128)
-    emoji_bubble(c)
-    emoji_face(c)
+    c = face_emoji_canvas()
     happy_eyes(c)
     smile(c, cy=58, r=19)
     c.fill(intersect(ellipse(74, 80, 9, 11), half_plane(64, 74, -90)), '#e8536a')
@@ -1348,9 +1358,7 @@ def make_emoji_yum():
 
 
 def make_emoji_love():
-    c = Canvas(128, 128)
-    emoji_bubble(c)
-    emoji_face(c)
+    c = face_emoji_canvas()
     for x in (48, 80):
         c.fill(heart_shape(x, 40, 9), '#e8384f')
     smile(c, cy=60, r=18)
@@ -1358,9 +1366,7 @@ def make_emoji_love():
 
 
 def make_emoji_star():
-    c = Canvas(128, 128)
-    emoji_bubble(c)
-    emoji_face(c)
+    c = face_emoji_canvas()
     for x in (48, 80):
         c.fill_polygon(star_points(x, 45, 14, 6), '#e86a1a')
         c.fill_polygon(star_points(x, 45, 10, 4.5), '#fff1a8')
@@ -1369,9 +1375,7 @@ def make_emoji_star():
 
 
 def make_emoji_laugh():
-    c = Canvas(128, 128)
-    emoji_bubble(c)
-    emoji_face(c)
+    c = face_emoji_canvas()
     happy_eyes(c, y=42)
     open_smile(c, cy=60, r=22)
     for x in (24, 104):
@@ -1380,9 +1384,7 @@ def make_emoji_laugh():
 
 
 def make_emoji_wow():
-    c = Canvas(128, 128)
-    emoji_bubble(c)
-    emoji_face(c)
+    c = face_emoji_canvas()
     for x in (49, 79):
         c.fill_circle(x, 44, 8, '#ffffff')
         c.ring(x, 44, 8, 3, EMOJI_INK)
@@ -1392,9 +1394,7 @@ def make_emoji_wow():
 
 
 def make_emoji_cry():
-    c = Canvas(128, 128)
-    emoji_bubble(c)
-    emoji_face(c)
+    c = face_emoji_canvas()
     dot_eyes(c, y=44, r=5)
     # Moved to tears by the film: a small smile and two streams.
     c.fill(intersect(outline(circle(64, 64, 12), 5), half_plane(64, 67, -90)), EMOJI_INK)
@@ -1404,8 +1404,7 @@ def make_emoji_cry():
 
 
 def make_emoji_heart():
-    c = Canvas(128, 128)
-    emoji_bubble(c)
+    c = emoji_canvas()
     c.fill(heart_shape(64, 46, 25), '#b81d34')
     c.fill(heart_shape(64, 47, 21), '#ef3e5a')
     c.fill(ellipse(48, 40, 7, 4.5, -35), rgba('#ffffff', 0.7))
@@ -1413,8 +1412,7 @@ def make_emoji_heart():
 
 
 def make_emoji_thumbs():
-    c = Canvas(128, 128)
-    emoji_bubble(c)
+    c = emoji_canvas()
     # A thumb up over a closed fist, and the cuff.
     fist = union(rounded_rect(46, 52, 88, 88, 9), rounded_rect(52, 22, 68, 60, 8, -12))
     c.fill(outline(fist, 8), EMOJI_INK)
@@ -1427,9 +1425,7 @@ def make_emoji_thumbs():
 
 
 def make_emoji_bored():
-    c = Canvas(128, 128)
-    emoji_bubble(c)
-    emoji_face(c)
+    c = face_emoji_canvas()
     for x in (49, 79):
         # Half-shut eyes: the lower half of a dot under a heavy lid.
         c.fill(intersect(circle(x, 44, 7), half_plane(x, 44, -90)), EMOJI_INK)
@@ -1439,9 +1435,7 @@ def make_emoji_bored():
 
 
 def make_emoji_angry():
-    c = Canvas(128, 128)
-    emoji_bubble(c)
-    emoji_face(c, '#ff7a4d', '#d2472a')
+    c = face_emoji_canvas('#ff7a4d', '#d2472a')
     for x, a in ((49, 20), (79, -20)):
         c.fill(rounded_rect(x - 12, 31, x + 12, 37, 3, a), EMOJI_INK)
         c.fill_circle(x, 47, 5, EMOJI_INK)
@@ -1450,8 +1444,7 @@ def make_emoji_angry():
 
 
 def make_emoji_hourglass():
-    c = Canvas(128, 128)
-    emoji_bubble(c)
+    c = emoji_canvas()
     glass = union(polygon([(44, 26), (84, 26), (66, 58), (84, 90), (44, 90), (62, 58)]))
     c.fill(outline(glass, 6), EMOJI_INK)
     c.fill(glass, '#e6f2ff')
@@ -1463,8 +1456,7 @@ def make_emoji_hourglass():
 
 
 def make_emoji_popcorn():
-    c = Canvas(128, 128)
-    emoji_bubble(c)
+    c = emoji_canvas()
     for x, y in ((48, 42), (64, 34), (80, 42), (56, 48), (72, 48), (64, 44)):
         c.fill_circle(x, y, 11, EMOJI_INK)
     for x, y in ((48, 42), (64, 34), (80, 42), (56, 48), (72, 48), (64, 44)):
@@ -1499,8 +1491,8 @@ def main():
     outputs += prestige_outputs()
     outputs += MISSION_OUTPUTS
     outputs += SCREEN_OUTPUTS
-    only = set(sys.argv[1:])
     outputs += EMOJI_OUTPUTS
+    only = set(sys.argv[1:])
     for relative, make in outputs:
         # Named outputs only, when asked: python3 scripts/art/make_textures.py ui/tile.png
         if only and relative not in only:
